@@ -1,0 +1,122 @@
+#include "gizle.h"
+
+#include "metin.h"
+
+#include <QRegularExpression>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+// The patterns keep ECMAScript semantics (see metin.h): case-insensitive
+// matching runs on an ASCII-lower-cased copy, \s covers the Unicode blanks,
+// and \z stands for $, which in PCRE would also accept a final line break.
+namespace {
+
+const QRegularExpression &adresDeseni()
+{
+    static const QRegularExpression d(
+        u"\\b[a-z][a-z0-9+.-]*://[^%1()\"'<>]+"
+        u"|\\b\\d{1,3}(?:\\.\\d{1,3}){3}(?::\\d{1,5})?(?:/[^%1()\"'<>]*)?"
+        u"|\\b(?:[a-z0-9](?:[a-z0-9-]{0,61}[a-z0-9])?\\.)+[a-z]{2,24}(?::\\d{1,5})?(?:/[^%1()\"'<>]*)?"_s.arg(Metin::boslukSinifi));
+    return d;
+}
+
+const QRegularExpression &dosyaDeseni()
+{
+    static const QRegularExpression d(
+        u"\\.(apk|exe|dmg|msix|json|dart|so|dll|png|jpg|mp4|mkv|ts|m3u8|txt|log|xml)\\z"_s);
+    return d;
+}
+
+const QRegularExpression &tanimlayiciDeseni()
+{
+    static const QRegularExpression d(u"\\.[a-z]*[A-Z][A-Za-z]*\\z"_s);
+    return d;
+}
+
+} // namespace
+
+namespace Gizle {
+
+QString adres(const QString &host)
+{
+    const QString s = host.trimmed();
+    const qsizetype n = s.size();
+    if (n == 0)
+        return {};
+    if (n <= 8)
+        return s.left(1) + QString(std::max<qsizetype>(n - 1, 3), u'*');
+    return s.left(3) + QString(std::max<qsizetype>(n - 8, 3), u'*') + s.right(5);
+}
+
+QString sunucu(const QString &eslesme)
+{
+    QString s = eslesme;
+    if (const qsizetype sema = s.indexOf(u"://"); sema >= 0)
+        s = s.mid(sema + 3);
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i] == u'/' || s[i] == u'?' || s[i] == u'#') {
+            s.truncate(i);
+            break;
+        }
+    }
+    if (const qsizetype at = s.lastIndexOf(u'@'); at >= 0)
+        s = s.mid(at + 1);
+    if (const qsizetype iki = s.lastIndexOf(u':'); iki > 0)
+        s.truncate(iki);
+    return s.isEmpty() ? eslesme : s;
+}
+
+QString metin(const QString &deger)
+{
+    if (deger.isEmpty())
+        return deger;
+
+    const QString kucuk = Metin::asciiKucuk(deger);
+    QString sonuc;
+    sonuc.reserve(deger.size());
+    qsizetype konum = 0;
+    auto it = adresDeseni().globalMatch(kucuk);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const qsizetype bas = m.capturedStart();
+        const qsizetype uzunluk = m.capturedLength();
+        const QString parca = deger.mid(bas, uzunluk);
+        sonuc += QStringView(deger).mid(konum, bas - konum);
+        konum = bas + uzunluk;
+
+        const bool korunur = !parca.contains(u"://")
+            && (dosyaDeseni().match(m.capturedView()).hasMatch() || tanimlayiciDeseni().match(parca).hasMatch()
+                || (bas > 0 && deger[bas - 1] == u'*'));
+        sonuc += korunur ? parca : adres(sunucu(parca));
+    }
+    sonuc += QStringView(deger).mid(konum);
+    return sonuc;
+}
+
+QString metin(const QVariant &deger)
+{
+    if (!deger.isValid() || deger.isNull())
+        return {};
+    return metin(deger.toString());
+}
+
+QString metin(const std::exception &hata)
+{
+    return metin(QString::fromUtf8(hata.what()));
+}
+
+void gunlukleriMaskele()
+{
+    static QtMessageHandler onceki = nullptr;
+    onceki = qInstallMessageHandler([](QtMsgType tur, const QMessageLogContext &baglam, const QString &ileti) {
+        const QString maskeli = metin(ileti);
+        if (onceki)
+            onceki(tur, baglam, maskeli);
+        else
+            fprintf(stderr, "%s\n", qPrintable(maskeli));
+    });
+}
+
+} // namespace Gizle

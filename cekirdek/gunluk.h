@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// One category per area, so a developer can turn an area's lines on or off
+// with QT_LOGGING_RULES without touching the others.
+Q_DECLARE_LOGGING_CATEGORY(lcDepo)
+Q_DECLARE_LOGGING_CATEGORY(lcKimlik)
+Q_DECLARE_LOGGING_CATEGORY(lcAyar)
+Q_DECLARE_LOGGING_CATEGORY(lcDil)

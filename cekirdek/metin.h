@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// Helpers for patterns that must behave as they do in ECMAScript without
+// Unicode mode (where the program's rules were settled), not as PCRE does.
+namespace Metin {
+
+// Lower-cases A-Z only. Matching an ASCII-lower-cased copy against a
+// lower-case pattern is ECMAScript's case-insensitive match for patterns whose
+// letters are ASCII: no other letter folds onto an ASCII one (PCRE folds the
+// Kelvin sign onto k, the long s onto s). Offsets stay the same.
+inline QString asciiKucuk(const QString &s)
+{
+    QString k = s;
+    for (QChar &c : k) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(char16_t(c.unicode() + (u'a' - u'A')));
+    }
+    return k;
+}
+
+// ECMAScript's \s, for use inside a character class (PCRE's \s without
+// Unicode properties covers ASCII blanks only).
+inline const QString boslukSinifi = QStringLiteral(
+    "\\t\\n\\v\\f\\r \\x{00A0}\\x{1680}\\x{2000}-\\x{200A}\\x{2028}\\x{2029}\\x{202F}\\x{205F}\\x{3000}\\x{FEFF}");
+
+} // namespace Metin
