@@ -35,6 +35,24 @@ const QRegularExpression &tanimlayiciDeseni()
     return d;
 }
 
+// Whether the match at [bas, bas + uzunluk) of the lower-cased text is a file
+// name. The host pattern stops before a digit, so "film.mp4" matches only as
+// "film.mp": the test also looks at the match completed to the end of its
+// word, or such files would be masked although their extension is listed.
+bool dosyaAdi(const QString &kucuk, qsizetype bas, qsizetype uzunluk)
+{
+    const QStringView eslesme = QStringView(kucuk).mid(bas, uzunluk);
+    if (dosyaDeseni().match(eslesme).hasMatch())
+        return true;
+    const auto kelimeHarfi = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_';
+    };
+    qsizetype son = bas + uzunluk;
+    while (son < kucuk.size() && kelimeHarfi(kucuk[son]))
+        ++son;
+    return son > bas + uzunluk && dosyaDeseni().match(QStringView(kucuk).mid(bas, son - bas)).hasMatch();
+}
+
 } // namespace
 
 namespace Gizle {
@@ -87,7 +105,7 @@ QString metin(const QString &deger)
         konum = bas + uzunluk;
 
         const bool korunur = !parca.contains(u"://")
-            && (dosyaDeseni().match(m.capturedView()).hasMatch() || tanimlayiciDeseni().match(parca).hasMatch()
+            && (dosyaAdi(kucuk, bas, uzunluk) || tanimlayiciDeseni().match(parca).hasMatch()
                 || (bas > 0 && deger[bas - 1] == u'*'));
         sonuc += korunur ? parca : adres(sunucu(parca));
     }

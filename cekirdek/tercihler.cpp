@@ -227,7 +227,12 @@ std::optional<QString> TercihDeposu::oku(const QString &anahtar) const
         return std::nullopt;
     if (const auto *metin = std::get_if<QString>(&*it))
         return *metin;
-    return QString::fromUtf8(std::get<Uretici>(*it)());
+    try {
+        return QString::fromUtf8(std::get<Uretici>(*it)());
+    } catch (const std::exception &e) {
+        qCWarning(lcDepo) << "belge üretilemedi:" << anahtar << e.what();
+        return std::nullopt;
+    }
 }
 
 QFuture<bool> TercihDeposu::yaz(const QString &anahtar, const QString &deger)
@@ -277,7 +282,7 @@ void TercihDeposu::varsayilanDosyaAyarla(const QString &dosya)
     ortak().dosya = dosya;
 }
 
-QCoro::Task<std::shared_ptr<TercihDeposu>> TercihDeposu::al()
+std::shared_ptr<TercihDeposu> TercihDeposu::ortakDepo()
 {
     auto &o = ortak();
     if (!o.depo) {
@@ -286,7 +291,15 @@ QCoro::Task<std::shared_ptr<TercihDeposu>> TercihDeposu::al()
         if (auto *uygulama = QCoreApplication::instance())
             QObject::connect(uygulama, &QCoreApplication::aboutToQuit, uygulama, [] { kapat(); });
     }
-    co_return o.depo;
+    return o.depo;
+}
+
+QCoro::Task<std::shared_ptr<TercihDeposu>> TercihDeposu::al()
+{
+    // Kept out of the coroutine body on purpose: GCC 12 treats
+    // `co_return o.depo` as movable even when `o` is a reference to the
+    // process-wide holder, and would empty it.
+    co_return ortakDepo();
 }
 
 void TercihDeposu::kapat()

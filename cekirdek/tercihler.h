@@ -68,6 +68,7 @@ public:
 
 private:
     struct Yazici;
+    static std::shared_ptr<TercihDeposu> ortakDepo();
     TercihDeposu(QString dosya, QHash<QString, QString> degerler, std::unique_ptr<Yazici> yazici);
 
     QString m_dosya;
