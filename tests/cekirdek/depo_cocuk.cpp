@@ -1,0 +1,28 @@
+// The child of the crash test: keeps changing and saving the list layout and
+// the watch history until it is killed.
+
+#include "cokme_adimlari.h"
+#include "tercihler.h"
+
+#include <QCoreApplication>
+
+#include <thread>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication uygulama(argc, argv);
+    if (argc != 2)
+        return 2;
+    auto depo = TercihDeposu::ac(QString::fromLocal8Bit(argv[1]));
+    Duzen d;
+    d.yukle(depo);
+    Izleme iz;
+    iz.yukle(depo);
+    qint64 nd = CokmeAdimlari::duzenNumarasi(d);
+    qint64 ni = CokmeAdimlari::izlemeNumarasi(iz);
+    for (;;) {
+        CokmeAdimlari::duzenAdimi(d, ++nd);
+        CokmeAdimlari::izlemeAdimi(iz, ++ni);
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+}
