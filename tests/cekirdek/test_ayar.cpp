@@ -138,6 +138,7 @@ private Q_SLOTS:
         QCOMPARE(y.ayar.sonrakiOran(), u"uzat"_s);
         y.ayar.oran = u"bilinmeyen"_s;
         QCOMPARE(y.ayar.sonrakiOran(), u"sigdir"_s);
+        Dil::kur(u"tr"_s); // loading followed the device's language
         QCOMPARE(Ayar::oranAdi(u"doldur"_s), u"Doldur (kırp)"_s);
         QCOMPARE(Ayar::oranAdi(u"x"_s), u"Sığdır (oranı koru)"_s);
     }
