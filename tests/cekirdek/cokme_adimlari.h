@@ -43,11 +43,22 @@ inline void duzenAdimi(Duzen &d, qint64 n)
     d.izlendi(sayi(n)); // writes the document
 }
 
-inline void izlemeAdimi(Izleme &iz, qint64 n)
+// A step writes the history twice: the position, then the record.
+inline void konumAdimi(Izleme &iz, qint64 n)
 {
     using std::chrono::seconds;
     iz.konumYaz(u"f" + sayi(n), seconds(n % 9000), seconds(10000));
+}
+
+inline void devamAdimi(Izleme &iz, qint64 n)
+{
     iz.devamEkle(DevamKaydi::film(sayi(n % 50), u"Film " + sayi(n), {}, QStringLiteral("7"), QStringLiteral("mkv")));
+}
+
+inline void izlemeAdimi(Izleme &iz, qint64 n)
+{
+    konumAdimi(iz, n);
+    devamAdimi(iz, n);
 }
 
 // The step number a stored document was written by (0: none).
@@ -69,13 +80,17 @@ inline QByteArray duzenBelgesi(qint64 n)
     return d.belge();
 }
 
-inline QByteArray izlemeBelgesi(qint64 n)
+// The two documents step n can leave behind.
+inline QList<QByteArray> izlemeBelgeleri(qint64 n)
 {
     Izleme iz;
     // Only the last 500 positions and 40 records survive; start early enough.
-    for (qint64 i = std::max<qint64>(1, n - Izleme::konumSiniri - 60); i <= n; ++i)
+    for (qint64 i = std::max<qint64>(1, n - Izleme::konumSiniri - 60); i < n; ++i)
         izlemeAdimi(iz, i);
-    return iz.belge();
+    konumAdimi(iz, n);
+    const QByteArray ara = iz.belge();
+    devamAdimi(iz, n);
+    return {ara, iz.belge()};
 }
 
 } // namespace CokmeAdimlari

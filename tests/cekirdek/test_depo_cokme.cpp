@@ -50,7 +50,7 @@ private Q_SLOTS:
                 iz.yukle(depo);
                 const qint64 n = CokmeAdimlari::izlemeNumarasi(iz);
                 QVERIFY2(n > 0, qPrintable(*metin));
-                QCOMPARE(metin->toUtf8(), CokmeAdimlari::izlemeBelgesi(n));
+                QVERIFY2(CokmeAdimlari::izlemeBelgeleri(n).contains(metin->toUtf8()), qPrintable(*metin));
             }
         }
         // Most rounds found documents to check, and the child made progress.
