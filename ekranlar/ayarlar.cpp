@@ -1,0 +1,485 @@
+#include "ayarlar.h"
+
+#include "ayar.h"
+#include "dil.h"
+#include "duzen.h"
+#include "gezgin.h"
+#include "kimlik.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QVariantMap satir(const QString &etiket, const QString &deger)
+{
+    return {{u"etiket"_s, etiket}, {u"deger"_s, deger}};
+}
+
+QVariantMap secenek(const QVariant &deger, const QString &etiket)
+{
+    return {{u"deger"_s, deger}, {u"etiket"_s, etiket}};
+}
+
+const QString surum = u"1.2.1"_s;
+
+} // namespace
+
+AyarlarKaynaklari &AyarlarKaynaklari::ortak()
+{
+    static AyarlarKaynaklari k;
+    return k;
+}
+
+// --- password prompt ---
+
+SifreDiyalogu::SifreDiyalogu(QString baslik, bool tekrar, QObject *ust)
+    : Diyalog(ust)
+    , m_baslik(std::move(baslik))
+    , m_tekrar(tekrar)
+{
+}
+
+void SifreDiyalogu::yaz(int alan, const QString &metin)
+{
+    if (alan < 0 || alan > 1)
+        return;
+    QString rakamlar;
+    for (QChar c : metin) {
+        if (c >= u'0' && c <= u'9' && rakamlar.size() < enFazla)
+            rakamlar += c;
+    }
+    m_alan[alan] = rakamlar;
+    Q_EMIT alanlarDegisti(); // also when nothing changed: the view shows the filtered text again
+}
+
+void SifreDiyalogu::tamam()
+{
+    if (m_tekrar) {
+        QString hata;
+        if (m_alan[0].size() < 4)
+            hata = dil(u"En az 4 hane"_s);
+        else if (m_alan[0] != m_alan[1])
+            hata = dil(u"Şifreler aynı değil"_s);
+        if (!hata.isEmpty()) {
+            m_hata = hata;
+            Q_EMIT hataDegisti();
+            return;
+        }
+    }
+    bitir(m_alan[0]);
+}
+
+// --- opening behind the password ---
+
+QCoro::Task<> ayarlarAc(Ekran *cagiran, int sekme)
+{
+    QPointer<Ekran> ekran = cagiran;
+    Gezgin &gezgin = Gezgin::ortak();
+    Ayar &ayar = Ayar::ortak();
+    if (ayar.sifreVar()) {
+        const QVariant girilen = co_await gezgin.diyalog(new SifreDiyalogu(dil(u"Ayarlar şifresi"_s), false));
+        if (!girilen.isValid())
+            co_return;
+        if (!ayar.sifreDogru(girilen.toString())) {
+            if (ekran)
+                ekran->bildir(dil(u"Şifre yanlış"_s));
+            co_return;
+        }
+    }
+    if (!ekran || !gezgin.yiginda(ekran.data()))
+        co_return;
+    co_await gezgin.acVeBekle(new AyarlarEkran(sekme));
+}
+
+// --- the window ---
+
+AyarlarEkran::AyarlarEkran(int sekme, QObject *ust)
+    : Ekran(ust)
+    , m_sekme(std::clamp(sekme, 0, 5))
+    , m_hesap(new HesapSekmesi(this))
+    , m_kategoriler(new KategoriSekmesi(this))
+    , m_oynatici(new OynaticiSekmesi(this))
+    , m_ebeveyn(new EbeveynSekmesi(this))
+    , m_genel(new GenelSekmesi(this))
+{
+}
+
+void AyarlarEkran::sekmeSec(int sekme)
+{
+    sekme = std::clamp(sekme, 0, 5); // anything past the last shows the update tab
+    if (sekme == m_sekme)
+        return;
+    m_sekme = sekme;
+    Q_EMIT sekmeDegisti();
+}
+
+QStringList AyarlarEkran::sekmeAdlari() const
+{
+    return {dil(u"Hesap"_s),  dil(u"Kategoriler"_s), dil(u"Oynatıcı"_s),
+            dil(u"Ebeveyn kilidi"_s), dil(u"Genel"_s), dil(u"Güncelle"_s)};
+}
+
+QObject *AyarlarEkran::hesap() const { return m_hesap; }
+QObject *AyarlarEkran::kategoriler() const { return m_kategoriler; }
+QObject *AyarlarEkran::oynatici() const { return m_oynatici; }
+QObject *AyarlarEkran::ebeveyn() const { return m_ebeveyn; }
+QObject *AyarlarEkran::genel() const { return m_genel; }
+
+QObject *AyarlarEkran::guncelle()
+{
+    if (!m_guncelle && AyarlarKaynaklari::ortak().guncellePaneli)
+        m_guncelle = AyarlarKaynaklari::ortak().guncellePaneli(this);
+    return m_guncelle;
+}
+
+void AyarlarEkran::kapat()
+{
+    Gezgin::ortak().kapat(this);
+}
+
+bool AyarlarEkran::tus(int tus, int, bool)
+{
+    if (tus == Qt::Key_Escape && !Gezgin::ortak().diyalogAcik()) {
+        kapat();
+        return true;
+    }
+    return false;
+}
+
+// --- account tab ---
+
+HesapSekmesi::HesapSekmesi(QObject *ust)
+    : QObject(ust)
+{
+}
+
+QVariantList HesapSekmesi::uyelik() const
+{
+    const auto &k = AyarlarKaynaklari::ortak();
+    const QVariantMap hesap = k.hesap ? k.hesap() : QVariantMap();
+    const QString kullanici = hesap.value(u"username"_s).toString();
+
+    // The expiry's first line without its translated "Bitiş: ".
+    QString tarih = (k.bitis ? k.bitis() : QString()).section(u'\n', 0, 0);
+    const QString onEk = dil(u"Bitiş: "_s);
+    if (tarih.startsWith(onEk))
+        tarih = tarih.mid(onEk.size());
+    tarih = tarih.trimmed();
+
+    const bool deneme = hesap.value(u"is_trial"_s).toString() == u"1";
+    return {
+        satir(dil(u"Hesap İsmi:"_s), kullanici.isEmpty() ? u"—"_s : kullanici),
+        satir(dil(u"Bitiş Tarihi:"_s), tarih.isEmpty() ? u"—"_s : tarih),
+        satir(dil(u"Deneme:"_s), deneme ? dil(u"Evet"_s) : dil(u"Hayır"_s)),
+    };
+}
+
+QVariantList HesapSekmesi::uygulama() const
+{
+    return {
+        satir(dil(u"MAC Adresi:"_s), Kimlik::mac()),
+        satir(u"KEY:"_s, Kimlik::key()),
+        satir(dil(u"Versiyon:"_s), u"mac "_s + surum),
+    };
+}
+
+// --- categories tab ---
+
+KategoriSekmesi::KategoriSekmesi(Ekran *ekran)
+    : QObject(ekran)
+    , m_ekran(ekran)
+{
+}
+
+QList<Kategori> KategoriSekmesi::liste() const
+{
+    const auto &k = AyarlarKaynaklari::ortak();
+    return Duzen::ortak().kategoriler(k.tvKategoriler ? k.tvKategoriler() : QList<Kategori>(), true);
+}
+
+QVariantList KategoriSekmesi::satirlar() const
+{
+    const QList<Kategori> l = liste();
+    const QStringList &gizliler = Duzen::ortak().katGizli;
+    QVariantList satirlar;
+    for (qsizetype i = 0; i < l.size(); ++i) {
+        const bool gizli = gizliler.contains(l[i].id);
+        const QString etiket = (gizli ? u"✕"_s : u"✓"_s) + u"   "_s + QString::number(i + 1) + u". "_s + l[i].ad
+            + (gizli ? u"   — gizli"_s : QString());
+        satirlar << QVariantMap{{u"id"_s, l[i].id},
+                                {u"etiket"_s, etiket},
+                                {u"gizli"_s, gizli},
+                                {u"ilk"_s, i == 0},
+                                {u"son"_s, i == l.size() - 1}};
+    }
+    return satirlar;
+}
+
+void KategoriSekmesi::tikla(int i)
+{
+    const QList<Kategori> l = liste();
+    if (i < 0 || i >= l.size())
+        return;
+    if (l[i].id == Duzen::favori) {
+        m_ekran->bildir(dil(u"Favoriler gizlenemez"_s));
+        return;
+    }
+    Duzen::ortak().katGizleDegis(l[i].id);
+    Q_EMIT degisti();
+}
+
+void KategoriSekmesi::tasi(int eski, int yeni)
+{
+    QList<Kategori> l = liste();
+    if (eski < 0 || eski >= l.size() || yeni < 0 || yeni >= l.size())
+        return;
+    l.move(eski, yeni);
+    Duzen::ortak().katSiraYaz(l);
+    Q_EMIT degisti();
+}
+
+void KategoriSekmesi::yukari(int i)
+{
+    tasi(i, i - 1);
+}
+
+void KategoriSekmesi::asagi(int i)
+{
+    tasi(i, i + 1);
+}
+
+void KategoriSekmesi::birak(int kaynak, int bosluk)
+{
+    QList<Kategori> l = liste();
+    if (kaynak < 0 || kaynak >= l.size() || bosluk < 0 || bosluk > l.size())
+        return;
+    const Kategori k = l.takeAt(kaynak);
+    l.insert(kaynak < bosluk ? bosluk - 1 : bosluk, k);
+    Duzen::ortak().katSiraYaz(l);
+    Q_EMIT degisti();
+}
+
+void KategoriSekmesi::sifirla()
+{
+    Duzen::ortak().katSifirla();
+    Q_EMIT degisti();
+    m_ekran->bildir(dil(u"Sıfırlandı"_s));
+}
+
+// --- player tab ---
+
+OynaticiSekmesi::OynaticiSekmesi(QObject *ust)
+    : QObject(ust)
+{
+}
+
+QVariantList OynaticiSekmesi::bicimler() const
+{
+    return {secenek(u"ts"_s, dil(u"MPEG-TS (önerilen)"_s)), secenek(u"m3u8"_s, u"HLS (m3u8)"_s)};
+}
+
+QVariantList OynaticiSekmesi::oranlar() const
+{
+    QVariantList l;
+    for (const QString &o : {u"sigdir"_s, u"doldur"_s, u"uzat"_s})
+        l << secenek(o, Ayar::oranAdi(o));
+    return l;
+}
+
+QVariantList OynaticiSekmesi::tamponlar() const
+{
+    return {secenek(16, dil(u"Düşük"_s)), secenek(32, dil(u"Normal"_s)), secenek(64, dil(u"Yüksek"_s)),
+            secenek(128, dil(u"Çok yüksek"_s))};
+}
+
+QString OynaticiSekmesi::bicim() const { return Ayar::ortak().bicim; }
+QString OynaticiSekmesi::oran() const { return Ayar::ortak().oran; }
+int OynaticiSekmesi::tampon() const { return Ayar::ortak().tampon; }
+bool OynaticiSekmesi::donanim() const { return Ayar::ortak().donanim; }
+
+void OynaticiSekmesi::bicimSec(const QString &deger)
+{
+    if (deger != u"ts" && deger != u"m3u8")
+        return;
+    Ayar::ortak().bicim = deger;
+    Q_EMIT degisti();
+    Ayar::ortak().kaydet();
+}
+
+void OynaticiSekmesi::oranSec(const QString &deger)
+{
+    if (deger != u"sigdir" && deger != u"doldur" && deger != u"uzat")
+        return;
+    Ayar::ortak().oran = deger;
+    Q_EMIT degisti();
+    Ayar::ortak().kaydet();
+}
+
+void OynaticiSekmesi::tamponSec(int deger)
+{
+    Ayar::ortak().tampon = std::clamp(deger, 16, 256);
+    Q_EMIT degisti();
+    Ayar::ortak().kaydet();
+}
+
+void OynaticiSekmesi::donanimSec(bool acik)
+{
+    Ayar::ortak().donanim = acik;
+    Q_EMIT degisti();
+    Ayar::ortak().kaydet();
+}
+
+// --- parental tab ---
+
+EbeveynSekmesi::EbeveynSekmesi(Ekran *ekran)
+    : QObject(ekran)
+    , m_ekran(ekran)
+{
+}
+
+QString EbeveynSekmesi::sifreDurumu() const
+{
+    return dil(u"Ayarlar şifresi: {0}"_s, Ayar::ortak().sifreVar() ? dil(u"var"_s) : dil(u"yok"_s));
+}
+
+bool EbeveynSekmesi::sifreVar() const { return Ayar::ortak().sifreVar(); }
+bool EbeveynSekmesi::yetiskin() const { return Ayar::ortak().yetiskin; }
+
+QCoro::Task<bool> EbeveynSekmesi::eskiDogrula()
+{
+    if (!Ayar::ortak().sifreVar())
+        co_return true;
+    QPointer<EbeveynSekmesi> ben = this;
+    const QVariant girilen = co_await Gezgin::ortak().diyalog(new SifreDiyalogu(dil(u"Mevcut şifre"_s), false));
+    if (!girilen.isValid())
+        co_return false;
+    if (Ayar::ortak().sifreDogru(girilen.toString()))
+        co_return true;
+    if (ben && ben->m_ekran)
+        ben->m_ekran->bildir(dil(u"Şifre yanlış"_s));
+    co_return false;
+}
+
+QCoro::Task<> EbeveynSekmesi::yetiskinDegistir(bool acik)
+{
+    QPointer<EbeveynSekmesi> ben = this;
+    // Switching adult content on needs the password; switching it off never does.
+    if (acik && !co_await eskiDogrula()) {
+        if (ben)
+            Q_EMIT ben->degisti(); // the switch goes back to off
+        co_return;
+    }
+    Ayar::ortak().yetiskin = acik;
+    if (ben)
+        Q_EMIT ben->degisti();
+    Ayar::ortak().kaydet();
+}
+
+QCoro::Task<> EbeveynSekmesi::sifreBelirleGorevi()
+{
+    QPointer<EbeveynSekmesi> ben = this;
+    if (!co_await eskiDogrula() || !ben || !Gezgin::ortak().yiginda(ben->m_ekran))
+        co_return;
+    const QVariant yeni =
+        co_await Gezgin::ortak().diyalog(new SifreDiyalogu(dil(u"Yeni şifre (en az 4 hane)"_s), true));
+    if (!yeni.isValid() || !ben || !Gezgin::ortak().yiginda(ben->m_ekran))
+        co_return;
+    Ayar::ortak().sifreAyarla(yeni.toString());
+    Q_EMIT ben->degisti();
+    ben->m_ekran->bildir(dil(u"Ayarlar şifresi kaydedildi"_s));
+}
+
+QCoro::Task<> EbeveynSekmesi::sifreKaldirGorevi()
+{
+    QPointer<EbeveynSekmesi> ben = this;
+    if (!co_await eskiDogrula() || !ben || !Gezgin::ortak().yiginda(ben->m_ekran))
+        co_return;
+    Ayar::ortak().sifreAyarla(QString());
+    Q_EMIT ben->degisti();
+    ben->m_ekran->bildir(dil(u"Ayarlar şifresi kaldırıldı"_s));
+}
+
+void EbeveynSekmesi::yetiskinSec(bool acik) { yetiskinDegistir(acik); }
+void EbeveynSekmesi::sifreBelirle() { sifreBelirleGorevi(); }
+void EbeveynSekmesi::sifreKaldir() { sifreKaldirGorevi(); }
+
+// --- general tab ---
+
+GenelSekmesi::GenelSekmesi(Ekran *ekran)
+    : QObject(ekran)
+    , m_ekran(ekran)
+{
+}
+
+// Chosen by the current language, not through the table: the label must be
+// readable by someone who does not read the language shown.
+QString GenelSekmesi::dilBasligi() const
+{
+    const QString kod = Dil::kod();
+    if (kod == u"tr")
+        return u"Dil / Language"_s;
+    if (kod == u"fr")
+        return u"Langue / Language"_s;
+    if (kod == u"de")
+        return u"Sprache / Language"_s;
+    return u"Language"_s;
+}
+
+QVariantList GenelSekmesi::diller() const
+{
+    const QString kod = Dil::kod();
+    const QString cihaz = kod == u"tr" ? u"Cihaz dili"_s
+        : kod == u"fr"                 ? u"Langue de l'appareil"_s
+        : kod == u"de"                 ? u"Gerätesprache"_s
+                                       : u"Device language"_s;
+    return {secenek(QString(), cihaz), secenek(u"tr"_s, u"Türkçe"_s), secenek(u"en"_s, u"English"_s),
+            secenek(u"fr"_s, u"Français"_s), secenek(u"de"_s, u"Deutsch"_s)};
+}
+
+QString GenelSekmesi::arayuzDili() const
+{
+    return Ayar::ortak().arayuzDili;
+}
+
+void GenelSekmesi::dilSec(const QString &deger)
+{
+    Ayar &ayar = Ayar::ortak();
+    ayar.arayuzDili = Dil::kodlar.contains(deger) ? deger : QString();
+    ayar.kaydet();
+    if (!Dil::kur(ayar.arayuzDili)) {
+        Q_EMIT degisti();
+        return;
+    }
+    // Texts are translated when a screen is built: rebuild the stack in the
+    // new language, the settings window back on this tab.
+    const auto &k = AyarlarKaynaklari::ortak();
+    QList<Ekran *> yeni;
+    if (k.anaEkran)
+        yeni << k.anaEkran();
+    yeni << new AyarlarEkran(4);
+    Gezgin::ortak().yenidenKur(yeni);
+}
+
+void GenelSekmesi::onbellegiTemizle()
+{
+    if (const auto &temizle = AyarlarKaynaklari::ortak().resimOnbellegiTemizle)
+        temizle();
+    if (m_ekran)
+        m_ekran->bildir(dil(u"Önbellek temizlendi"_s));
+}
+
+QCoro::Task<> GenelSekmesi::duzeniSifirlaGorevi()
+{
+    QPointer<GenelSekmesi> ben = this;
+    const QVariant cevap = co_await Gezgin::ortak().diyalog(
+        new OnayDiyalogu(dil(u"Kanal sırası, silinen kanallar ve favoriler sıfırlansın mı?"_s)));
+    if (!cevap.toBool())
+        co_return;
+    Duzen::ortak().hepsiniSifirla();
+    if (ben && ben->m_ekran)
+        ben->m_ekran->bildir(dil(u"Düzen sıfırlandı"_s));
+}
+
+void GenelSekmesi::duzeniSifirla() { duzeniSifirlaGorevi(); }
