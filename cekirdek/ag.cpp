@@ -62,6 +62,17 @@ QNetworkRequest istek(const QUrl &url, const QByteArray &kimlik)
     return r;
 }
 
+double &olcek()
+{
+    static double o = 1.0;
+    return o;
+}
+
+std::chrono::milliseconds olcekli(std::chrono::milliseconds sure)
+{
+    return std::chrono::milliseconds(qint64(double(sure.count()) * olcek()));
+}
+
 QString sureMetni(std::chrono::milliseconds sure)
 {
     if (sure.count() % 1000 == 0)
@@ -97,7 +108,7 @@ QCoro::Task<Ag::Yanit> bitir(Reply r, std::chrono::milliseconds sure)
         doldu = true;
         ham->abort(); // finishes the reply, which resumes the waiting step
     });
-    zaman->start(sure);
+    zaman->start(olcekli(sure));
     if (!ham->isFinished())
         co_await ham;
     zaman->stop();
@@ -119,6 +130,11 @@ AgHatasi::AgHatasi(Tur tur, const QString &metin, int durum)
     , m_tur(tur)
     , m_durum(durum)
 {
+}
+
+void sureOlcegiAyarla(double o)
+{
+    olcek() = o;
 }
 
 AgHatasi AgHatasi::httpDurumu(int durum)
@@ -196,7 +212,7 @@ struct Akis::Ic {
     QCoro::Task<bool> bekle()
     {
         doldu = false;
-        zaman->start(blokSuresi);
+        zaman->start(olcekli(blokSuresi));
         co_await Uyanis{this};
         zaman->stop();
         if (doldu) {

@@ -110,6 +110,10 @@ private:
     qint64 m_uzunluk = -1;
 };
 
+// Scales every time limit of this layer (tests run a 15 s limit as 150 ms
+// with 0.01); the failure texts keep naming the nominal limit. 1 restores it.
+void sureOlcegiAyarla(double olcek);
+
 // Strict UTF-8: the text, or AgHatasi(Bicim) naming the first bad byte.
 QString katiUtf8(const QByteArray &govde);
 bool gecerliUtf8(const char *p, qsizetype n);
