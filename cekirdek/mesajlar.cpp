@@ -28,24 +28,6 @@ QString metinAlani(const Json::Deger &o, const char *anahtar)
 
 } // namespace
 
-std::optional<qint64> Mesajlar::tamSayi(const QString &metin)
-{
-    // Decimal digits with an optional sign; nothing else, not even blanks.
-    const QString s = metin;
-    qsizetype i = (s.startsWith(u'-') || s.startsWith(u'+')) ? 1 : 0;
-    if (i >= s.size())
-        return std::nullopt;
-    for (qsizetype k = i; k < s.size(); ++k) {
-        if (s[k] < u'0' || s[k] > u'9')
-            return std::nullopt;
-    }
-    bool tamam = false;
-    const qint64 n = s.toLongLong(&tamam, 10);
-    if (!tamam)
-        return std::nullopt;
-    return n;
-}
-
 std::optional<QList<Mesajlar::Mesaj>> Mesajlar::cevabiOku(const QByteArray &govde)
 {
     const Json::Deger d = Panel::cozumle(govde);
@@ -61,7 +43,7 @@ std::optional<QList<Mesajlar::Mesaj>> Mesajlar::cevabiOku(const QByteArray &govd
         if (!m.is_object())
             continue;
         const auto id = m.find("id");
-        liste.append({id == m.end() ? std::nullopt : tamSayi(Panel::metinHali(*id)), metinAlani(m, "baslik"),
+        liste.append({id == m.end() ? std::nullopt : Panel::tamSayi(Panel::metinHali(*id)), metinAlani(m, "baslik"),
                       metinAlani(m, "metin")});
     }
     return liste;

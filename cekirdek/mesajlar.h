@@ -48,7 +48,6 @@ public:
     // Throws Ag::AgHatasi on malformed UTF-8 or JSON, or a "mesajlar" that is
     // not an array.
     static std::optional<QList<Mesaj>> cevabiOku(const QByteArray &govde);
-    static std::optional<qint64> tamSayi(const QString &metin);
 
     static constexpr std::chrono::milliseconds ilkGecikme{8000};
     static constexpr std::chrono::milliseconds aralik{60000};

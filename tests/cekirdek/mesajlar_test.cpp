@@ -98,8 +98,6 @@ private Q_SLOTS:
     void ustUsteYoklanmaz();
     void okunduSonrakiTabana();
     void cikisIlkTabanaSureyle();
-    void tamSayi_data();
-    void tamSayi();
 
 private:
     QTemporaryDir m_dizin;
@@ -347,31 +345,6 @@ void MesajlarTest::cikisIlkTabanaSureyle()
 
     Panel::tabanKaynagi([] { return QStringList{}; });
     bekle(m.cikis()); // no base: nothing to do
-}
-
-void MesajlarTest::tamSayi_data()
-{
-    QTest::addColumn<QString>("metin");
-    QTest::addColumn<qint64>("deger"); // -999 for none
-    QTest::newRow("digits") << u"42"_s << qint64(42);
-    QTest::newRow("negative") << u"-3"_s << qint64(-3);
-    QTest::newRow("plus") << u"+8"_s << qint64(8);
-    QTest::newRow("leading zeros") << u"007"_s << qint64(7);
-    QTest::newRow("letters") << u"12a"_s << qint64(-999);
-    QTest::newRow("fraction") << u"1.5"_s << qint64(-999);
-    QTest::newRow("blank") << u" 1"_s << qint64(-999);
-    QTest::newRow("empty") << QString() << qint64(-999);
-    QTest::newRow("sign only") << u"-"_s << qint64(-999);
-    QTest::newRow("null") << u"null"_s << qint64(-999);
-    QTest::newRow("too large") << u"99999999999999999999"_s << qint64(-999);
-    QTest::newRow("arabic-indic digits") << u"\u0661"_s << qint64(-999);
-}
-
-void MesajlarTest::tamSayi()
-{
-    QFETCH(QString, metin);
-    QFETCH(qint64, deger);
-    QCOMPARE(Mesajlar::tamSayi(metin).value_or(-999), deger);
 }
 
 QTEST_GUILESS_MAIN(MesajlarTest)
