@@ -140,7 +140,23 @@ Medya::Medya(std::string dizin)
 {
     fs::create_directories(_dizin);
     fs::create_directories(yaziDizini());
-    fs::remove_all(_dizin + "/hls/" + std::to_string(getpid()));
+    // Leftovers of operators that died mid-encoding (".film.<pid>.tmp.mp4"),
+    // and HLS folders of dead operators.
+    std::error_code h;
+    for (const auto &e : fs::directory_iterator(_dizin, h)) {
+        const std::string ad = e.path().filename().string();
+        if (ad.size() > 1 && ad[0] == '.' && ad.find(".tmp") != std::string::npos) {
+            const auto n = ad.find('.', 1);
+            const int pid = n == std::string::npos ? 0 : std::atoi(ad.c_str() + n + 1);
+            if (pid > 0 && kill(pid, 0) != 0)
+                fs::remove(e.path(), h);
+        }
+    }
+    for (const auto &e : fs::directory_iterator(_dizin + "/hls", h)) {
+        const int pid = std::atoi(e.path().filename().c_str());
+        if (pid > 0 && (pid == getpid() || kill(pid, 0) != 0))
+            fs::remove_all(e.path(), h);
+    }
     _temizleyici = std::thread([this] { _hlsTemizle(); });
 }
 
