@@ -60,7 +60,8 @@ inline Cevap istek(QNetworkAccessManager &nam, const QUrl &adres, const QUrlQuer
     zaman.start(zamanAsimiMs);
     if (!y->isFinished())
         dongu.exec();
-    c.govde += y->readAll();
+    if (y->isOpen())
+        c.govde += y->readAll();
     c.sureMs = sure.elapsed();
     c.durum = y->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     c.hata = y->error();
