@@ -1039,5 +1039,9 @@ Neuer Versuch in 15 s. AKTUALISIEREN drücken, um es sofort zu versuchen.</trans
         <source>⟲  Bu kategorinin sırasını sıfırla</source>
         <translation>⟲  Reihenfolge dieser Kategorie zurücksetzen</translation>
     </message>
+    <message>
+        <source>Güncelleme doğrulanamıyor (SHA-256 verilmedi)</source>
+        <translation>Das Update kann nicht geprüft werden (kein SHA-256 angegeben)</translation>
+    </message>
 </context>
 </TS>

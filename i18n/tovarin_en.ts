@@ -1039,5 +1039,9 @@ Retrying in 15 s. Press REFRESH to retry now.</translation>
         <source>⟲  Bu kategorinin sırasını sıfırla</source>
         <translation>⟲  Reset this category&apos;s order</translation>
     </message>
+    <message>
+        <source>Güncelleme doğrulanamıyor (SHA-256 verilmedi)</source>
+        <translation>The update cannot be verified (no SHA-256 given)</translation>
+    </message>
 </context>
 </TS>

@@ -1039,5 +1039,9 @@ Nouvel essai dans 15 s. Appuyez sur ACTUALISER pour réessayer.</translation>
         <source>⟲  Bu kategorinin sırasını sıfırla</source>
         <translation>⟲  Réinitialiser l&apos;ordre de cette catégorie</translation>
     </message>
+    <message>
+        <source>Güncelleme doğrulanamıyor (SHA-256 verilmedi)</source>
+        <translation>La mise à jour ne peut pas être vérifiée (aucun SHA-256 fourni)</translation>
+    </message>
 </context>
 </TS>
