@@ -95,6 +95,18 @@ QString qs(std::string_view s)
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
+// Array and object views by value: the results simdjson hands out are
+// temporaries, and a range-for over a reference into one would dangle.
+dom::array dizisi(dom::element e)
+{
+    return dom::array(e.get_array().value_unsafe());
+}
+
+dom::object nesnesi(dom::element e)
+{
+    return dom::object(e.get_object().value_unsafe());
+}
+
 // A double as ECMAScript's Number-to-String writes it: plain decimals from
 // 1e-7 up to 1e21, exponent form outside, "-0" as "0".
 std::string_view ondalikMetin(double d, char (&buf)[64])
@@ -153,7 +165,7 @@ void metinEkle(dom::element e, std::string &out)
         return;
     case dom::element_type::ARRAY: {
         bool ilk = true;
-        for (dom::element x : e.get_array().value_unsafe()) {
+        for (dom::element x : dizisi(e)) {
             if (!ilk)
                 out += ',';
             ilk = false;
@@ -224,7 +236,7 @@ qint64 tamsayiAlan(const Alan &a, qint64 yoksa = 0)
 QString ilk(const Alan &a)
 {
     if (a.var && a.deger.type() == dom::element_type::ARRAY) {
-        for (dom::element x : a.deger.get_array().value_unsafe())
+        for (dom::element x : dizisi(a.deger))
             return qmetin(Alan{x, true});
         return {};
     }
@@ -267,7 +279,7 @@ void herNesne(dom::element kok, F &&f)
 {
     if (kok.type() != dom::element_type::ARRAY)
         return;
-    for (dom::element x : kok.get_array().value_unsafe()) {
+    for (dom::element x : dizisi(kok)) {
         dom::object o;
         if (nesne(x, o))
             f(o);
@@ -278,7 +290,7 @@ qsizetype uzunluk(dom::element kok)
 {
     if (kok.type() != dom::element_type::ARRAY)
         return 0;
-    return qsizetype(kok.get_array().value_unsafe().size());
+    return qsizetype(dizisi(kok).size());
 }
 
 // Repeated short texts (category ids, extensions, ratings) share one QString
@@ -498,6 +510,14 @@ std::optional<std::string> base64Coz(std::string_view s)
     return out;
 }
 
+// Seconds since 1970 as a local time; values past any calendar Qt can hold
+// are clamped (about ±3000 years) instead of overflowing its arithmetic.
+QDateTime saniyeden(qint64 n)
+{
+    constexpr qint64 sinir = 100'000'000'000;
+    return QDateTime::fromSecsSinceEpoch(std::clamp(n, -sinir, sinir));
+}
+
 QDateTime panelZamani(const Alan &a)
 {
     qint64 n = 0;
@@ -512,7 +532,7 @@ QDateTime panelZamani(const Alan &a)
         std::string t;
         n = tamsayi(metin(a, t)).value_or(0);
     }
-    return QDateTime::fromSecsSinceEpoch(n);
+    return saniyeden(n);
 }
 
 QVariant varyant(dom::element e)
@@ -532,13 +552,13 @@ QVariant varyant(dom::element e)
         return QVariant::fromValue(nullptr);
     case dom::element_type::ARRAY: {
         QVariantList l;
-        for (dom::element x : e.get_array().value_unsafe())
+        for (dom::element x : dizisi(e))
             l.append(varyant(x));
         return l;
     }
     case dom::element_type::OBJECT: {
         QVariantMap m;
-        for (const dom::key_value_pair kv : e.get_object().value_unsafe())
+        for (const dom::key_value_pair kv : nesnesi(e))
             m.insert(qs(kv.key), varyant(kv.value));
         return m;
     }
@@ -688,16 +708,16 @@ DiziBilgi diziBilgi(const QByteArray &govde)
         }
     };
     if (bolumler.var && bolumler.deger.type() == dom::element_type::OBJECT) {
-        for (const dom::key_value_pair kv : bolumler.deger.get_object().value_unsafe()) {
+        for (const dom::key_value_pair kv : nesnesi(bolumler.deger)) {
             if (kv.value.type() == dom::element_type::ARRAY) {
-                for (dom::element e : kv.value.get_array().value_unsafe())
+                for (dom::element e : dizisi(kv.value))
                     ekle(e);
             }
         }
     } else if (bolumler.var && bolumler.deger.type() == dom::element_type::ARRAY) {
-        for (dom::element e : bolumler.deger.get_array().value_unsafe()) {
+        for (dom::element e : dizisi(bolumler.deger)) {
             if (e.type() == dom::element_type::ARRAY) {
-                for (dom::element x : e.get_array().value_unsafe())
+                for (dom::element x : dizisi(e))
                     ekle(x);
             } else {
                 ekle(e);
@@ -840,7 +860,7 @@ QString coz(std::string_view metin)
 QDateTime zaman(std::string_view damga, std::string_view tarih)
 {
     if (const auto n = tamsayi(damga))
-        return QDateTime::fromSecsSinceEpoch(*n);
+        return saniyeden(*n);
     QString t = qs(tarih).trimmed();
     // ISO 8601 with a blank between date and time, as servers write it
     if (t.size() > 10 && t.at(10) == u' ')
