@@ -22,32 +22,26 @@ namespace XtreamOkur {
 
 namespace {
 
-// Documents up to this size are parsed with a parser kept per thread; a
-// bigger one gets a parser of its own, so the tens of megabytes its tape
-// needs are given back as soon as the records are built.
-constexpr size_t kBuyukBelge = size_t(1) << 20;
-
-struct _Belge {
-    std::unique_ptr<dom::parser> kendi;
-    dom::element kok;
-};
-
+// One parser per thread, reused: a fresh parser per answer pays the kernel
+// for tens of megabytes of new pages each time, which measured as costly as
+// building the records. The whole catalogues are read on pool threads, whose
+// parsers (and their memory) go when the idle thread expires.
 dom::parser &ortakAyristirici()
 {
     thread_local dom::parser p;
     return p;
 }
 
+struct _Belge {
+    dom::element kok;
+};
+
+// The document lives in the thread's parser until the next parse there.
 void ayristir(const QByteArray &govde, _Belge &b)
 {
     const size_t n = size_t(govde.size());
     const bool dolgulu = size_t(govde.capacity() - govde.size()) >= simdjson::SIMDJSON_PADDING;
-    dom::parser *p = &ortakAyristirici();
-    if (n > kBuyukBelge) {
-        b.kendi = std::make_unique<dom::parser>();
-        p = b.kendi.get();
-    }
-    const auto hata = p->parse(govde.constData(), n, !dolgulu).get(b.kok);
+    const auto hata = ortakAyristirici().parse(govde.constData(), n, !dolgulu).get(b.kok);
     if (hata)
         throw JsonHatasi(simdjson::error_message(hata));
 }
