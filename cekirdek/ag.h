@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+#include <QCoroTask>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+class QNetworkReply;
+
+// The HTTP layer every remote exchange goes through: the panel, the stream
+// server and update downloads. One QNetworkAccessManager on the UI thread.
+//
+// What goes on the wire: the request line, Host, the User-Agent the caller
+// names, Content-Type and Content-Length for a form, and what Qt adds on its
+// own and cannot be told to leave out: "Connection: Keep-Alive",
+// "Accept-Encoding" (Qt then decodes gzip/deflate bodies itself) and
+// "Accept-Language" (taken from the system locale). Cookies are neither sent
+// nor stored, and nothing is cached.
+namespace Ag {
+
+using namespace std::chrono_literals;
+
+// User-Agent texts. They are wire values the remote services know the
+// program by: never change them casually.
+inline constexpr char panelKimligi[] = "TovarinMasaustu/1.2.1 (mac)"; // every panel request
+inline constexpr char indirmeKimligi[] = "TovarinMasaustu/1.2.1";     // update download
+inline constexpr char akisKimligi[] = "Tovarin.Mac.1.2.1";            // stream server and streams
+
+// A failed exchange. what() (and metin()) is the text the failure is known
+// by: "HTTP " and the code, the network layer's text, or the parser's text.
+class AgHatasi : public std::runtime_error
+{
+public:
+    enum class Tur {
+        Baglanti, // no connection, reset, TLS, DNS…: the network layer's text
+        Sure,     // the time limit ran out
+        Durum,    // an HTTP status the caller does not accept: "HTTP 503"
+        Bicim,    // the body is not valid UTF-8 / JSON: the parser's text
+    };
+
+    AgHatasi(Tur tur, const QString &metin, int durum = 0);
+
+    Tur tur() const { return m_tur; }
+    int durum() const { return m_durum; } // the HTTP status for Tur::Durum, else 0
+    QString metin() const { return QString::fromUtf8(what()); }
+
+    static AgHatasi httpDurumu(int durum); // "HTTP 503"
+
+private:
+    Tur m_tur;
+    int m_durum;
+};
+
+// A whole response: the HTTP status and the (decoded) body bytes.
+struct Yanit {
+    int durum = 0;
+    QByteArray govde;
+
+    // Throws AgHatasi "HTTP <durum>" unless the status is 200.
+    const Yanit &tamam() const;
+};
+
+// URL-encoded form fields, sent in this order.
+using Form = QList<std::pair<QString, QString>>;
+
+// GET and form POST. `sure` limits the WHOLE exchange, from sending to the
+// last body byte: a server that trickles its answer cannot stretch it. Any
+// HTTP status comes back as a Yanit (the caller judges it); no connection, a
+// time-out or a broken transfer throws AgHatasi.
+QCoro::Task<Yanit> al(QUrl url, QByteArray kimlik, std::chrono::milliseconds sure);
+QCoro::Task<Yanit> gonder(QUrl url, Form form, QByteArray kimlik, std::chrono::milliseconds sure);
+
+// The body of a form: UTF-8, percent-encoded, blanks as "+".
+QByteArray formGovdesi(const Form &form);
+
+// A streamed GET for downloads: the body is read block by block, each block
+// within `blokSuresi` of the previous one (or of the request, for the first).
+// Destroying it releases the connection at once.
+class Akis
+{
+public:
+    // Sends the request and waits for the response head. Throws AgHatasi
+    // (Baglanti or Sure); any HTTP status is returned through durum().
+    static QCoro::Task<std::unique_ptr<Akis>> ac(QUrl url, QByteArray kimlik,
+                                                 std::chrono::milliseconds blokSuresi);
+    ~Akis();
+    Akis(const Akis &) = delete;
+    Akis &operator=(const Akis &) = delete;
+
+    int durum() const { return m_durum; }
+    qint64 uzunluk() const { return m_uzunluk; } // Content-Length, -1 when not sent
+
+    // The next block of body bytes; nothing at the end of the body. Throws
+    // AgHatasi when the transfer breaks or a block is late.
+    QCoro::Task<std::optional<QByteArray>> sonraki();
+
+private:
+    struct Ic;
+    explicit Akis(std::unique_ptr<Ic> ic);
+    std::unique_ptr<Ic> m_ic;
+    int m_durum = 0;
+    qint64 m_uzunluk = -1;
+};
+
+// Scales every time limit of this layer (tests run a 15 s limit as 150 ms
+// with 0.01); the failure texts keep naming the nominal limit. 1 restores it.
+void sureOlcegiAyarla(double olcek);
+
+// Strict UTF-8: the text, or AgHatasi(Bicim) naming the first bad byte.
+QString katiUtf8(const QByteArray &govde);
+bool gecerliUtf8(const char *p, qsizetype n);
+
+// Lenient UTF-8: every malformed sequence replaced by U+FFFD (as a browser
+// decodes it: one replacement per maximal invalid subpart). Valid input is
+// returned as it is (shared, no copy), so a byte parser can take the result.
+QByteArray onarUtf8(const QByteArray &govde);
+
+} // namespace Ag

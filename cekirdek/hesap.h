@@ -1,0 +1,32 @@
+#pragma once
+
+#include "json.h"
+
+#include <QString>
+
+#include <QCoroTask>
+
+#include <memory>
+
+class TercihDeposu;
+
+// The account-change check after a successful sign-in: when the device now
+// signs in with another stream account, what belonged to the previous one
+// (watch history, list layout, last radio station) is cleared.
+namespace Hesap {
+
+// Preference-store key of the account fingerprint.
+inline const QString anahtar = QStringLiteral("hesap");
+
+// "host|user" of a sign-in answer: the domain lower-cased, without its
+// http(s) scheme and trailing slashes; the trimmed user name. The password
+// plays no part (the fingerprint is stored in the clear).
+QString parmakIzi(const Json::Deger &sonuc);
+
+// Compares with the stored fingerprint, clears the previous account's data
+// when it differs and stores the new one. Throws DepoHatasi when the
+// preference store fails.
+QCoro::Task<> denetle(Json::Deger sonuc);
+QCoro::Task<> denetle(Json::Deger sonuc, std::shared_ptr<TercihDeposu> depo);
+
+} // namespace Hesap
