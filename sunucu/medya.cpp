@@ -1,0 +1,422 @@
+#include "medya.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace sunucu {
+
+namespace {
+
+const char *const _yazitipi = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+std::string _cizim(const std::string &yaziDosyasi, int boyut)
+{
+    // The text comes from a file, so names with any characters need no
+    // escaping inside the filter graph; the font path is a fixed one.
+    return std::string("drawtext=fontfile=") + _yazitipi + ":textfile=" + yaziDosyasi
+        + ":fontsize=" + std::to_string(boyut)
+        + ":fontcolor=white:box=1:boxcolor=black@0.6:boxborderw=4:x=10:y=10:line_spacing=4";
+}
+
+std::string _hex(const std::string &s)
+{
+    static const char h[] = "0123456789abcdef";
+    std::string o;
+    for (const char c : s) {
+        o += h[static_cast<unsigned char>(c) >> 4];
+        o += h[static_cast<unsigned char>(c) & 15];
+    }
+    return o;
+}
+
+} // namespace
+
+const MedyaDosyasi Medya::film{"film.mp4", "video/mp4", Katalog::filmSuresi};
+const MedyaDosyasi Medya::ozelFilm{"ozel_film.mkv", "video/x-matroska", Katalog::ozelFilmSuresi};
+const MedyaDosyasi Medya::bolum{"bolum.mp4", "video/mp4", Katalog::bolumSuresi};
+
+Surec::Surec(const std::vector<std::string> &argv, const std::string &calismaDizini, bool ciktiBorusu)
+{
+    // Everything the child needs is prepared before fork: after it, only
+    // async-signal-safe calls are allowed in a threaded program.
+    std::vector<char *> args;
+    for (const auto &a : argv)
+        args.push_back(const_cast<char *>(a.c_str()));
+    args.push_back(nullptr);
+    int boru[2] = {-1, -1};
+    if (ciktiBorusu && pipe2(boru, O_CLOEXEC) != 0)
+        return;
+    const pid_t ebeveyn = getpid();
+    const pid_t pid = fork();
+    if (pid < 0) {
+        if (ciktiBorusu) {
+            close(boru[0]);
+            close(boru[1]);
+        }
+        return;
+    }
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != ebeveyn)
+            _exit(127);
+        const int bos = open("/dev/null", O_RDWR);
+        dup2(bos, 0);
+        dup2(ciktiBorusu ? boru[1] : bos, 1);
+        dup2(bos, 2);
+        // No inherited socket may outlive its connection in a child.
+        if (syscall(SYS_close_range, 3U, ~0U, 0U) != 0)
+            for (int fd = 3; fd < 4096; ++fd)
+                close(fd);
+        if (!calismaDizini.empty() && chdir(calismaDizini.c_str()) != 0)
+            _exit(127);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    _pid = pid;
+    if (ciktiBorusu) {
+        close(boru[1]);
+        _cikti = boru[0];
+    }
+}
+
+Surec::~Surec()
+{
+    oldur();
+}
+
+void Surec::oldur()
+{
+    if (_cikti >= 0) {
+        close(_cikti);
+        _cikti = -1;
+    }
+    if (_pid > 0) {
+        kill(_pid, SIGKILL);
+        waitpid(_pid, nullptr, 0);
+        _pid = -1;
+    }
+}
+
+int Surec::bekle()
+{
+    if (_pid <= 0)
+        return -1;
+    int durum = 0;
+    if (waitpid(_pid, &durum, 0) != _pid)
+        return -1;
+    _pid = -1;
+    return WIFEXITED(durum) ? WEXITSTATUS(durum) : -1;
+}
+
+std::string klasorIcinde(const std::string &dizin, const std::string &ad)
+{
+    std::error_code h;
+    const fs::path kok = fs::weakly_canonical(fs::path(dizin), h);
+    if (h)
+        return {};
+    const fs::path yol = fs::weakly_canonical(kok / ad, h);
+    if (h)
+        return {};
+    const auto k = kok.string() + "/";
+    const auto y = yol.string();
+    if (y.size() <= k.size() || y.compare(0, k.size(), k) != 0)
+        return {};
+    return y;
+}
+
+Medya::Medya(std::string dizin)
+    : _dizin(std::move(dizin))
+{
+    fs::create_directories(_dizin);
+    fs::create_directories(yaziDizini());
+    // Leftovers of operators that died mid-encoding (".film.<pid>.tmp.mp4"),
+    // and HLS folders of dead operators.
+    std::error_code h;
+    for (const auto &e : fs::directory_iterator(_dizin, h)) {
+        const std::string ad = e.path().filename().string();
+        if (ad.size() > 1 && ad[0] == '.' && ad.find(".tmp") != std::string::npos) {
+            const auto n = ad.find('.', 1);
+            const int pid = n == std::string::npos ? 0 : std::atoi(ad.c_str() + n + 1);
+            if (pid > 0 && kill(pid, 0) != 0)
+                fs::remove(e.path(), h);
+        }
+    }
+    for (const auto &e : fs::directory_iterator(_dizin + "/hls", h)) {
+        const int pid = std::atoi(e.path().filename().c_str());
+        if (pid > 0 && (pid == getpid() || kill(pid, 0) != 0))
+            fs::remove_all(e.path(), h);
+    }
+    _temizleyici = std::thread([this] { _hlsTemizle(); });
+}
+
+Medya::~Medya()
+{
+    _durdu = true;
+    _hlsDur.notify_all();
+    if (_temizleyici.joinable())
+        _temizleyici.join();
+    if (_uretici.joinable())
+        _uretici.join();
+    hlsBitir();
+}
+
+void Medya::hazirla()
+{
+    _uretici = std::thread([this] { _uret(); });
+}
+
+void Medya::_uret()
+{
+    const auto bas = std::chrono::steady_clock::now();
+    bool hepsiVardi = true;
+    for (const auto *d : {&film, &ozelFilm, &bolum}) {
+        if (_durdu)
+            break;
+        if (fs::exists(_dizin + "/" + d->ad))
+            continue;
+        hepsiVardi = false;
+        if (!_dosyaUret(*d)) {
+            std::lock_guard k(_kilit);
+            _basarisiz.push_back(d->ad);
+        }
+        _degisti.notify_all();
+    }
+    _uretimMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - bas).count();
+    {
+        std::lock_guard k(_kilit);
+        _onbellekten = hepsiVardi;
+        _hazir = true;
+    }
+    _degisti.notify_all();
+}
+
+std::string Medya::_yaziDosyasi(const std::string &ad, const std::string &icerik)
+{
+    const std::string yol = yaziDizini() + "/" + ad;
+    {
+        std::ifstream f(yol, std::ios::binary);
+        std::string var((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        if (f && var == icerik)
+            return yol;
+    }
+    // Written beside and renamed, so a reader never sees half a file.
+    const std::string gecici = yol + "." + std::to_string(getpid()) + "." + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) + ".tmp";
+    {
+        std::ofstream f(gecici, std::ios::binary | std::ios::trunc);
+        f << icerik;
+    }
+    fs::rename(gecici, yol);
+    return yol;
+}
+
+bool Medya::_dosyaUret(const MedyaDosyasi &d)
+{
+    const std::string sure = std::to_string(d.sure);
+    const std::string uzanti = fs::path(d.ad).extension().string();
+    const std::string gecici = "." + fs::path(d.ad).stem().string() + "." + std::to_string(getpid()) + ".tmp" + uzanti;
+    const bool ozel = &d == &ozelFilm;
+    _yaziDosyasi(d.ad + ".txt", std::string(ozel ? "Film (iki ses, altyazı)" : &d == &bolum ? "Bölüm" : "Film")
+                     + "\n%{pts:hms}");
+    std::vector<std::string> a = {
+        "ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin", "-y",
+        "-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25:duration=" + sure,
+        "-f", "lavfi", "-i", "sine=frequency=330:sample_rate=44100:duration=" + sure};
+    if (ozel) {
+        std::string srt;
+        for (int i = 0; i * 10 < d.sure; ++i) {
+            char b[160];
+            std::snprintf(b, sizeof b, "%d\n00:%02d:%02d,000 --> 00:%02d:%02d,000\nAltyazı %d: çiğ şöğüt ılık\n\n",
+                          i + 1, i * 10 / 60, i * 10 % 60, (i * 10 + 8) / 60, (i * 10 + 8) % 60, i + 1);
+            srt += b;
+        }
+        const std::string srtYolu = _yaziDosyasi("ozel_film.srt", srt);
+        a.insert(a.end(), {"-f", "lavfi", "-i", "sine=frequency=550:sample_rate=44100:duration=" + sure, "-i", srtYolu,
+                           "-map", "0:v", "-map", "1:a", "-map", "2:a", "-map", "3:s",
+                           "-metadata:s:a:0", "language=tur", "-metadata:s:a:0", "title=Türkçe",
+                           "-metadata:s:a:1", "language=eng", "-metadata:s:a:1", "title=English",
+                           "-metadata:s:s:0", "language=tur", "-c:s", "srt"});
+    }
+    a.insert(a.end(), {"-vf", _cizim("yazi/" + d.ad + ".txt", 20),
+                       "-c:v", "libx264", "-preset", "ultrafast", "-crf", "30", "-g", "50", "-pix_fmt", "yuv420p",
+                       "-c:a", "aac", "-b:a", "48k"});
+    if (uzanti == ".mp4")
+        a.insert(a.end(), {"-movflags", "+faststart"});
+    a.insert(a.end(), {"-t", sure, gecici});
+    Surec s(a, _dizin, false);
+    if (s.bekle() != 0) {
+        std::error_code h;
+        fs::remove(_dizin + "/" + gecici, h);
+        return false;
+    }
+    fs::rename(_dizin + "/" + gecici, _dizin + "/" + d.ad);
+    return true;
+}
+
+std::string Medya::dosyaBekle(const std::string &ad, std::chrono::milliseconds sure)
+{
+    const std::string yol = klasorIcinde(_dizin, ad);
+    if (yol.empty())
+        return {};
+    std::unique_lock k(_kilit);
+    _degisti.wait_for(k, sure, [&] {
+        if (fs::exists(yol))
+            return true;
+        if (_hazir)
+            return true;
+        for (const auto &b : _basarisiz)
+            if (b == ad)
+                return true;
+        return false;
+    });
+    return fs::exists(yol) ? yol : std::string();
+}
+
+std::vector<std::string> Medya::_kodlayici(const KatalogKanal &k)
+{
+    const std::string siklik = std::to_string(220 + (k.id % 10) * 40);
+    std::string ad = k.ad;
+    ad.erase(0, ad.find_first_not_of(' '));
+    ad.erase(ad.find_last_not_of(' ') + 1);
+    const std::string yazi = "yazi/k" + std::to_string(k.id) + ".txt";
+    _yaziDosyasi("k" + std::to_string(k.id) + ".txt", std::to_string(k.id) + "  " + ad + "\n%{localtime:%X}");
+    // The caller runs ffmpeg either in the media folder or two levels below.
+    std::vector<std::string> a = {"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin"};
+    switch (k.tur) {
+    case KanalTuru::Radyo:
+        a.insert(a.end(), {"-re", "-f", "lavfi", "-i", "sine=frequency=" + siklik + ":beep_factor=2:sample_rate=44100",
+                           "-c:a", "aac", "-b:a", "64k"});
+        break;
+    case KanalTuru::Gecmeli:
+        // Real interlaced MPEG-2: 50 progressive frames woven into 25
+        // top-field-first frames.
+        a.insert(a.end(), {"-re", "-f", "lavfi", "-i", "testsrc2=size=320x180:rate=50",
+                           "-re", "-f", "lavfi", "-i", "sine=frequency=" + siklik + ":sample_rate=48000",
+                           "-vf", _cizim("@YAZI@", 18) + ",tinterlace=mode=interleave_top,setfield=tff",
+                           "-c:v", "mpeg2video", "-flags", "+ilme+ildct", "-top", "1", "-b:v", "1200k", "-g", "12",
+                           "-c:a", "mp2", "-b:a", "128k"});
+        break;
+    case KanalTuru::IkiDil:
+        a.insert(a.end(), {"-re", "-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25",
+                           "-re", "-f", "lavfi", "-i", "sine=frequency=" + siklik + ":sample_rate=44100",
+                           "-re", "-f", "lavfi", "-i", "sine=frequency=880:sample_rate=44100",
+                           "-map", "0:v", "-map", "1:a", "-map", "2:a",
+                           "-metadata:s:a:0", "language=tur", "-metadata:s:a:1", "language=eng",
+                           "-vf", _cizim("@YAZI@", 18),
+                           "-c:v", "libx264", "-preset", "ultrafast", "-tune", "zerolatency", "-g", "25",
+                           "-pix_fmt", "yuv420p", "-b:v", "300k", "-c:a", "aac", "-b:a", "64k"});
+        break;
+    case KanalTuru::Normal:
+        a.insert(a.end(), {"-re", "-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25",
+                           "-re", "-f", "lavfi", "-i", "sine=frequency=" + siklik + ":sample_rate=44100",
+                           "-vf", _cizim("@YAZI@", 18),
+                           "-c:v", "libx264", "-preset", "ultrafast", "-tune", "zerolatency", "-g", "25",
+                           "-pix_fmt", "yuv420p", "-b:v", "300k", "-c:a", "aac", "-b:a", "64k"});
+        break;
+    }
+    for (auto &s : a) {
+        const auto i = s.find("@YAZI@");
+        if (i != std::string::npos)
+            s.replace(i, 6, yazi);
+    }
+    return a;
+}
+
+std::vector<std::string> Medya::canliKomut(const KatalogKanal &k)
+{
+    auto a = _kodlayici(k);
+    a.insert(a.end(), {"-f", "mpegts", "-mpegts_flags", "+resend_headers", "pipe:1"});
+    return a;
+}
+
+std::string Medya::hlsDizini(int kanalId, const std::string &hesap)
+{
+    return _dizin + "/hls/" + std::to_string(getpid()) + "/" + std::to_string(kanalId) + "-" + _hex(hesap);
+}
+
+std::string Medya::hlsOturumu(const KatalogKanal &k, const std::string &hesap)
+{
+    const std::string anahtar = std::to_string(k.id) + "-" + _hex(hesap);
+    const std::string dizin = hlsDizini(k.id, hesap);
+    {
+        std::lock_guard kilit(_hlsKilit);
+        auto &o = _hls[anahtar];
+        o.son = std::chrono::steady_clock::now();
+        if (!o.surec) {
+            fs::remove_all(dizin);
+            fs::create_directories(dizin);
+            auto a = _kodlayici(k);
+            for (auto &s : a) {
+                const auto i = s.find("textfile=yazi/");
+                if (i != std::string::npos)
+                    s.insert(i + 9, "../../../");
+            }
+            a.insert(a.end(), {"-f", "hls", "-hls_time", "1", "-hls_list_size", "6",
+                               "-hls_flags", "delete_segments", "-hls_base_url", std::to_string(k.id) + "/",
+                               "-hls_segment_filename", "seg_%05d.ts", "index.m3u8"});
+            o.surec = std::make_unique<Surec>(a, dizin, false);
+            o.dizin = dizin;
+        }
+    }
+    // The first answer waits for the first segments, as a real server's
+    // playlist is there before anybody asks.
+    for (int i = 0; i < 100 && !_durdu; ++i) {
+        if (fs::exists(dizin + "/index.m3u8"))
+            return dizin;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return {};
+}
+
+void Medya::hlsDokun(int kanalId, const std::string &hesap)
+{
+    std::lock_guard kilit(_hlsKilit);
+    auto i = _hls.find(std::to_string(kanalId) + "-" + _hex(hesap));
+    if (i != _hls.end())
+        i->second.son = std::chrono::steady_clock::now();
+}
+
+void Medya::_hlsTemizle()
+{
+    std::unique_lock kilit(_hlsKilit);
+    while (!_durdu) {
+        _hlsDur.wait_for(kilit, std::chrono::seconds(1));
+        const auto simdi = std::chrono::steady_clock::now();
+        for (auto i = _hls.begin(); i != _hls.end();) {
+            if (simdi - i->second.son > std::chrono::seconds(12)) {
+                // The viewer has left: no playlist or segment asked for 12 s.
+                i->second.surec.reset();
+                std::error_code h;
+                fs::remove_all(i->second.dizin, h);
+                i = _hls.erase(i);
+            } else {
+                ++i;
+            }
+        }
+    }
+}
+
+void Medya::hlsBitir()
+{
+    std::lock_guard kilit(_hlsKilit);
+    for (auto &[a, o] : _hls) {
+        o.surec.reset();
+        std::error_code h;
+        fs::remove_all(o.dizin, h);
+    }
+    _hls.clear();
+    std::error_code h;
+    fs::remove_all(_dizin + "/hls/" + std::to_string(getpid()), h);
+}
+
+} // namespace sunucu

@@ -1,0 +1,111 @@
+#pragma once
+// Generated media: seekable files for movies and episodes (made once with
+// ffmpeg and cached in the media folder), and live channels and radio
+// stations as ffmpeg processes started per viewer.
+#include "katalog.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace sunucu {
+
+// A child process with its standard output on a pipe (or discarded). It dies
+// with its owner: the destructor kills it, and the kernel kills it should the
+// operator itself die first.
+class Surec {
+public:
+    Surec(const std::vector<std::string> &argv, const std::string &calismaDizini, bool ciktiBorusu);
+    ~Surec();
+    Surec(const Surec &) = delete;
+    Surec &operator=(const Surec &) = delete;
+
+    bool calisiyor() const { return _pid > 0; }
+    int cikti() const { return _cikti; }
+    int pid() const { return _pid; }
+    int bekle(); // waits for the end; returns the exit status (-1 on failure)
+    void oldur();
+
+private:
+    int _pid = -1;
+    int _cikti = -1;
+};
+
+struct MedyaDosyasi {
+    std::string ad;      // file name inside the media folder
+    std::string mime;
+    int sure = 0;        // seconds
+};
+
+class Medya {
+public:
+    explicit Medya(std::string dizin);
+    ~Medya();
+
+    const std::string &dizin() const { return _dizin; }
+
+    // Starts the generation of the cached files in the background.
+    void hazirla();
+    // Waits until the file exists (at most `sure`); its full path, or empty.
+    std::string dosyaBekle(const std::string &ad, std::chrono::milliseconds sure);
+    bool hazirMi() const { return _hazir; }
+    long long uretimSuresiMs() const { return _uretimMs; }
+    bool onbellektenMi() const { return _onbellekten; }
+
+    static const MedyaDosyasi film;
+    static const MedyaDosyasi ozelFilm; // two audio tracks and a subtitle track
+    static const MedyaDosyasi bolum;
+
+    // The ffmpeg command of a live channel as MPEG-TS on standard output.
+    std::vector<std::string> canliKomut(const KatalogKanal &k);
+    std::string yaziDizini() const { return _dizin + "/yazi"; }
+
+    // Live HLS: one ffmpeg per channel and account, stopped when nobody has
+    // asked for it for a while. Returns the session folder once its playlist
+    // exists, or empty.
+    std::string hlsOturumu(const KatalogKanal &k, const std::string &hesap);
+    std::string hlsDizini(int kanalId, const std::string &hesap);
+    void hlsDokun(int kanalId, const std::string &hesap);
+    int canliIzleyici() const { return _canliIzleyici; }
+    std::atomic<int> &canliIzleyiciSayaci() { return _canliIzleyici; }
+    void hlsBitir(); // stops every HLS session (shutdown)
+
+private:
+    std::string _dizin;
+    std::mutex _kilit;
+    std::condition_variable _degisti;
+    std::atomic<bool> _hazir{false};
+    std::atomic<bool> _durdu{false};
+    std::atomic<long long> _uretimMs{0};
+    bool _onbellekten = false;
+    std::vector<std::string> _basarisiz;
+    std::thread _uretici;
+    std::thread _temizleyici;
+    std::atomic<int> _canliIzleyici{0};
+
+    struct _Hls {
+        std::unique_ptr<Surec> surec;
+        std::string dizin;
+        std::chrono::steady_clock::time_point son;
+    };
+    std::mutex _hlsKilit;
+    std::condition_variable _hlsDur;
+    std::map<std::string, _Hls> _hls;
+
+    void _uret();
+    bool _dosyaUret(const MedyaDosyasi &d);
+    std::string _yaziDosyasi(const std::string &ad, const std::string &icerik);
+    std::vector<std::string> _kodlayici(const KatalogKanal &k);
+    void _hlsTemizle();
+};
+
+// Resolves `ad` inside `dizin`; empty when the result would leave the folder.
+std::string klasorIcinde(const std::string &dizin, const std::string &ad);
+
+} // namespace sunucu

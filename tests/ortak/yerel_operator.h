@@ -1,0 +1,82 @@
+#pragma once
+// Starts the local operator (panel and stream server) for an integration
+// test: a private data folder, a free port, waits until it accepts requests,
+// and kills it when the object goes. The admin helpers set and clear fault
+// rules, post operator messages, register devices and publish versions.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <memory>
+
+class YerelOperator : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Mod { Demo, Kayitli };
+    Q_ENUM(Mod)
+
+    struct Secenekler {
+        Mod mod = Mod::Demo;
+        quint64 tohum = 1;
+        bool buyuk = false;       // benchmark scale catalogue
+        // The generated media are shared between test runs in the build
+        // folder unless a test asks for a private folder.
+        bool ozelMedya = false;
+    };
+
+    explicit YerelOperator(QObject *ebeveyn = nullptr);
+    explicit YerelOperator(const Secenekler &s, QObject *ebeveyn = nullptr);
+    ~YerelOperator() override;
+
+    // Starts the operator and waits for it to accept requests.
+    bool baslat(int sureMs = 20000);
+    bool calisiyor() const;
+    void durdur();
+
+    QUrl panelAdresi() const { return _panel; }
+    QString veriDizini() const;
+    QString medyaDizini() const { return _medya; }
+
+    // The stream account every device gets in demo mode.
+    QString kullanici();
+    QString sifre();
+
+    // Waits until the cached media exist (first run: generated).
+    bool medyaBekle(int sureMs = 90000);
+
+    // Fault rules. `tur`: "gecikme", "durum", "cop", "kesik", "kopar",
+    // "takil", "yavas", "yanlis_tur"; `desen` is a regular expression on the
+    // request target (path and query); `kez` answers, 0 until cleared.
+    qint64 arizaEkle(const QString &desen, const QString &tur, qint64 deger = 0, int kez = 1, const QString &govde = {});
+    bool arizaSil(qint64 id);
+    bool arizalariTemizle();
+
+    qint64 mesajGonder(const QString &mac, const QString &baslik, const QString &metin);
+    bool cihazKaydet(const QString &mac, const QString &key, const QString &durum = QStringLiteral("aktif"),
+                     const QString &hesap = QStringLiteral("demo"));
+    bool modSec(Mod m);
+    // bicim: "tam", "ozetsiz", "yanlis_ozet", "goreli", "buyuk_harf"; an
+    // empty version withdraws the publication.
+    QJsonObject surumYayinla(const QString &surum, const QString &bicim = QStringLiteral("tam"),
+                             const QString &platform = QStringLiteral("*"));
+    QJsonArray olaylar(const QString &mac = {});
+    QJsonObject durum();
+
+    // Raw admin exchange: POST with a JSON object body, or GET when `govde`
+    // is null. Returns the answer's JSON (null on failure).
+    QJsonDocument yonetim(const QString &yol, const QJsonObject *govde);
+
+private:
+    Secenekler _s;
+    QProcess _surec;
+    std::unique_ptr<QTemporaryDir> _gecici;
+    QUrl _panel;
+    QString _medya;
+    QByteArray _cikti;
+};
