@@ -40,7 +40,11 @@ struct _Belge {
 void ayristir(const QByteArray &govde, _Belge &b)
 {
     const size_t n = size_t(govde.size());
-    const bool dolgulu = size_t(govde.capacity() - govde.size()) >= simdjson::SIMDJSON_PADDING;
+    // The parser reads a little past the end: parse in place only when that
+    // room belongs to the array.
+    // (data_ptr() has no const form; it only reads here and never detaches.)
+    const bool dolgulu =
+        const_cast<QByteArray &>(govde).data_ptr().freeSpaceAtEnd() >= qsizetype(simdjson::SIMDJSON_PADDING);
     const auto hata = ortakAyristirici().parse(govde.constData(), n, !dolgulu).get(b.kok);
     if (hata)
         throw JsonHatasi(simdjson::error_message(hata));
@@ -566,7 +570,9 @@ QByteArray hazirla(QByteArray govde)
 {
     if (!simdjson::validate_utf8(govde.constData(), size_t(govde.size())))
         govde = QString::fromUtf8(govde).toUtf8();
-    govde.reserve(govde.size() + qsizetype(simdjson::SIMDJSON_PADDING));
+    // Reserving on a shared array would copy it even when the room is there.
+    if (govde.data_ptr().freeSpaceAtEnd() < qsizetype(simdjson::SIMDJSON_PADDING))
+        govde.reserve(govde.size() + qsizetype(simdjson::SIMDJSON_PADDING));
     return govde;
 }
 
