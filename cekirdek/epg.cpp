@@ -93,7 +93,7 @@ QCoro::Task<QList<Program>> Epg::kisa(Kanal k)
     const QDateTime simdi = Saat::simdi();
     const Harita panel = co_await Panel::epg(QList<Kanal>(1, k), simdi, simdi.addSecs(12 * 3600));
     if (const auto it = panel.constFind(k.sid); it != panel.cend())
-        co_return *it;
+        co_return QList<Program>(*it);
     co_return l;
 }
 
@@ -104,7 +104,7 @@ QCoro::Task<QList<Program>> Epg::tum(Kanal k)
         co_return QList<Program>();
     if (const auto it = _tum.constFind(k.sid);
         it != _tum.cend() && it->zaman.msecsTo(Saat::simdi()) / 60000 < tazelikDakikasi)
-        co_return it->liste;
+        co_return QList<Program>(it->liste);
     QList<Program> l = co_await istemci->tumEpg(k.sid);
     if (!_dolu(l)) {
         const QDateTime simdi = Saat::simdi();

@@ -209,7 +209,9 @@ QCoro::Task<Veri::Katalog> Veri::_katalog(std::shared_ptr<Paylasim> &onbellek, b
     co_await Paylasim::Bekleyis{p.get()};
     if (p->hata)
         std::rethrow_exception(p->hata);
-    co_return *p->deger;
+    // A copy made here: QCoro 0.8's return_value(U &&) moves from any
+    // non-const lvalue it is given, which would empty the shared result.
+    co_return Katalog(*p->deger);
 }
 
 QCoro::Task<> Veri::_doldur(std::shared_ptr<const Xtream> istemci, std::shared_ptr<Paylasim> p,
