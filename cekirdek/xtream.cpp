@@ -19,6 +19,14 @@ namespace {
 // stall. Smaller ones are read at once, where a thread hop costs more.
 constexpr qsizetype isParcacigiSiniri = 256 * 1024;
 
+// The player API's body as the readers take it: malformed UTF-8 replaced,
+// padding behind the data. For a whole catalogue this is tens of
+// megabytes of scanning (and maybe a copy), so it runs where the reading runs.
+QByteArray hazir(const QByteArray &govde)
+{
+    return XtreamOkur::hazirla(Ag::onarUtf8(govde));
+}
+
 template <typename T>
 struct _Sonuc {
     T deger{};
@@ -36,7 +44,7 @@ auto oku(QByteArray govde, F okur) -> QCoro::Task<decltype(okur(govde))>
     const auto calistir = [](const QByteArray &b, const F &o) {
         _Sonuc<T> s;
         try {
-            s.deger = o(b);
+            s.deger = o(hazir(b));
             s.tamam = true;
         } catch (const XtreamOkur::JsonHatasi &h) {
             s.hata = h.what();
@@ -98,7 +106,7 @@ QCoro::Task<QByteArray> Xtream::_api(Ag::Form parametreler, int sn) const
     const QUrl adres = _adres(parametreler);
     const Ag::Yanit y = co_await Ag::al(adres, QByteArray(Ag::akisKimligi), std::chrono::seconds(sn));
     y.tamam();
-    co_return XtreamOkur::hazirla(Ag::onarUtf8(y.govde));
+    co_return y.govde;
 }
 
 QCoro::Task<QList<Kategori>> Xtream::canliKategoriler() const
@@ -163,7 +171,7 @@ QCoro::Task<Bilgi> Xtream::filmBilgi(QString id) const
     try {
         // Read here, not on a pool thread: durations go through the
         // translation table, which lives on this thread.
-        co_return XtreamOkur::filmBilgi(govde);
+        co_return XtreamOkur::filmBilgi(hazir(govde));
     } catch (const XtreamOkur::JsonHatasi &h) {
         throw Ag::AgHatasi(Ag::AgHatasi::Tur::Bicim, QString::fromUtf8(h.what()));
     }
@@ -173,7 +181,7 @@ QCoro::Task<DiziBilgi> Xtream::diziBilgi(QString id) const
 {
     const QByteArray govde = co_await _api(eylemVeKimlik(u"get_series_info"_s, u"series_id"_s, id), 45);
     try {
-        co_return XtreamOkur::diziBilgi(govde);
+        co_return XtreamOkur::diziBilgi(hazir(govde));
     } catch (const XtreamOkur::JsonHatasi &h) {
         throw Ag::AgHatasi(Ag::AgHatasi::Tur::Bicim, QString::fromUtf8(h.what()));
     }
@@ -187,7 +195,7 @@ QCoro::Task<QList<Program>> Xtream::_epg(QString e, QString sid, int sn) const
     try {
         const QByteArray govde = co_await _api(p, sn);
         // Read on this thread: unreadable times fall back to Saat::simdi().
-        co_return XtreamOkur::programlar(govde);
+        co_return XtreamOkur::programlar(hazir(govde));
     } catch (const std::exception &) {
         co_return QList<Program>();
     }

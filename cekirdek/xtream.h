@@ -29,9 +29,10 @@ public:
     QUrl _adres(const Ag::Form &parametreler) const;
 
     // GET player_api.php with the parameters, within `sn` seconds for the
-    // whole answer. Returns the body of a 200 answer as valid UTF-8
-    // (malformed sequences replaced) ready for the readers of xtream_okur.h;
-    // the readers' JSON errors are turned into AgHatasi by the operations.
+    // whole answer. Returns the body of a 200 answer as it came; the
+    // operations decode it (malformed UTF-8 replaced) and read it, off the
+    // interface thread when it is big, and turn the JSON parser's error
+    // into AgHatasi.
     QCoro::Task<QByteArray> _api(Ag::Form parametreler, int sn = 30) const;
 
     QCoro::Task<QList<Kategori>> canliKategoriler() const;
