@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QDateTime>
+#include <QList>
+#include <QMap>
 #include <QString>
 
 // Catalogue records built from the stream server's answers. Plain values;
@@ -20,4 +23,61 @@ struct Kanal {
     QString epgId;  // guide channel id
     bool radyo = false;
     friend bool operator==(const Kanal &, const Kanal &) = default;
+};
+
+// One movie or series in a list.
+struct Afis {
+    QString id;
+    QString ad;
+    QString resim;       // poster address
+    QString puan;        // rating as shown ("8", "7.5"), "" when none
+    qint64 eklenme = 0;  // seconds since 1970 as the server gives them
+    QString katId;
+    QString uzanti;      // container extension, "" for series
+    bool dizi = false;
+    friend bool operator==(const Afis &, const Afis &) = default;
+};
+
+// Details of a movie or a series.
+struct Bilgi {
+    QString konu;        // plot
+    QString oyuncular;   // cast
+    QString yonetmen;    // director
+    QString tarz;        // genre
+    QString yil;         // four-digit year or ""
+    QString sure;        // duration as shown ("1 sa 30 dk")
+    QString puan;
+    QString resim;
+    QString arkaPlan;    // backdrop address
+    QString uzanti;      // movie container extension, "" for series
+    friend bool operator==(const Bilgi &, const Bilgi &) = default;
+};
+
+// One episode.
+struct Bolum {
+    QString id;
+    int sezon = 1;
+    int no = 0;
+    QString ad;
+    QString uzanti;
+    QString sure;
+    QString konu;
+    QString resim;
+    friend bool operator==(const Bolum &, const Bolum &) = default;
+};
+
+struct DiziBilgi {
+    Bilgi bilgi;
+    // Season number to its episodes; seasons ascending, episodes by `no`.
+    QMap<int, QList<Bolum>> sezonlar;
+    friend bool operator==(const DiziBilgi &, const DiziBilgi &) = default;
+};
+
+// One guide entry.
+struct Program {
+    QString baslik;
+    QDateTime bas;
+    QDateTime son;
+    QString aciklama;
+    friend bool operator==(const Program &, const Program &) = default;
 };

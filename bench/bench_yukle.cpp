@@ -1,0 +1,95 @@
+// Veri::yukle end to end against the local operator at the scale of a large
+// operator (60k live channels, 200k movies, 30k series): from the call to
+// the filled store, over loopback HTTP, with the interface thread's longest
+// stretch of uninterrupted work measured alongside.
+//   yukle_ms      call to filled store (wall clock)
+//   takilma_ms    the longest gap between two turns of the event loop
+//                 while the load ran (a 1 ms precise timer notes each turn)
+#include "ayar.h"
+#include "bekle.h"
+#include "json.h"
+#include "veri.h"
+#include "yerel_operator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+YerelOperator *operatoru()
+{
+    static std::unique_ptr<YerelOperator> op = [] {
+        YerelOperator::Secenekler s;
+        s.buyuk = true;
+        auto o = std::make_unique<YerelOperator>(s);
+        if (!o->baslat(120000))
+            o.reset();
+        return o;
+    }();
+    return op.get();
+}
+
+void BM_VeriYukle(benchmark::State &state)
+{
+    YerelOperator *op = operatoru();
+    if (!op) {
+        state.SkipWithError("the local operator did not start");
+        return;
+    }
+    Json::Deger giris = Json::Deger::object();
+    giris["domain"] = Json::stdMetin(op->panelAdresi().toString());
+    giris["username"] = Json::stdMetin(op->kullanici());
+    giris["password"] = Json::stdMetin(op->sifre());
+
+    double enUzun = 0, toplam = 0;
+    qsizetype kanal = 0;
+    for (auto _ : state) {
+        Ayar ayar;
+        Veri v(ayar);
+        QElapsedTimer saat;
+        qint64 onceki = 0, enBuyukBosluk = 0;
+        QTimer nabiz;
+        nabiz.setTimerType(Qt::PreciseTimer);
+        nabiz.setInterval(1);
+        QObject::connect(&nabiz, &QTimer::timeout, [&] {
+            const qint64 t = saat.nsecsElapsed();
+            enBuyukBosluk = std::max(enBuyukBosluk, t - onceki);
+            onceki = t;
+        });
+        saat.start();
+        nabiz.start();
+        bekle(v.yukle(giris));
+        const qint64 bitti = saat.nsecsElapsed();
+        nabiz.stop();
+        enBuyukBosluk = std::max(enBuyukBosluk, bitti - onceki);
+        toplam += double(bitti) / 1e6;
+        enUzun = std::max(enUzun, double(enBuyukBosluk) / 1e6);
+        kanal = v.kanallar().size() + v.radyolar().size();
+        state.SetIterationTime(double(bitti) / 1e9);
+    }
+    state.counters["yukle_ms"] = toplam / double(state.iterations());
+    state.counters["takilma_ms"] = enUzun;
+    state.counters["kanal"] = double(kanal);
+}
+
+} // namespace
+
+BENCHMARK(BM_VeriYukle)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication uygulama(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

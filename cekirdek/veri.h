@@ -1,0 +1,90 @@
+#pragma once
+
+#include "json.h"
+#include "kayitlar.h"
+#include "xtream.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+#include <QCoroTask>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+class Ayar;
+
+// The in-memory catalogue of the signed-in account, filled once per sign-in
+// and read by every screen, with the adult-content filter applied at each
+// read (so a change of the setting shows at once). Screens must not change
+// the lists.
+class Veri
+{
+public:
+    static Veri &ortak(); // the process-wide store
+
+    // Tests build their own with their own settings.
+    explicit Veri(Ayar &ayar);
+    ~Veri();
+    Veri(const Veri &) = delete;
+    Veri &operator=(const Veri &) = delete;
+
+    using Katalog = std::pair<QList<Kategori>, QList<Afis>>;
+
+    // Fills the store from a successful sign-in answer (keys domain,
+    // username, password). The five requests run together; when the live
+    // categories or channels fail, the first failure is thrown once all have
+    // finished and the previous state stays as it was.
+    QCoro::Task<> yukle(Json::Deger giris);
+
+    // The client of the signed-in account, or none before the first load.
+    // Keep the pointer while awaiting one of its operations.
+    std::shared_ptr<const Xtream> istemci() const { return m_istemci; }
+
+    const QList<Kategori> &kategoriler() const { return m_kategoriler; }
+    const QList<Kanal> &kanallar() const { return m_kanallar; }
+    const QList<Kanal> &radyolar() const { return m_radyolar; }
+    const QVariantMap &hesap() const { return m_hesap; }
+    const QList<Afis> &filmler() const { return m_filmler; }
+    const QList<Afis> &diziler() const { return m_diziler; }
+
+    QList<Kanal> gorunurKanallar() const;
+    QList<Kategori> tvKategoriler() const;
+    QList<Kategori> radyoKategoriler() const;
+    QList<Kategori> suz(const QList<Kategori> &liste) const;
+    std::optional<Kanal> kanal(const QString &sid) const;
+    bool yetiskinKanal(const Kanal &k) const;
+
+    // The whole movie or series catalogue, fetched on first need and kept.
+    // Callers that ask while it is on its way share the one request; a
+    // failure reaches all of them and the next call asks again.
+    QCoro::Task<Katalog> filmListesi();
+    QCoro::Task<Katalog> diziListesi();
+
+    // "Bitiş: dd/mm/yyyy\n{n} gün kaldı" (or "süresi doldu"); "" when the
+    // account record has no readable expiry.
+    QString bitis() const;
+
+    struct Paylasim; // a pending or finished catalogue, shared by its callers
+
+private:
+    bool _yetiskinSerbest() const;
+    QList<Kategori> _kategorileri(const QList<Kanal> &kanallar) const;
+    QCoro::Task<Katalog> _katalog(std::shared_ptr<Paylasim> &onbellek, bool dizi);
+    static QCoro::Task<> _doldur(std::shared_ptr<const Xtream> istemci, std::shared_ptr<Paylasim> p,
+                                 std::weak_ptr<bool> canli, Veri *veri, bool dizi);
+
+    Ayar &m_ayar;
+    std::shared_ptr<const Xtream> m_istemci;
+    QList<Kategori> m_kategoriler;
+    QList<Kanal> m_kanallar;
+    QList<Kanal> m_radyolar;
+    QVariantMap m_hesap;
+    QList<Afis> m_filmler;
+    QList<Afis> m_diziler;
+    std::shared_ptr<Paylasim> m_filmKatalogu;
+    std::shared_ptr<Paylasim> m_diziKatalogu;
+    std::shared_ptr<bool> m_canli = std::make_shared<bool>(true); // for requests that outlive the store
+};

@@ -1,0 +1,250 @@
+#include "xtream.h"
+
+#include "saat.h"
+#include "xtream_okur.h"
+
+#include <QCoroFuture>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <string>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Answers bigger than this are read on a pool thread: a whole catalogue takes
+// tens to hundreds of milliseconds to read, far more than the interface may
+// stall. Smaller ones are read at once, where a thread hop costs more.
+constexpr qsizetype isParcacigiSiniri = 256 * 1024;
+
+// The player API's body as the readers take it: malformed UTF-8 replaced,
+// padding behind the data. For a whole catalogue this is tens of
+// megabytes of scanning (and maybe a copy), so it runs where the reading runs.
+QByteArray hazir(const QByteArray &govde)
+{
+    return XtreamOkur::hazirla(Ag::onarUtf8(govde));
+}
+
+template <typename T>
+struct _Sonuc {
+    T deger{};
+    std::string hata;
+    bool tamam = false;
+};
+
+// Runs a reader on the answer and turns its JSON error into the request's
+// failure. Only the list readers go to a pool thread; they touch nothing
+// but the bytes they are given (no translation, no clock).
+template <typename F>
+auto oku(QByteArray govde, F okur) -> QCoro::Task<decltype(okur(govde))>
+{
+    using T = decltype(okur(govde));
+    const auto calistir = [](const QByteArray &b, const F &o) {
+        _Sonuc<T> s;
+        try {
+            s.deger = o(hazir(b));
+            s.tamam = true;
+        } catch (const XtreamOkur::JsonHatasi &h) {
+            s.hata = h.what();
+        }
+        return s;
+    };
+    _Sonuc<T> s;
+    if (govde.size() < isParcacigiSiniri)
+        s = calistir(govde, okur);
+    else
+        s = co_await QtConcurrent::run(calistir, govde, okur);
+    if (!s.tamam)
+        throw Ag::AgHatasi(Ag::AgHatasi::Tur::Bicim, QString::fromStdString(s.hata));
+    co_return std::move(s.deger);
+}
+
+QString yuzde(const QString &s)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(s));
+}
+
+Ag::Form eylem(const QString &e)
+{
+    return Ag::Form{{u"action"_s, e}};
+}
+
+Ag::Form eylemVeKimlik(const QString &e, const QString &anahtar, const QString &id)
+{
+    Ag::Form f = eylem(e);
+    f.append({anahtar, id});
+    return f;
+}
+
+} // namespace
+
+Xtream::Xtream(QString taban, QString kullanici, QString sifre)
+    : m_taban(std::move(taban))
+    , m_kullanici(std::move(kullanici))
+    , m_sifre(std::move(sifre))
+{
+    if (!m_taban.endsWith(u'/'))
+        m_taban += u'/';
+}
+
+QUrl Xtream::_adres(const Ag::Form &parametreler) const
+{
+    QString sorgu = u"username="_s + yuzde(m_kullanici) + u"&password="_s + yuzde(m_sifre);
+    for (const auto &[ad, deger] : parametreler)
+        sorgu += u'&' + yuzde(ad) + u'=' + yuzde(deger);
+    QUrl u(m_taban + u"player_api.php"_s);
+    u.setQuery(sorgu, QUrl::StrictMode);
+    return u;
+}
+
+QCoro::Task<QByteArray> Xtream::_api(Ag::Form parametreler, int sn) const
+{
+    // Everything from `this` is taken before the first wait: the caller may
+    // drop the client while the request runs.
+    const QUrl adres = _adres(parametreler);
+    const Ag::Yanit y = co_await Ag::al(adres, QByteArray(Ag::akisKimligi), std::chrono::seconds(sn));
+    y.tamam();
+    co_return y.govde;
+}
+
+QCoro::Task<QList<Kategori>> Xtream::canliKategoriler() const
+{
+    co_return co_await oku(co_await _api(eylem(u"get_live_categories"_s)), XtreamOkur::kategoriler);
+}
+
+QCoro::Task<QList<Kanal>> Xtream::canliKanallar() const
+{
+    co_return co_await oku(co_await _api(eylem(u"get_live_streams"_s), 60), XtreamOkur::kanallar);
+}
+
+QCoro::Task<QVariantMap> Xtream::hesap() const
+{
+    co_return co_await oku(co_await _api(Ag::Form()), XtreamOkur::hesap);
+}
+
+QCoro::Task<QList<Afis>> Xtream::_afisler(QString e, bool dizi) const
+{
+    try {
+        const QByteArray govde = co_await _api(eylem(e), 60);
+        co_return co_await oku(govde, [dizi](const QByteArray &b) { return XtreamOkur::sonlar(b, dizi); });
+    } catch (const std::exception &) {
+        // The newest-items strips are optional content.
+        co_return QList<Afis>();
+    }
+}
+
+QCoro::Task<QList<Afis>> Xtream::sonFilmler() const
+{
+    return _afisler(u"get_vod_streams"_s, false);
+}
+
+QCoro::Task<QList<Afis>> Xtream::sonDiziler() const
+{
+    return _afisler(u"get_series"_s, true);
+}
+
+QCoro::Task<QList<Kategori>> Xtream::filmKategoriler() const
+{
+    co_return co_await oku(co_await _api(eylem(u"get_vod_categories"_s)), XtreamOkur::kategoriler);
+}
+
+QCoro::Task<QList<Kategori>> Xtream::diziKategoriler() const
+{
+    co_return co_await oku(co_await _api(eylem(u"get_series_categories"_s)), XtreamOkur::kategoriler);
+}
+
+QCoro::Task<QList<Afis>> Xtream::filmler() const
+{
+    co_return co_await oku(co_await _api(eylem(u"get_vod_streams"_s), 90), XtreamOkur::filmler);
+}
+
+QCoro::Task<QList<Afis>> Xtream::diziler() const
+{
+    co_return co_await oku(co_await _api(eylem(u"get_series"_s), 90), XtreamOkur::diziler);
+}
+
+QCoro::Task<Bilgi> Xtream::filmBilgi(QString id) const
+{
+    const QByteArray govde = co_await _api(eylemVeKimlik(u"get_vod_info"_s, u"vod_id"_s, id));
+    try {
+        // Read here, not on a pool thread: durations go through the
+        // translation table, which lives on this thread.
+        co_return XtreamOkur::filmBilgi(hazir(govde));
+    } catch (const XtreamOkur::JsonHatasi &h) {
+        throw Ag::AgHatasi(Ag::AgHatasi::Tur::Bicim, QString::fromUtf8(h.what()));
+    }
+}
+
+QCoro::Task<DiziBilgi> Xtream::diziBilgi(QString id) const
+{
+    const QByteArray govde = co_await _api(eylemVeKimlik(u"get_series_info"_s, u"series_id"_s, id), 45);
+    try {
+        co_return XtreamOkur::diziBilgi(hazir(govde));
+    } catch (const XtreamOkur::JsonHatasi &h) {
+        throw Ag::AgHatasi(Ag::AgHatasi::Tur::Bicim, QString::fromUtf8(h.what()));
+    }
+}
+
+QCoro::Task<QList<Program>> Xtream::_epg(QString e, QString sid, int sn) const
+{
+    Ag::Form p = eylemVeKimlik(e, u"stream_id"_s, sid);
+    if (e == u"get_short_epg")
+        p.append({u"limit"_s, u"3"_s});
+    try {
+        const QByteArray govde = co_await _api(p, sn);
+        // Read on this thread: unreadable times fall back to Saat::simdi().
+        co_return XtreamOkur::programlar(hazir(govde));
+    } catch (const std::exception &) {
+        co_return QList<Program>();
+    }
+}
+
+namespace {
+
+void basaGore(QList<Program> &l)
+{
+    std::stable_sort(l.begin(), l.end(), [](const Program &a, const Program &b) { return a.bas < b.bas; });
+}
+
+} // namespace
+
+QCoro::Task<QList<Program>> Xtream::tumEpg(QString sid) const
+{
+    QList<Program> l = co_await _epg(u"get_simple_data_table"_s, sid, 20);
+    basaGore(l);
+    co_return l;
+}
+
+QCoro::Task<QList<Program>> Xtream::kisaEpg(QString sid) const
+{
+    // Both requests are made before anything of `this` could be gone: the
+    // second one's task is created only from copies.
+    const Xtream kopya = *this;
+    QList<Program> l = co_await kopya._epg(u"get_short_epg"_s, sid);
+    if (!l.isEmpty())
+        co_return l;
+    l = co_await kopya._epg(u"get_simple_data_table"_s, sid, 20);
+    const QDateTime simdi = Saat::simdi();
+    l.removeIf([&](const Program &p) { return !(p.son > simdi); });
+    basaGore(l);
+    co_return l.first(std::min<qsizetype>(3, l.size()));
+}
+
+QString Xtream::yayinAdresi(const Kanal &k, const QString &bicim) const
+{
+    return m_taban + u"live/"_s + m_kullanici + u'/' + m_sifre + u'/' + k.sid + u'.' + bicim;
+}
+
+QString Xtream::filmAdresi(const QString &id, const QString &uzanti) const
+{
+    return m_taban + u"movie/"_s + m_kullanici + u'/' + m_sifre + u'/' + id + u'.'
+        + (uzanti.isEmpty() ? u"mp4"_s : uzanti);
+}
+
+QString Xtream::bolumAdresi(const Bolum &b) const
+{
+    return m_taban + u"series/"_s + m_kullanici + u'/' + m_sifre + u'/' + b.id + u'.'
+        + (b.uzanti.isEmpty() ? u"mp4"_s : b.uzanti);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ag.h"
+#include "kayitlar.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVariantMap>
+
+#include <QCoroTask>
+
+// The client of the stream server's player API (player_api.php) for one
+// stream account: catalogue requests, guide requests and stream addresses.
+// Immutable once made; one instance per sign-in.
+//
+// Failures are thrown as Ag::AgHatasi: "HTTP " and the code, the network
+// layer's text, or the JSON parser's text. They can hold the server address
+// and the account: show them only through Gizle::metin.
+class Xtream
+{
+public:
+    Xtream(QString taban, QString kullanici, QString sifre);
+
+    const QString &taban() const { return m_taban; } // always ends in "/"
+    const QString &kullanici() const { return m_kullanici; }
+    const QString &sifre() const { return m_sifre; }
+
+    // The request address for these parameters (after username and password).
+    QUrl _adres(const Ag::Form &parametreler) const;
+
+    // GET player_api.php with the parameters, within `sn` seconds for the
+    // whole answer. Returns the body of a 200 answer as it came; the
+    // operations decode it (malformed UTF-8 replaced) and read it, off the
+    // interface thread when it is big, and turn the JSON parser's error
+    // into AgHatasi.
+    QCoro::Task<QByteArray> _api(Ag::Form parametreler, int sn = 30) const;
+
+    QCoro::Task<QList<Kategori>> canliKategoriler() const;
+    QCoro::Task<QList<Kanal>> canliKanallar() const;
+    QCoro::Task<QVariantMap> hesap() const;
+    QCoro::Task<QList<Afis>> sonFilmler() const; // never fails: empty instead
+    QCoro::Task<QList<Afis>> sonDiziler() const; // never fails: empty instead
+    QCoro::Task<QList<Kategori>> filmKategoriler() const;
+    QCoro::Task<QList<Kategori>> diziKategoriler() const;
+    QCoro::Task<QList<Afis>> filmler() const;
+    QCoro::Task<QList<Afis>> diziler() const;
+    QCoro::Task<Bilgi> filmBilgi(QString id) const;
+    QCoro::Task<DiziBilgi> diziBilgi(QString id) const;
+
+    // Guide requests: empty on any failure.
+    QCoro::Task<QList<Program>> _epg(QString eylem, QString sid, int sn = 10) const;
+    QCoro::Task<QList<Program>> kisaEpg(QString sid) const;
+    QCoro::Task<QList<Program>> tumEpg(QString sid) const;
+
+    // Stream addresses; user name and password are inserted as they are.
+    QString yayinAdresi(const Kanal &k, const QString &bicim = QStringLiteral("ts")) const;
+    QString filmAdresi(const QString &id, const QString &uzanti) const;
+    QString bolumAdresi(const Bolum &b) const;
+
+private:
+    QCoro::Task<QList<Afis>> _afisler(QString eylem, bool dizi) const;
+
+    QString m_taban;
+    QString m_kullanici;
+    QString m_sifre;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "kayitlar.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QStringView>
+#include <QVariant>
+
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+// Reads the stream server's answers straight into the catalogue records, in
+// one pass over a simdjson document. Real servers are loose about types
+// (numbers sent as text, text as numbers, null, [] where an object belongs),
+// so every field goes through its text form and the rules below instead of
+// a typed lookup that would fail the whole answer.
+//
+// Every reader takes the body as sent and throws JsonHatasi, carrying the
+// parser's text, when it is not valid JSON. Bodies prepared by hazirla() are
+// parsed in place; others are copied into a padded buffer first.
+namespace XtreamOkur {
+
+class JsonHatasi : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Valid UTF-8 (malformed sequences replaced by U+FFFD, as the player API's
+// bodies are decoded) with room for the parser's padding behind the data.
+QByteArray hazirla(QByteArray govde);
+
+QList<Kategori> kategoriler(const QByteArray &govde);
+QList<Kanal> kanallar(const QByteArray &govde);
+QList<Afis> filmler(const QByteArray &govde);
+QList<Afis> diziler(const QByteArray &govde);
+// The newest-items strip: every item read by the newest-list rule, sorted by
+// `eklenme` (largest first, server order among equals), the first `adet`.
+QList<Afis> sonlar(const QByteArray &govde, bool dizi, qsizetype adet = 20);
+// A copy of "user_info"; empty when the answer or "user_info" is not an object.
+QVariantMap hesap(const QByteArray &govde);
+Bilgi filmBilgi(const QByteArray &govde);
+DiziBilgi diziBilgi(const QByteArray &govde);
+
+// The stream server's guide ("epg_listings"), in the answer's order.
+QList<Program> programlar(const QByteArray &govde);
+
+// The panel's guide answer, read strictly: malformed UTF-8 or JSON throws
+// JsonHatasi. nullopt when the value is not an object with an object
+// "programlar" (the panel answered, but with nothing usable).
+std::optional<QHash<QString, QList<Program>>> panelProgramlari(const QByteArray &govde);
+
+// The field rules, on text forms.
+std::optional<qint64> tamsayi(std::string_view metin);   // decimal, optional sign, blanks around
+QString puan(std::string_view metin);                     // "8", "7.5" or ""
+QString yil(std::string_view metin);                      // first 19xx/20xx or ""
+QString sure(std::string_view saniye, std::string_view metin);
+QString coz(std::string_view metin);                      // Base64 of UTF-8, else unchanged
+QDateTime zaman(std::string_view damga, std::string_view tarih);
+
+// The text form of a loosely typed value kept in a QVariant (the account
+// record): null gives "", numbers their shortest decimal text.
+QString metinBicimi(const QVariant &deger);
+
+} // namespace XtreamOkur

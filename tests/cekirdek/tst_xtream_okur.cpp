@@ -1,0 +1,382 @@
+// The stream server's answers read into records: field rules and the loose
+// shapes real servers send, from small fixtures.
+#include "saat.h"
+#include "xtream_okur.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray fixture(const char *ad)
+{
+    QFile f(QStringLiteral(TOVARIN_KAYNAK "/tests/fixtures/xtream/") + QString::fromLatin1(ad));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("fixture %s missing", ad);
+    return XtreamOkur::hazirla(f.readAll());
+}
+
+Afis afis(const char *id, const QString &ad, const char *resim, const char *puan, qint64 eklenme, const char *kat,
+          const char *uzanti, bool dizi)
+{
+    return Afis{QString::fromUtf8(id), ad, QString::fromUtf8(resim), QString::fromUtf8(puan), eklenme,
+                QString::fromUtf8(kat), QString::fromUtf8(uzanti), dizi};
+}
+
+const QDateTime sabitAn = QDateTime(QDate(2024, 3, 1), QTime(12, 0));
+
+} // namespace
+
+class TstXtreamOkur : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { Saat::ayarla([] { return sabitAn; }); }
+    void cleanupTestCase() { Saat::ayarla({}); }
+
+    void tamsayi_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<bool>("gecerli");
+        QTest::addColumn<qint64>("deger");
+        QTest::newRow("plain") << u"1700000000"_s << true << qint64(1700000000);
+        QTest::newRow("blanks and sign") << u"  -42\t"_s << true << qint64(-42);
+        QTest::newRow("plus") << u"+7"_s << true << qint64(7);
+        QTest::newRow("decimal") << u"12.5"_s << false << qint64(0);
+        QTest::newRow("empty") << u""_s << false << qint64(0);
+        QTest::newRow("sign only") << u"-"_s << false << qint64(0);
+        QTest::newRow("word") << u"12abc"_s << false << qint64(0);
+        QTest::newRow("overflow") << u"99999999999999999999"_s << false << qint64(0);
+        QTest::newRow("inner blank") << u"1 2"_s << false << qint64(0);
+    }
+    void tamsayi()
+    {
+        QFETCH(QString, metin);
+        QFETCH(bool, gecerli);
+        QFETCH(qint64, deger);
+        const QByteArray b = metin.toUtf8();
+        const auto n = XtreamOkur::tamsayi({b.constData(), size_t(b.size())});
+        QCOMPARE(n.has_value(), gecerli);
+        if (gecerli)
+            QCOMPARE(*n, deger);
+    }
+
+    void puan_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("whole with decimals") << u"8.0"_s << u"8"_s;
+        QTest::newRow("rounded") << u"7.46"_s << u"7.5"_s;
+        QTest::newRow("rounds up to whole") << u"7.96"_s << u"8.0"_s;
+        QTest::newRow("zero") << u"0"_s << u""_s;
+        QTest::newRow("negative") << u"-1"_s << u""_s;
+        QTest::newRow("word") << u"iyi"_s << u""_s;
+        QTest::newRow("infinity") << u"Infinity"_s << u""_s;
+        QTest::newRow("nan") << u"nan"_s << u""_s;
+        QTest::newRow("blanks") << u" 6.5 "_s << u"6.5"_s;
+        QTest::newRow("trailing text") << u"6.5/10"_s << u""_s;
+        QTest::newRow("empty") << u""_s << u""_s;
+    }
+    void puan()
+    {
+        QFETCH(QString, metin);
+        QFETCH(QString, beklenen);
+        const QByteArray b = metin.toUtf8();
+        QCOMPARE(XtreamOkur::puan({b.constData(), size_t(b.size())}), beklenen);
+    }
+
+    void sure_data()
+    {
+        QTest::addColumn<QString>("saniye");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("seconds, hours") << u"5400"_s << u""_s << u"1 sa 30 dk"_s;
+        QTest::newRow("seconds, minutes") << u"2700"_s << u"01:00:00"_s << u"45 dk"_s;
+        QTest::newRow("zero falls back") << u"0"_s << u"01:05:00"_s << u"1 sa 5 dk"_s;
+        QTest::newRow("clock, minutes only") << u""_s << u"00:45:10"_s << u"45 dk"_s;
+        QTest::newRow("clock, one hour digit") << u""_s << u"2:03:59"_s << u"2 sa 3 dk"_s;
+        QTest::newRow("three hour digits") << u""_s << u"100:00:00"_s << u"100:00:00"_s;
+        QTest::newRow("minutes") << u""_s << u"95"_s << u"95 dk"_s;
+        QTest::newRow("letters unchanged") << u"abc"_s << u"1h 40m"_s << u"1h 40m"_s;
+        QTest::newRow("nothing") << u""_s << u""_s << u""_s;
+    }
+    void sure()
+    {
+        QFETCH(QString, saniye);
+        QFETCH(QString, metin);
+        QFETCH(QString, beklenen);
+        const QByteArray s = saniye.toUtf8(), m = metin.toUtf8();
+        QCOMPARE(XtreamOkur::sure({s.constData(), size_t(s.size())}, {m.constData(), size_t(m.size())}), beklenen);
+    }
+
+    void yil_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("date") << u"2014-05-16"_s << u"2014"_s;
+        QTest::newRow("inside text") << u"yil 1987 ve 2001"_s << u"1987"_s;
+        QTest::newRow("after a digit") << u"12019"_s << u"2019"_s;
+        QTest::newRow("other century") << u"1850"_s << u""_s;
+        QTest::newRow("empty") << u""_s << u""_s;
+    }
+    void yil()
+    {
+        QFETCH(QString, metin);
+        QFETCH(QString, beklenen);
+        const QByteArray b = metin.toUtf8();
+        QCOMPARE(XtreamOkur::yil({b.constData(), size_t(b.size())}), beklenen);
+    }
+
+    void coz_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("base64") << u"SGFiZXJsZXI="_s << u"Haberler"_s;
+        QTest::newRow("turkish letters") << u"xZ5hcmvEsQ=="_s << u"Şarkı"_s;
+        QTest::newRow("url-safe alphabet") << u"xZ5hcmvEsQ=="_s.replace(u'+', u'-') << u"Şarkı"_s;
+        QTest::newRow("plain") << u"Haberler"_s << u"Haberler"_s;
+        QTest::newRow("not utf-8") << u"/w=="_s << u"/w=="_s;
+        QTest::newRow("bad length") << u"SGFiZXJsZXI"_s << u"SGFiZXJsZXI"_s;
+        QTest::newRow("padding inside") << u"SG=iZXJs"_s << u"SG=iZXJs"_s;
+    }
+    void coz()
+    {
+        QFETCH(QString, metin);
+        QFETCH(QString, beklenen);
+        const QByteArray b = metin.toUtf8();
+        QCOMPARE(XtreamOkur::coz({b.constData(), size_t(b.size())}), beklenen);
+    }
+
+    void zaman_data()
+    {
+        QTest::addColumn<QString>("damga");
+        QTest::addColumn<QString>("tarih");
+        QTest::addColumn<QDateTime>("beklenen");
+        QTest::newRow("timestamp") << u"1700000000"_s << u"x"_s << QDateTime::fromSecsSinceEpoch(1700000000);
+        QTest::newRow("blank date time, local")
+            << u""_s << u"2024-03-01 20:00:00"_s << QDateTime(QDate(2024, 3, 1), QTime(20, 0));
+        QTest::newRow("iso with zone") << u"abc"_s << u"2024-03-01T20:00:00Z"_s
+                                       << QDateTime(QDate(2024, 3, 1), QTime(20, 0), Qt::UTC).toLocalTime();
+        QTest::newRow("unreadable is now") << u""_s << u"yarın"_s << sabitAn;
+    }
+    void zaman()
+    {
+        QFETCH(QString, damga);
+        QFETCH(QString, tarih);
+        QFETCH(QDateTime, beklenen);
+        const QByteArray d = damga.toUtf8(), t = tarih.toUtf8();
+        QCOMPARE(XtreamOkur::zaman({d.constData(), size_t(d.size())}, {t.constData(), size_t(t.size())}), beklenen);
+    }
+
+    void kanallar()
+    {
+        const QList<Kanal> k = XtreamOkur::kanallar(fixture("canli_kanallar.json"));
+        const QList<Kanal> beklenen{
+            {u"101"_s, u"TRT 1 HD"_s, u"http://logo/1.png"_s, u"5"_s, u"trt1.tr"_s, false},
+            {u"202"_s, u"Radyo Şarkı"_s, u""_s, u"7"_s, u""_s, true},
+            {u"203"_s, u"Radyo Büyük Harf"_s, u""_s, u"7"_s, u""_s, false},
+            {u"true"_s, u"12345"_s, u""_s, u"5,6"_s, u""_s, false},
+            {u"9007199254740993"_s, u"Son ad"_s, u""_s, u""_s, u""_s, false},
+        };
+        QCOMPARE(k, beklenen);
+    }
+
+    // Answers of the wrong shape give an empty list, not a failure.
+    void yanlisBicim_data()
+    {
+        QTest::addColumn<QByteArray>("govde");
+        QTest::newRow("error object") << QByteArray(R"({"user_info":{"auth":0}})");
+        QTest::newRow("null") << QByteArray("null");
+        QTest::newRow("text") << QByteArray(R"("Hata")");
+        QTest::newRow("empty array") << QByteArray("[]");
+    }
+    void yanlisBicim()
+    {
+        QFETCH(QByteArray, govde);
+        const QByteArray b = XtreamOkur::hazirla(govde);
+        QVERIFY(XtreamOkur::kanallar(b).isEmpty());
+        QVERIFY(XtreamOkur::kategoriler(b).isEmpty());
+        QVERIFY(XtreamOkur::filmler(b).isEmpty());
+        QVERIFY(XtreamOkur::sonlar(b, true).isEmpty());
+        QCOMPARE(XtreamOkur::filmBilgi(b), Bilgi{});
+        QCOMPARE(XtreamOkur::diziBilgi(b), DiziBilgi{});
+        QVERIFY(XtreamOkur::programlar(b).isEmpty());
+    }
+
+    void bozukJson_data()
+    {
+        QTest::addColumn<QByteArray>("govde");
+        QTest::newRow("cut off") << QByteArray(R"([{"name":"a")");
+        QTest::newRow("html") << QByteArray("<html>502</html>");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("trailing garbage") << QByteArray("[] x");
+    }
+    void bozukJson()
+    {
+        QFETCH(QByteArray, govde);
+        const QByteArray b = XtreamOkur::hazirla(govde);
+        QVERIFY_THROWS_EXCEPTION(XtreamOkur::JsonHatasi, XtreamOkur::kanallar(b));
+        QVERIFY_THROWS_EXCEPTION(XtreamOkur::JsonHatasi, XtreamOkur::diziBilgi(b));
+        try {
+            XtreamOkur::filmler(b);
+        } catch (const XtreamOkur::JsonHatasi &h) {
+            QVERIFY(qstrlen(h.what()) > 0);
+        }
+    }
+
+    // Malformed UTF-8 in a name is replaced, the answer is not failed.
+    void bozukUtf8()
+    {
+        const QByteArray govde = QByteArray(R"([{"category_id":"1","category_name":"A)") + char(0xC3) + char(0x28)
+            + QByteArray(R"(B"},{"category_id":"2","category_name":"Ç"}])");
+        const QList<Kategori> k = XtreamOkur::kategoriler(XtreamOkur::hazirla(govde));
+        QCOMPARE(k.size(), 2);
+        QCOMPARE(k[0].ad, u"A\uFFFD(B"_s);
+        QCOMPARE(k[1].ad, u"Ç"_s);
+        // Unprepared bytes are not silently accepted either.
+        QVERIFY_THROWS_EXCEPTION(XtreamOkur::JsonHatasi, XtreamOkur::kategoriler(govde));
+    }
+
+    void filmler()
+    {
+        const QList<Afis> f = XtreamOkur::filmler(fixture("filmler.json"));
+        const QList<Afis> beklenen{
+            afis("1", u"Kış Uykusu"_s, "http://p/1.jpg", "8", 1700000000, "3", "mkv", false),
+            afis("2", u"Çiçek"_s, "", "7.5", 1700000500, "3", "mp4", false),
+            afis("3", u"Puansız"_s, "", "", 1600000000, "4", "", false),
+            afis("4", u"Eksi"_s, "", "", 0, "", "", false),
+            afis("5", u"Kelime"_s, "", "", 0, "", "", false),
+            afis("6", u"Sonsuz"_s, "", "", 1700000000, "", "", false),
+        };
+        QCOMPARE(f, beklenen);
+    }
+
+    void diziler()
+    {
+        const QList<Afis> d = XtreamOkur::diziler(fixture("diziler.json"));
+        const QList<Afis> beklenen{
+            afis("11", u"Diriliş"_s, "http://p/d.jpg", "9", 1650000000, "8", "", true),
+            afis("12", u"Yeni Dizi"_s, "", "6.5", 1750000000, "8", "", true),
+            afis("13", u"Tarihsiz"_s, "", "", 0, "", "", true),
+        };
+        QCOMPARE(d, beklenen);
+    }
+
+    void sonlar()
+    {
+        // Newest first, server order among equals, names untrimmed.
+        const QList<Afis> f = XtreamOkur::sonlar(fixture("filmler.json"), false, 3);
+        QCOMPARE(f.size(), 3);
+        QCOMPARE(f[0].id, u"2"_s);
+        QCOMPARE(f[1], afis("1", u" Kış Uykusu "_s, "http://p/1.jpg", "8", 1700000000, "3", "mkv", false));
+        QCOMPARE(f[2].id, u"6"_s);
+        QCOMPARE(XtreamOkur::sonlar(fixture("filmler.json"), false).size(), 6);
+
+        // "added" wins over "last_modified"; the extension is kept.
+        const QList<Afis> d = XtreamOkur::sonlar(fixture("diziler.json"), true);
+        QCOMPARE(d.size(), 3);
+        QCOMPARE(d[0], afis("13", u"Tarihsiz"_s, "", "", 1900000000, "", "", true));
+        QCOMPARE(d[1].id, u"12"_s);
+        QCOMPARE(d[2], afis("11", u" Diriliş "_s, "http://p/d.jpg", "9", 1650000000, "8", "mkv", true));
+    }
+
+    void filmBilgi()
+    {
+        const Bilgi b = XtreamOkur::filmBilgi(fixture("film_bilgi.json"));
+        QCOMPARE(b.konu, u"Bir kasaba öyküsü."_s);
+        QCOMPARE(b.oyuncular, u"Haluk B."_s);
+        QCOMPARE(b.yonetmen, u"Nuri"_s);
+        QCOMPARE(b.tarz, u"Dram"_s);
+        QCOMPARE(b.yil, u"2014"_s);
+        QCOMPARE(b.sure, u"1 sa 30 dk"_s);
+        QCOMPARE(b.puan, u"8.0"_s);
+        QCOMPARE(b.resim, u"http://p/b.jpg"_s);
+        QCOMPARE(b.arkaPlan, u"http://p/bd1.jpg"_s);
+        QCOMPARE(b.uzanti, u"mkv"_s);
+
+        // [] in place of the "info" and "movie_data" objects
+        QCOMPARE(XtreamOkur::filmBilgi(fixture("film_bilgi_bos.json")), Bilgi{});
+    }
+
+    void diziBilgiSezonlu()
+    {
+        const DiziBilgi d = XtreamOkur::diziBilgi(fixture("dizi_bilgi_sezonlu.json"));
+        QCOMPARE(d.bilgi.konu, u"Konu"_s);
+        QCOMPARE(d.bilgi.sure, u"45 dk"_s);
+        QCOMPARE(d.bilgi.yil, u"2019"_s);
+        QCOMPARE(d.bilgi.arkaPlan, u""_s);
+        QCOMPARE(d.bilgi.resim, u"http://p/m.jpg"_s);
+        QCOMPARE(d.bilgi.uzanti, u""_s);
+        QCOMPARE(d.sezonlar.keys(), (QList<int>{1, 2, 10}));
+        const QList<Bolum> on = d.sezonlar.value(10);
+        QCOMPARE(on.size(), 2);
+        QCOMPARE(on[0], (Bolum{u"1000"_s, 10, 1, u""_s, u""_s, u"45 dk"_s, u"Açılış"_s, u"http://p/e.jpg"_s}));
+        QCOMPARE(on[1], (Bolum{u"1001"_s, 10, 2, u"Onuncu iki"_s, u"mkv"_s, u""_s, u""_s, u""_s}));
+        QCOMPARE(d.sezonlar.value(2).value(0).sure, u"45 dk"_s);
+        // no "season": season 1; an unreadable number: 0
+        QCOMPARE(d.sezonlar.value(1), (QList<Bolum>{{u"x1"_s, 1, 0, u""_s, u""_s, u"1h 40m"_s, u""_s, u""_s}}));
+    }
+
+    void diziBilgiDizili()
+    {
+        const DiziBilgi d = XtreamOkur::diziBilgi(fixture("dizi_bilgi_dizili.json"));
+        QCOMPARE(d.bilgi, Bilgi{});
+        QCOMPARE(d.sezonlar.keys(), (QList<int>{1, 3}));
+        QStringList ids;
+        for (const Bolum &b : d.sezonlar.value(1))
+            ids << b.id;
+        QCOMPARE(ids, (QStringList{u"a0"_s, u"a1"_s, u"a2"_s}));
+        QCOMPARE(d.sezonlar.value(3).value(0).id, u"b1"_s);
+    }
+
+    void hesap()
+    {
+        const QVariantMap h = XtreamOkur::hesap(XtreamOkur::hazirla(
+            R"({"user_info":{"username":"ali","exp_date":1735689600,"is_trial":"0","x":null,"y":[1,2.5]},"server_info":{}})"));
+        QCOMPARE(XtreamOkur::metinBicimi(h.value(u"exp_date"_s)), u"1735689600"_s);
+        QCOMPARE(XtreamOkur::metinBicimi(h.value(u"username"_s)), u"ali"_s);
+        QCOMPARE(XtreamOkur::metinBicimi(h.value(u"x"_s)), u""_s);
+        QCOMPARE(XtreamOkur::metinBicimi(h.value(u"y"_s)), u"1,2.5"_s);
+        QCOMPARE(XtreamOkur::metinBicimi(h.value(u"yok"_s)), u""_s);
+        QVERIFY(XtreamOkur::hesap(XtreamOkur::hazirla(R"({"user_info":[]})")).isEmpty());
+        QVERIFY(XtreamOkur::hesap(XtreamOkur::hazirla(R"({"user_info":null})")).isEmpty());
+        QVERIFY(XtreamOkur::hesap(XtreamOkur::hazirla(R"([{"user_info":{"a":1}}])")).isEmpty());
+    }
+
+    void programlar()
+    {
+        const QList<Program> p = XtreamOkur::programlar(fixture("kisa_epg.json"));
+        QCOMPARE(p.size(), 3);
+        QCOMPARE(p[0], (Program{u"Haberler"_s, QDateTime::fromSecsSinceEpoch(1700000000),
+                                QDateTime::fromSecsSinceEpoch(1700003600), u"Hava durumu"_s}));
+        QCOMPARE(p[1], (Program{u"Haberler"_s, QDateTime(QDate(2024, 3, 1), QTime(20, 0)),
+                                QDateTime(QDate(2024, 3, 1), QTime(21, 30)), u""_s}));
+        QCOMPARE(p[2], (Program{u"/w=="_s, sabitAn, sabitAn, u""_s}));
+    }
+
+    void panelProgramlari()
+    {
+        const auto p = XtreamOkur::panelProgramlari(fixture("panel_epg.json"));
+        QVERIFY(p);
+        QCOMPARE(p->keys().size(), 2);
+        QCOMPARE(p->value(u"303"_s), QList<Program>{});
+        const QList<Program> l = p->value(u"101"_s);
+        QCOMPARE(l.size(), 2);
+        QCOMPARE(l[0], (Program{u"Film"_s, QDateTime::fromSecsSinceEpoch(1700000000),
+                                QDateTime::fromSecsSinceEpoch(1700003600), u"Açıklama"_s}));
+        QCOMPARE(l[1], (Program{u""_s, QDateTime::fromSecsSinceEpoch(1700003600), QDateTime::fromSecsSinceEpoch(0),
+                                u""_s}));
+
+        QVERIFY(!XtreamOkur::panelProgramlari(XtreamOkur::hazirla("[]")));
+        QVERIFY(!XtreamOkur::panelProgramlari(XtreamOkur::hazirla(R"({"programlar":[]})")));
+        // The panel is read strictly: malformed UTF-8 is an error, not replaced.
+        QVERIFY_THROWS_EXCEPTION(XtreamOkur::JsonHatasi,
+                                 XtreamOkur::panelProgramlari(QByteArray("{\"programlar\":{\"1\":[{\"t\":\"\xff\"}]}}")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstXtreamOkur)
+#include "tst_xtream_okur.moc"

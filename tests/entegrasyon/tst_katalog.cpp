@@ -1,0 +1,359 @@
+// The catalogue store, the stream-server client and the programme guide
+// against the local operator on loopback, with its fault injection.
+#include "ag.h"
+#include "ayar.h"
+#include "bekle.h"
+#include "epg.h"
+#include "gizle.h"
+#include "kimlik.h"
+#include "panel.h"
+#include "saat.h"
+#include "tercihler.h"
+#include "veri.h"
+#include "yerel_operator.h"
+
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TstKatalog : public QObject
+{
+    Q_OBJECT
+
+    YerelOperator _op;
+    QTemporaryDir _dizin;
+    Ayar _ayar;
+    QDateTime _simdi;
+
+    Json::Deger _giris()
+    {
+        Json::Deger g = Json::Deger::object();
+        g["durum"] = "ok";
+        g["domain"] = Json::stdMetin(_op.panelAdresi().toString());
+        g["username"] = Json::stdMetin(_op.kullanici());
+        g["password"] = Json::stdMetin(_op.sifre());
+        return g;
+    }
+
+    // Runs a request that must fail and returns its text.
+    template <typename T>
+    QString _hata(QCoro::Task<T> &&gorev)
+    {
+        try {
+            bekle(std::move(gorev));
+        } catch (const std::exception &h) {
+            return QString::fromUtf8(h.what());
+        }
+        return {};
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(_dizin.isValid());
+        TercihDeposu::varsayilanDosyaAyarla(_dizin.filePath(u"tercihler.db"_s));
+        bekle(Kimlik::hazirla());
+        QVERIFY(_op.baslat());
+        const QString panel = _op.panelAdresi().toString();
+        Panel::tabanKaynagi([panel] { return QStringList{panel}; });
+        _simdi = QDateTime::currentDateTime();
+        Saat::ayarla([this] { return _simdi; });
+    }
+    void cleanupTestCase()
+    {
+        Panel::tabanKaynagi({});
+        Saat::ayarla({});
+    }
+    void cleanup() { QVERIFY(_op.arizalariTemizle()); }
+
+    void yukle()
+    {
+        Veri v(_ayar);
+        QVERIFY(!v.istemci());
+        bekle(v.yukle(_giris()));
+        QVERIFY(v.istemci());
+        QVERIFY(v.istemci()->taban().endsWith(u'/'));
+        QVERIFY(!v.kategoriler().isEmpty());
+        QVERIFY(!v.kanallar().isEmpty());
+        QVERIFY(!v.radyolar().isEmpty());
+        for (const Kanal &k : v.kanallar()) {
+            QVERIFY(!k.radyo);
+            QCOMPARE(k.ad, k.ad.trimmed());
+        }
+        for (const Kanal &k : v.radyolar())
+            QVERIFY(k.radyo);
+        QCOMPARE(v.hesap().value(u"username"_s).toString(), _op.kullanici());
+        QVERIFY(!v.bitis().isEmpty());
+
+        for (const QList<Afis> *l : {&v.filmler(), &v.diziler()}) {
+            QVERIFY(!l->isEmpty());
+            QVERIFY(l->size() <= 20);
+            for (qsizetype i = 1; i < l->size(); ++i)
+                QVERIFY(l->at(i - 1).eklenme >= l->at(i).eklenme);
+        }
+        QVERIFY(!v.filmler().first().dizi);
+        QVERIFY(v.diziler().first().dizi);
+    }
+
+    // Optional parts failing do not fail the load.
+    void istegeBagliParcalar()
+    {
+        Veri v(_ayar);
+        QVERIFY(_op.arizaEkle(u"password=[^&]*$"_s, u"durum"_s, 500, 0) > 0);          // account record
+        QVERIFY(_op.arizaEkle(u"action=get_vod_streams"_s, u"cop"_s, 0, 0) > 0);         // newest movies
+        bekle(v.yukle(_giris()));
+        QVERIFY(!v.kanallar().isEmpty());
+        QVERIFY(v.hesap().isEmpty());
+        QCOMPARE(v.bitis(), QString());
+        QVERIFY(v.filmler().isEmpty());
+        QVERIFY(!v.diziler().isEmpty());
+    }
+
+    // A failed load leaves everything as it was, and its text, masked, does
+    // not give the account away.
+    void basarisizYukleme_data()
+    {
+        QTest::addColumn<QString>("desen");
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<int>("deger");
+        QTest::addColumn<QString>("beklenen"); // the text, when it is fixed
+        QTest::newRow("categories 503") << u"action=get_live_categories"_s << u"durum"_s << 503 << u"HTTP 503"_s;
+        QTest::newRow("channels 404") << u"action=get_live_streams"_s << u"durum"_s << 404 << u"HTTP 404"_s;
+        QTest::newRow("channels garbage") << u"action=get_live_streams"_s << u"cop"_s << 0 << QString();
+        QTest::newRow("channels cut") << u"action=get_live_streams"_s << u"kopar"_s << 0 << QString();
+    }
+    void basarisizYukleme()
+    {
+        QFETCH(QString, desen);
+        QFETCH(QString, tur);
+        QFETCH(int, deger);
+        QFETCH(QString, beklenen);
+
+        Veri v(_ayar);
+        bekle(v.yukle(_giris()));
+        const auto istemci = v.istemci();
+        const QList<Kanal> kanallar = v.kanallar();
+        const QList<Kategori> kategoriler = v.kategoriler();
+        const QList<Afis> filmler = v.filmler();
+
+        QVERIFY(_op.arizaEkle(desen, tur, deger, 0) > 0);
+        const QString hata = _hata(v.yukle(_giris()));
+        QVERIFY(!hata.isEmpty());
+        if (!beklenen.isNull())
+            QCOMPARE(hata, beklenen);
+        const QString gorunen = Gizle::metin(hata);
+        QVERIFY2(!gorunen.contains(_op.sifre()), qPrintable(gorunen));
+        QVERIFY2(!gorunen.contains(u"password="_s), qPrintable(gorunen));
+
+        QCOMPARE(v.istemci(), istemci);
+        QCOMPARE(v.kanallar(), kanallar);
+        QCOMPARE(v.kategoriler(), kategoriler);
+        QCOMPARE(v.filmler(), filmler);
+    }
+
+    // The adult filter is worked out at each read, from the setting of now.
+    void yetiskinSuzgeci()
+    {
+        Ayar ayar;
+        Veri v(ayar);
+        bekle(v.yukle(_giris()));
+        QList<Kategori> yetiskin;
+        for (const Kategori &k : v.kategoriler()) {
+            if (Ayar::yetiskinMi(k.ad))
+                yetiskin << k;
+        }
+        QVERIFY(!yetiskin.isEmpty());
+        const auto kategoriIdleri = [](const QList<Kategori> &l) {
+            QStringList ids;
+            for (const Kategori &k : l)
+                ids << k.id;
+            return ids;
+        };
+        const auto kanalKategorileri = [](const QList<Kanal> &l) {
+            QSet<QString> ids;
+            for (const Kanal &k : l)
+                ids << k.katId;
+            return ids;
+        };
+
+        ayar.yetiskin = false;
+        QVERIFY(!kategoriIdleri(v.tvKategoriler()).contains(yetiskin.first().id));
+        QVERIFY(!kanalKategorileri(v.gorunurKanallar()).contains(yetiskin.first().id));
+        QVERIFY(v.gorunurKanallar().size() < v.kanallar().size());
+        QCOMPARE(v.suz(yetiskin), QList<Kategori>());
+
+        ayar.yetiskin = true;
+        QVERIFY(kategoriIdleri(v.tvKategoriler()).contains(yetiskin.first().id));
+        QCOMPARE(v.gorunurKanallar(), v.kanallar());
+        QCOMPARE(v.suz(yetiskin), yetiskin);
+
+        // Independent of the setting.
+        for (const Kanal &k : v.kanallar())
+            QCOMPARE(v.yetiskinKanal(k), k.katId == yetiskin.first().id);
+        ayar.yetiskin = false;
+        for (const Kanal &k : v.kanallar())
+            QCOMPARE(v.yetiskinKanal(k), k.katId == yetiskin.first().id);
+
+        // Radio-only categories are radio categories, not TV ones.
+        const QStringList tv = kategoriIdleri(v.tvKategoriler()), radyo = kategoriIdleri(v.radyoKategoriler());
+        QVERIFY(!radyo.isEmpty());
+        for (const QString &id : radyo)
+            QVERIFY(!tv.contains(id) || kanalKategorileri(v.kanallar()).contains(id));
+        QVERIFY(v.kanal(v.kanallar().first().sid));
+        QVERIFY(!v.kanal(v.radyolar().first().sid));
+    }
+
+    void katalogPaylasilir()
+    {
+        Veri v(_ayar);
+        bekle(v.yukle(_giris()));
+
+        // One failing answer: if the two callers made two requests, the
+        // second would succeed.
+        QVERIFY(_op.arizaEkle(u"action=get_vod_streams"_s, u"durum"_s, 500, 1) > 0);
+        auto a = v.filmListesi();
+        auto b = v.filmListesi();
+        QCOMPARE(_hata(std::move(a)), u"HTTP 500"_s);
+        QCOMPARE(_hata(std::move(b)), u"HTTP 500"_s);
+
+        // The failure emptied the cache: the next call asks again.
+        const Veri::Katalog k = bekle(v.filmListesi());
+        QVERIFY(!k.first.isEmpty());
+        QVERIFY(!k.second.isEmpty());
+        QVERIFY(k.second.size() > 20);
+        for (const Afis &f : k.second)
+            QVERIFY(!f.dizi);
+
+        // A finished catalogue is kept.
+        QVERIFY(_op.arizaEkle(u"action=get_vod"_s, u"durum"_s, 500, 0) > 0);
+        const Veri::Katalog tekrar = bekle(v.filmListesi());
+        QCOMPARE(tekrar.second.size(), k.second.size());
+
+        // Series have their own cache; both requests of a pair run together
+        // and the pair fails with the first failure.
+        QVERIFY(_op.arizaEkle(u"action=get_series_categories"_s, u"durum"_s, 502, 1) > 0);
+        QCOMPARE(_hata(v.diziListesi()), u"HTTP 502"_s);
+        const Veri::Katalog d = bekle(v.diziListesi());
+        QVERIFY(!d.second.isEmpty());
+        QVERIFY(d.second.first().dizi);
+    }
+
+    void adresler()
+    {
+        const Xtream a(u"http://h:8080"_s, u"ali"_s, u"s/1"_s), b(u"http://h:8080/"_s, u"ali"_s, u"s/1"_s);
+        QCOMPARE(a.taban(), b.taban());
+        QCOMPARE(a._adres({{u"action"_s, u"get_vod_info"_s}, {u"vod_id"_s, u"5 6"_s}}),
+                 QUrl(u"http://h:8080/player_api.php?username=ali&password=s%2F1&action=get_vod_info&vod_id=5%206"_s));
+        Kanal k;
+        k.sid = u"7"_s;
+        QCOMPARE(a.yayinAdresi(k), u"http://h:8080/live/ali/s/1/7.ts"_s);
+        QCOMPARE(a.yayinAdresi(k, u"m3u8"_s), u"http://h:8080/live/ali/s/1/7.m3u8"_s);
+        QCOMPARE(a.filmAdresi(u"9"_s, u""_s), u"http://h:8080/movie/ali/s/1/9.mp4"_s);
+        Bolum bl;
+        bl.id = u"3"_s;
+        bl.uzanti = u"mkv"_s;
+        QCOMPARE(a.bolumAdresi(bl), u"http://h:8080/series/ali/s/1/3.mkv"_s);
+    }
+
+    void ayrintilar()
+    {
+        Veri v(_ayar);
+        bekle(v.yukle(_giris()));
+        const Veri::Katalog d = bekle(v.diziListesi());
+        const DiziBilgi bilgi = bekle(v.istemci()->diziBilgi(d.second.first().id));
+        QVERIFY(!bilgi.sezonlar.isEmpty());
+        for (const QList<Bolum> &sezon : bilgi.sezonlar) {
+            for (qsizetype i = 1; i < sezon.size(); ++i)
+                QVERIFY(sezon[i - 1].no <= sezon[i].no);
+        }
+        const Veri::Katalog f = bekle(v.filmListesi());
+        const Bilgi fb = bekle(v.istemci()->filmBilgi(f.second.first().id));
+        QVERIFY(!fb.uzanti.isEmpty());
+        QVERIFY(_op.arizaEkle(u"action=get_vod_info"_s, u"cop"_s, 0, 1) > 0);
+        QVERIFY(!_hata(v.istemci()->filmBilgi(f.second.first().id)).isEmpty());
+    }
+
+    // The server's guide where it has a current one, the panel's elsewhere.
+    void kisaRehber()
+    {
+        Veri v(_ayar);
+        bekle(v.yukle(_giris()));
+        Epg epg(v);
+        std::optional<Kanal> sunucuda, panelde;
+        for (const Kanal &k : v.kanallar().first(std::min<qsizetype>(30, v.kanallar().size()))) {
+            const bool sunucu = !bekle(v.istemci()->kisaEpg(k.sid)).isEmpty();
+            if (sunucu && !sunucuda)
+                sunucuda = k;
+            if (!sunucu && !panelde && bekle(Panel::epg({k}, _simdi, _simdi.addSecs(3600))).contains(k.sid))
+                panelde = k;
+        }
+        QVERIFY(sunucuda && panelde);
+
+        const QList<Program> s = bekle(epg.kisa(*sunucuda));
+        QVERIFY(!s.isEmpty() && s.size() <= 3);
+        QVERIFY(Epg::_dolu(s));
+        for (const Program &p : s)
+            QVERIFY2(!p.baslik.endsWith(u'='), qPrintable(p.baslik)); // Base64 was decoded
+
+        const QList<Program> p = bekle(epg.kisa(*panelde));
+        QVERIFY(Epg::_dolu(p));
+        QCOMPARE(p, bekle(Panel::epg({*panelde}, _simdi, _simdi.addSecs(12 * 3600))).value(panelde->sid));
+
+        // A panel that is down leaves the server's (empty) answer.
+        QVERIFY(_op.arizaEkle(u"/api/v1/epg"_s, u"durum"_s, 500, 0) > 0);
+        QVERIFY(bekle(epg.kisa(*panelde)).isEmpty());
+    }
+
+    void tumRehberOnbellek()
+    {
+        Veri v(_ayar);
+        bekle(v.yukle(_giris()));
+        Epg epg(v);
+        const Kanal k = v.kanallar().first();
+        const QList<Program> ilk = bekle(epg.tum(k));
+        QVERIFY(!ilk.isEmpty());
+        for (qsizetype i = 1; i < ilk.size(); ++i)
+            QVERIFY(ilk[i - 1].bas <= ilk[i].bas);
+
+        // Within ten minutes the cache answers, even with both sources down.
+        QVERIFY(_op.arizaEkle(u"get_simple_data_table"_s, u"durum"_s, 500, 0) > 0);
+        QVERIFY(_op.arizaEkle(u"/api/v1/epg"_s, u"durum"_s, 500, 0) > 0);
+        const QDateTime bas = _simdi;
+        _simdi = bas.addSecs(9 * 60 + 59);
+        QCOMPARE(bekle(epg.tum(k)), ilk);
+
+        // After ten minutes it asks again; an empty answer is not cached.
+        _simdi = bas.addSecs(10 * 60);
+        QVERIFY(bekle(epg.tum(k)).isEmpty());
+        QVERIFY(_op.arizalariTemizle());
+        QCOMPARE(bekle(epg.tum(k)).isEmpty(), false);
+        _simdi = bas;
+    }
+
+    // The cache holds at most 201 guides: the 202nd empties it first.
+    void tumRehberSiniri()
+    {
+        Veri v(_ayar);
+        bekle(v.yukle(_giris()));
+        Epg epg(v);
+        QList<Kanal> kanallar;
+        for (const Kanal &k : v.kanallar()) {
+            if (bekle(epg.tum(k)).isEmpty())
+                continue;
+            kanallar << k;
+            if (kanallar.size() == 202)
+                break;
+        }
+        if (kanallar.size() < 202)
+            QSKIP("the demo catalogue has fewer than 202 channels with a guide");
+        QVERIFY(_op.arizaEkle(u"get_simple_data_table"_s, u"durum"_s, 500, 0) > 0);
+        QVERIFY(_op.arizaEkle(u"/api/v1/epg"_s, u"durum"_s, 500, 0) > 0);
+        QVERIFY(!bekle(epg.tum(kanallar.last())).isEmpty()); // stored after the clearing
+        QVERIFY(bekle(epg.tum(kanallar.first())).isEmpty());  // cleared with the rest
+    }
+};
+
+QTEST_GUILESS_MAIN(TstKatalog)
+#include "tst_katalog.moc"

@@ -1,0 +1,38 @@
+// Any bytes a stream server could send, through every catalogue reader and
+// the field rules: they may throw JsonHatasi, nothing else.
+#include "xtream_okur.h"
+
+#include <QByteArray>
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *veri, size_t boyut)
+{
+    const QByteArray ham(reinterpret_cast<const char *>(veri), qsizetype(boyut));
+    const QByteArray govde = XtreamOkur::hazirla(ham);
+    const auto dene = [](auto &&f) {
+        try {
+            f();
+        } catch (const XtreamOkur::JsonHatasi &) {
+        }
+    };
+    dene([&] { XtreamOkur::kategoriler(govde); });
+    dene([&] { XtreamOkur::kanallar(govde); });
+    dene([&] { XtreamOkur::filmler(govde); });
+    dene([&] { XtreamOkur::diziler(govde); });
+    dene([&] { XtreamOkur::sonlar(govde, boyut % 2 == 0, 3); });
+    dene([&] { XtreamOkur::filmBilgi(govde); });
+    dene([&] { XtreamOkur::diziBilgi(govde); });
+    dene([&] { XtreamOkur::hesap(govde); });
+    // The unprepared bytes too: the reader must refuse them, not misread them.
+    dene([&] { XtreamOkur::kanallar(ham); });
+
+    const std::string_view s(reinterpret_cast<const char *>(veri), boyut);
+    XtreamOkur::tamsayi(s);
+    XtreamOkur::puan(s);
+    XtreamOkur::yil(s);
+    XtreamOkur::sure(s.substr(0, s.size() / 2), s.substr(s.size() / 2));
+    return 0;
+}
