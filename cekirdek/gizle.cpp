@@ -22,10 +22,12 @@ const QRegularExpression &adresDeseni()
     return d;
 }
 
+// File names stay readable; qml and cpp, the program's own source files, are
+// listed so that the toolkit's log lines that name them keep their names.
 const QRegularExpression &dosyaDeseni()
 {
     static const QRegularExpression d(
-        u"\\.(apk|exe|dmg|msix|json|dart|so|dll|png|jpg|mp4|mkv|ts|m3u8|txt|log|xml)\\z"_s);
+        u"\\.(apk|exe|dmg|msix|json|dart|qml|cpp|so|dll|png|jpg|mp4|mkv|ts|m3u8|txt|log|xml)\\z"_s);
     return d;
 }
 

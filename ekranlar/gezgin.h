@@ -23,6 +23,7 @@ public:
 
     int derinlik() const { return int(m_yigin.size()); }
     Ekran *ustteki() const { return m_yigin.isEmpty() ? nullptr : m_yigin.last(); }
+    Q_INVOKABLE Ekran *ekranAt(int i) const { return m_yigin.value(i); }
     Ekran *ekran(int i) const { return m_yigin.value(i); }
     bool yiginda(const Ekran *e) const;
     QList<QObject *> diyaloglar() const;
@@ -47,6 +48,10 @@ public:
     // Cancels every open dialog (the window is closing, the stack is rebuilt).
     void diyaloglariKapat();
 
+    // Asks for the window to be closed; its close sequence signs the device
+    // out and ends the program.
+    Q_INVOKABLE void pencereyiKapat() { Q_EMIT pencereKapatIstendi(); }
+
 Q_SIGNALS:
     void degisti();
     void itildi(Ekran *e);
@@ -54,6 +59,7 @@ Q_SIGNALS:
     void degistirildi(Ekran *e);
     void yenidenKuruldu();
     void diyaloglarDegisti();
+    void pencereKapatIstendi();
 
 private:
     void birak(Ekran *e);

@@ -1,0 +1,52 @@
+# App: the program inside the window (start-up, screens' views, shared parts)
+# as one QML module, "Tovarin". The controllers it shows live in ekranlar/.
+find_package(Qt6 REQUIRED COMPONENTS Gui Quick QuickControls2)
+
+qt_add_library(App SHARED)
+# Must be set before the module is defined.
+set_source_files_properties(Tema.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+qt_add_qml_module(App
+    URI Tovarin
+    VERSION 1.0
+    RESOURCE_PREFIX /
+    NO_PLUGIN
+    QML_FILES
+        Main.qml
+        Tema.qml
+        ortak/ArkaPlan.qml
+        ortak/AfisKarti.qml
+        ortak/AfisYedek.qml
+        ortak/Bildirim.qml
+        ortak/DiyalogCercevesi.qml
+        ortak/EkranGorunumu.qml
+        ortak/GeriDugme.qml
+        ortak/GuncellemeDiyalogu.qml
+        ortak/GuncellePaneli.qml
+        ortak/KanalLogo.qml
+        ortak/KirmiziDugme.qml
+        ortak/MesajDiyalogu.qml
+        ortak/OnayDiyalogu.qml
+        ortak/SifreDiyalogu.qml
+        ortak/YatayListe.qml
+        ekranlar/AcilisEkrani.qml
+        ekranlar/AnaEkrani.qml
+        ekranlar/AyarlarEkrani.qml
+    SOURCES
+        main.cpp main.h
+        ortak/arayuz.cpp ortak/arayuz.h
+        ortak/mesaj_diyalogu.cpp ortak/mesaj_diyalogu.h
+        ortak/pencere_qt.h
+        ortak/resim_saglayici.cpp ortak/resim_saglayici.h
+    RESOURCES
+        assets/img/logo.png
+        assets/img/bg.jpg
+        assets/fonts/Inter-Regular.otf
+        assets/fonts/Inter-Bold.otf
+)
+target_include_directories(App PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/ortak)
+target_link_libraries(App
+    PUBLIC ekranlar Qt6::Gui Qt6::Quick
+    PRIVATE Qt6::QuickControls2 QCoro6::Core tovarin_uyarilar)
+
+qt_add_executable(Tovarin_TV host/main.cpp)
+target_link_libraries(Tovarin_TV PRIVATE App Qt6::QuickControls2 tovarin_uyarilar)

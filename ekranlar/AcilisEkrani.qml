@@ -1,0 +1,91 @@
+import QtQuick
+import Tovarin
+
+// The splash screen: logo, YENİLE / GÜNCELLE, the device's MAC and KEY and
+// the status line.
+EkranGorunumu {
+    id: kok
+    readonly property real s: Tema.olcek(width, 0.6, 2.0)
+    anaOdak: yenile
+
+    ArkaPlan {
+        anchors.fill: parent
+
+        Image {
+            width: 360 * kok.s
+            height: width * (sourceSize.width > 0 ? sourceSize.height / sourceSize.width : 0.3)
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height * 0.27 - height / 2
+            source: "qrc:/Tovarin/assets/img/logo.png"
+            fillMode: Image.PreserveAspectFit
+            smooth: true
+        }
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height * 0.67 - height / 2
+            width: panel.implicitWidth + 48 * kok.s
+            height: panel.implicitHeight + 36 * kok.s
+            radius: 14 * kok.s
+            color: Qt.rgba(0, 0, 0, 0.55)
+
+            Column {
+                id: panel
+                anchors.centerIn: parent
+                spacing: 18 * kok.s
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 20 * kok.s
+                    KirmiziDugme {
+                        id: yenile
+                        etiket: Arayuz.dil("YENİLE")
+                        boyut: 20 * kok.s
+                        focus: true
+                        eylem: function () { kok.denetci.yenile() }
+                        KeyNavigation.right: guncelle
+                    }
+                    KirmiziDugme {
+                        id: guncelle
+                        etiket: Arayuz.dil("GÜNCELLE")
+                        boyut: 20 * kok.s
+                        eylem: function () { kok.denetci.guncelle() }
+                        KeyNavigation.left: yenile
+                    }
+                }
+                TextEdit {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: kok.denetci.kimlikMetni
+                    textFormat: TextEdit.PlainText
+                    readOnly: true
+                    selectByMouse: true
+                    horizontalAlignment: TextEdit.AlignHCenter
+                    color: "white"
+                    font.family: Tema.yazitipi
+                    font.bold: true
+                    font.pixelSize: 11 * kok.s
+                }
+            }
+        }
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            y: parent.height * 0.91 - height / 2
+            height: durum.implicitHeight + 16 * kok.s
+            color: Qt.rgba(0, 0, 0, 0.6)
+            Text {
+                id: durum
+                anchors.centerIn: parent
+                width: parent.width - 40 * kok.s
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: kok.denetci.durumMetni
+                textFormat: Text.PlainText
+                color: "white"
+                font.family: Tema.yazitipi
+                font.bold: true
+                font.pixelSize: 19 * kok.s
+            }
+        }
+    }
+}

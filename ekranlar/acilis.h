@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ekran.h"
+
+#include <QTimer>
+
+// The splash screen: signs the device in, checks for a change of stream
+// account, loads the catalogue, then gives way to the home screen. Shows the
+// device's MAC and KEY and a status line, and tries again every 15 seconds
+// until it succeeds.
+class AcilisEkran : public Ekran
+{
+    Q_OBJECT
+    Q_PROPERTY(QString durumMetni READ durumMetni NOTIFY durumDegisti FINAL)
+    Q_PROPERTY(bool mesgul READ mesgul NOTIFY durumDegisti FINAL)
+    Q_PROPERTY(QString kimlikMetni READ kimlikMetni CONSTANT FINAL)
+
+public:
+    static constexpr std::chrono::seconds yenidenDenemeAraligi{15};
+
+    explicit AcilisEkran(QObject *ust = nullptr);
+    QString gorunum() const override { return QStringLiteral("AcilisEkrani"); }
+
+    QString durumMetni() const { return m_durum; }
+    bool mesgul() const { return m_mesgul; }
+    QString kimlikMetni() const;
+    const QTimer &yenidenDeneme() const { return m_yenidenDene; }
+
+    // "YENİLE": an attempt now (ignored while one runs).
+    Q_INVOKABLE void yenile();
+    // "GÜNCELLE": the update window over the splash screen.
+    Q_INVOKABLE void guncelle();
+
+    // One sign-in attempt; the retry timer's handler and yenile start it.
+    QCoro::Task<> dene();
+
+public Q_SLOTS:
+    void yenidenDenemeZamani();
+
+Q_SIGNALS:
+    void durumDegisti();
+
+private:
+    void durumYaz(const QString &metin);
+
+    QString m_durum;
+    bool m_mesgul = false;
+    QTimer m_yenidenDene;
+};

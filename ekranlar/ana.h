@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ekran.h"
+
+#include <QTimer>
+#include <QVariantList>
+
+// The home screen: the menu column and the strips of recently watched
+// channels and the newest movies and series. The bottom of the stack for the
+// rest of the run.
+class AnaEkran : public Ekran
+{
+    Q_OBJECT
+    Q_PROPERTY(int secili READ secili WRITE sec NOTIFY seciliDegisti FINAL)
+    Q_PROPERTY(QStringList menu READ menu CONSTANT FINAL)
+    Q_PROPERTY(QVariantList sonKanallar READ sonKanallar NOTIFY yenilendi FINAL)
+    Q_PROPERTY(QVariantList filmler READ filmler NOTIFY yenilendi FINAL)
+    Q_PROPERTY(QVariantList diziler READ diziler NOTIFY yenilendi FINAL)
+    Q_PROPERTY(QString bitis READ bitis NOTIFY yenilendi FINAL)
+
+public:
+    enum Satir { Kanallar, Filmler, Diziler, Radyo, Ayarlar, Cikis, SatirSayisi };
+    Q_ENUM(Satir)
+    static constexpr std::chrono::seconds guncellemeGecikmesi{3};
+
+    explicit AnaEkran(QObject *ust = nullptr);
+    QString gorunum() const override { return QStringLiteral("AnaEkrani"); }
+
+    int secili() const { return m_secili; }
+    void sec(int satir);
+    QStringList menu() const;
+
+    // Tiles: {sid, ad, logo} for channels; {id, ad, resim, puan, dizi} for posters.
+    QVariantList sonKanallar() const;
+    QVariantList filmler() const;
+    QVariantList diziler() const;
+    QString bitis() const;
+
+    bool tus(int tus, int degistiriciler, bool tekrar) override;
+
+    Q_INVOKABLE void calistir(int satir);
+    Q_INVOKABLE void kanalAc(const QString &sid);
+    Q_INVOKABLE void afisAc(bool dizi, int sira);
+
+    // Opens a screen above this one and redraws when it has closed.
+    QCoro::Task<> ac(Ekran *e);
+    QCoro::Task<> cikis();
+    const QTimer &guncellemeZamanlayici() const { return m_guncelleme; }
+
+public Q_SLOTS:
+    void guncellemeZamani();
+
+Q_SIGNALS:
+    void seciliDegisti();
+    void yenilendi();
+
+private:
+    int m_secili = 0;
+    QTimer m_guncelleme;
+};

@@ -1,0 +1,155 @@
+#include "main.h"
+
+#include "acilis.h"
+#include "ana.h"
+#include "ayarlar.h"
+#include "guncelle_paneli.h"
+#include "ureticiler.h"
+#include "veri.h"
+#include "arayuz.h"
+#include "ayar.h"
+#include "duzen.h"
+#include "gezgin.h"
+#include "gunluk.h"
+#include "izleme.h"
+#include "kimlik.h"
+#include "mesaj_diyalogu.h"
+#include "pencere_qt.h"
+#include "mesajlar.h"
+#include "resim_saglayici.h"
+#include "tercihler.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+Uygulama::Uygulama() = default;
+Uygulama::~Uygulama()
+{
+    Pencere::ortak().arayuzAyarla(nullptr);
+}
+
+namespace {
+
+// The seams through which screens reach each other and the rest of the program.
+void ekranlariBagla()
+{
+    EkranUreticileri::ortak().ana = [] { return new AnaEkran; };
+
+    auto &k = AyarlarKaynaklari::ortak();
+    k.hesap = [] { return Veri::ortak().hesap(); };
+    k.bitis = [] { return Veri::ortak().bitis(); };
+    k.tvKategoriler = [] { return Veri::ortak().tvKategoriler(); };
+    k.anaEkran = [] { return new AnaEkran; };
+    k.guncellePaneli = [](QObject *ust) -> QObject * { return new GuncellePaneli(ust); };
+    k.resimOnbellegiTemizle = [] { Arayuz::ortak().onbellegiTemizle(); };
+}
+
+} // namespace
+
+QCoro::Task<bool> Uygulama::baslat()
+{
+    ekranlariBagla();
+
+    // The interface engine and its window (hidden until its options are set).
+    // The program's own font family, "Zelvor", is the bundled Inter.
+    for (const QString &dosya : {u"Inter-Regular.otf"_s, u"Inter-Bold.otf"_s})
+        QFontDatabase::addApplicationFont(u":/Tovarin/assets/fonts/"_s + dosya);
+    QFont::insertSubstitution(u"Zelvor"_s, u"Inter"_s);
+    QGuiApplication::setFont(QFont(u"Zelvor"_s));
+
+    m_motor = std::make_unique<QQmlApplicationEngine>();
+    m_motor->addImportPath(u"qrc:/"_s);
+    m_motor->addImageProvider(u"resim"_s, new ResimSaglayici);
+    qmlRegisterSingletonInstance("Tovarin", 1, 0, "Arayuz", &Arayuz::ortak());
+    qmlRegisterSingletonInstance("Tovarin", 1, 0, "Gezgin", &Gezgin::ortak());
+
+    // The identity and the three stores, together; every screen may read them
+    // synchronously afterwards.
+    try {
+        auto kimlik = Kimlik::hazirla();
+        auto duzen = Duzen::ortak().yukle();
+        auto izleme = Izleme::ortak().yukle();
+        auto ayar = Ayar::ortak().yukle();
+        co_await kimlik;
+        co_await duzen;
+        co_await izleme;
+        co_await ayar;
+    } catch (const DepoHatasi &) {
+        co_return false; // already logged; running on would overwrite the user's data
+    }
+
+    m_motor->load(QUrl(u"qrc:/Tovarin/Main.qml"_s));
+    if (m_motor->rootObjects().isEmpty())
+        co_return false;
+    m_pencere = qobject_cast<QQuickWindow *>(m_motor->rootObjects().constFirst());
+    if (!m_pencere)
+        co_return false;
+
+    // A close request reaches the close sequence instead of closing at once;
+    // the mouse back button is seen before any screen.
+    m_pencere->installEventFilter(this);
+    m_pencereArayuzu = std::make_unique<QtPencere>(m_pencere);
+    Pencere::ortak().arayuzAyarla(m_pencereArayuzu.get());
+    connect(&Gezgin::ortak(), &Gezgin::pencereKapatIstendi, m_pencere, &QWindow::close);
+
+    secenekleriUygula();
+    m_pencere->show();
+    m_pencere->requestActivate();
+
+    Gezgin::ortak().yenidenKur({new AcilisEkran});
+    m_mesajGosterici = std::make_unique<YiginMesajGosterici>();
+    Mesajlar::ortak().baslat(m_mesajGosterici.get()); // first check after 8 s, then every 60 s
+    co_return true;
+}
+
+void Uygulama::secenekleriUygula()
+{
+    m_pencere->setWindowStates(Qt::WindowNoState);
+    m_pencere->resize(1280, 760);
+    if (const QScreen *ekran = m_pencere->screen()) {
+        QRect alan(QPoint(), QSize(1280, 760));
+        alan.moveCenter(ekran->availableGeometry().center());
+        m_pencere->setPosition(alan.topLeft());
+    }
+    m_pencere->setMinimumSize(QSize(960, 580));
+    m_pencere->setColor(Qt::black);
+    m_pencere->setTitle(u"Tovarin TV"_s);
+}
+
+bool Uygulama::eventFilter(QObject *nesne, QEvent *olay)
+{
+    if (nesne == m_pencere) {
+        if (olay->type() == QEvent::Close && !m_kapanabilir) {
+            olay->ignore();
+            kapan();
+            return true;
+        }
+        if (olay->type() == QEvent::MouseButtonPress
+            && (static_cast<QMouseEvent *>(olay)->buttons() & Qt::BackButton)) {
+            Gezgin::ortak().geri(); // the event still reaches the screens
+        }
+    }
+    return QObject::eventFilter(nesne, olay);
+}
+
+QCoro::Task<> Uygulama::kapan()
+{
+    if (m_kapaniyor)
+        co_return;
+    m_kapaniyor = true;
+    QPointer<Uygulama> ben = this;
+    co_await Mesajlar::ortak().cikis(); // stops the poller and signs out, at most about 2 s
+    if (!ben || !ben->m_pencere)
+        co_return;
+    ben->m_kapanabilir = true;
+    Gezgin::ortak().diyaloglariKapat();
+    ben->m_pencere->close(); // the last window: the application quits
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+
+#include <QCoroTask>
+
+#include <functional>
+#include <memory>
+
+class QGuiApplication;
+class QQmlApplicationEngine;
+class QtPencere;
+class YiginMesajGosterici;
+class Ekran;
+
+// The program inside App: the ordered start-up, the window, the mouse back
+// button and the close sequence that signs the device out.
+class Uygulama : public QObject
+{
+    Q_OBJECT
+
+public:
+    Uygulama();
+    ~Uygulama() override;
+
+    // Runs the start-up. False when it had to stop (the preference store
+    // could not be opened); the host then ends with an error.
+    QCoro::Task<bool> baslat();
+
+    QQuickWindow *pencere() const { return m_pencere; }
+
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+
+private:
+    QCoro::Task<> kapan();
+    void secenekleriUygula();
+
+    std::unique_ptr<QQmlApplicationEngine> m_motor;
+    std::unique_ptr<QtPencere> m_pencereArayuzu;
+    std::unique_ptr<YiginMesajGosterici> m_mesajGosterici;
+    QPointer<QQuickWindow> m_pencere;
+    bool m_kapaniyor = false;  // the first close request was taken up
+    bool m_kapanabilir = false; // the sign-out is done: let the close through
+};

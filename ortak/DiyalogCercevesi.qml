@@ -1,0 +1,38 @@
+import QtQuick
+import Tovarin
+
+// A modal dialog: dims the screen, catches every click and key, and cancels
+// on Escape or a click outside its box.
+FocusScope {
+    id: kok
+    required property var denetci
+    property real genislik: 300
+    default property alias icerik: kutu.data
+    property alias kutuYuksekligi: kutu.height
+
+    anchors.fill: parent
+    focus: true
+    Keys.onEscapePressed: kok.denetci.vazgec()
+    Keys.onPressed: (olay) => { olay.accepted = true } // nothing reaches the screen below
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onClicked: kok.denetci.vazgec()
+        onWheel: (t) => { t.accepted = true }
+    }
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0.6)
+    }
+    Rectangle {
+        id: kutu
+        anchors.centerIn: parent
+        width: kok.genislik
+        height: childrenRect.height + 40
+        radius: 12
+        color: Tema.yuzey
+        border.color: Qt.rgba(1, 1, 1, 0.12)
+        MouseArea { anchors.fill: parent } // clicks inside do not cancel
+    }
+}

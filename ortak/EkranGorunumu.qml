@@ -1,0 +1,21 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// The frame of every screen view: hands keys to the controller and takes
+// the keyboard focus back whenever the screen becomes current.
+FocusScope {
+    id: kok
+    required property var denetci
+    // The screen's main focus; after a mouse action the focus returns here.
+    property Item anaOdak: kok
+
+    function odakla() { anaOdak.forceActiveFocus() }
+
+    focus: true
+    StackView.onActivated: odakla()
+    Component.onCompleted: odakla()
+
+    Keys.onPressed: (olay) => {
+        olay.accepted = kok.denetci.tus(olay.key, olay.modifiers, olay.isAutoRepeat)
+    }
+}

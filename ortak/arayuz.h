@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+// What every view may call: translation, masking and image addresses. The
+// views hold no logic; these are the few pure helpers they bind through.
+class Arayuz : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int nesil READ nesil NOTIFY nesilDegisti FINAL)
+    Q_PROPERTY(QString kod READ kod CONSTANT FINAL)
+
+public:
+    static Arayuz &ortak();
+
+    // The translation function, as in C++: Arayuz.dil("Kanal: {0}", [ad]).
+    Q_INVOKABLE QString dil(const QString &turkce, const QVariantList &argumanlar = {}) const;
+    Q_INVOKABLE QString gizle(const QString &metin) const;
+    // The address through which a view loads a remote picture: fetched once,
+    // decoded at the size shown and kept in memory. Views pass `nesil` so
+    // that clearing the cache reloads what is on screen.
+    Q_INVOKABLE QString resim(const QString &adres, int nesil = 0) const;
+
+    int nesil() const { return m_nesil; }
+    QString kod() const;
+
+    // Empties the image cache, including the pictures shown now.
+    void onbellegiTemizle();
+
+Q_SIGNALS:
+    void nesilDegisti();
+
+private:
+    int m_nesil = 0;
+};
