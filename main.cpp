@@ -36,9 +36,6 @@ Uygulama::~Uygulama()
     Pencere::ortak().arayuzAyarla(nullptr);
 }
 
-namespace {
-
-// The seams through which screens reach each other and the rest of the program.
 void ekranlariBagla()
 {
     EkranUreticileri::ortak().ana = [] { return new AnaEkran; };
@@ -52,24 +49,30 @@ void ekranlariBagla()
     k.resimOnbellegiTemizle = [] { Arayuz::ortak().onbellegiTemizle(); };
 }
 
-} // namespace
-
-QCoro::Task<bool> Uygulama::baslat()
+QQuickWindow *arayuzuYukle(QQmlApplicationEngine &motor)
 {
-    ekranlariBagla();
-
-    // The interface engine and its window (hidden until its options are set).
     // The program's own font family, "Zelvor", is the bundled Inter.
     for (const QString &dosya : {u"Inter-Regular.otf"_s, u"Inter-Bold.otf"_s})
         QFontDatabase::addApplicationFont(u":/Tovarin/assets/fonts/"_s + dosya);
     QFont::insertSubstitution(u"Zelvor"_s, u"Inter"_s);
     QGuiApplication::setFont(QFont(u"Zelvor"_s));
 
-    m_motor = std::make_unique<QQmlApplicationEngine>();
-    m_motor->addImportPath(u"qrc:/"_s);
-    m_motor->addImageProvider(u"resim"_s, new ResimSaglayici);
+    motor.addImportPath(u"qrc:/"_s);
+    motor.addImageProvider(u"resim"_s, new ResimSaglayici);
     qmlRegisterSingletonInstance("Tovarin", 1, 0, "Arayuz", &Arayuz::ortak());
     qmlRegisterSingletonInstance("Tovarin", 1, 0, "Gezgin", &Gezgin::ortak());
+    motor.load(QUrl(u"qrc:/Tovarin/Main.qml"_s));
+    if (motor.rootObjects().isEmpty())
+        return nullptr;
+    return qobject_cast<QQuickWindow *>(motor.rootObjects().constFirst());
+}
+
+QCoro::Task<bool> Uygulama::baslat()
+{
+    ekranlariBagla();
+
+    // The interface engine and its window (hidden until its options are set).
+    m_motor = std::make_unique<QQmlApplicationEngine>();
 
     // The identity and the three stores, together; every screen may read them
     // synchronously afterwards.
@@ -86,10 +89,7 @@ QCoro::Task<bool> Uygulama::baslat()
         co_return false; // already logged; running on would overwrite the user's data
     }
 
-    m_motor->load(QUrl(u"qrc:/Tovarin/Main.qml"_s));
-    if (m_motor->rootObjects().isEmpty())
-        co_return false;
-    m_pencere = qobject_cast<QQuickWindow *>(m_motor->rootObjects().constFirst());
+    m_pencere = arayuzuYukle(*m_motor);
     if (!m_pencere)
         co_return false;
 

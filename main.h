@@ -15,6 +15,14 @@ class QtPencere;
 class YiginMesajGosterici;
 class Ekran;
 
+// Prepares the interface engine (font, singletons, image provider) and loads
+// the window, hidden. Also used by the view tests.
+QQuickWindow *arayuzuYukle(QQmlApplicationEngine &motor);
+
+// The seams through which screens reach each other and the rest of the
+// program (which screen a menu row opens, where the settings read from).
+void ekranlariBagla();
+
 // The program inside App: the ordered start-up, the window, the mouse back
 // button and the close sequence that signs the device out.
 class Uygulama : public QObject

@@ -84,8 +84,9 @@ EkranGorunumu {
                             x: 10 * kok.s
                             spacing: 8 * kok.s
                             Text {
-                                text: ["📺", "🎬", "🎭", "📻", "⚙", "⏻"][index]
+                                text: ["▣", "▶", "❒", "♫", "⚙", "⏏"][index]
                                 color: "white"
+                                font.family: "DejaVu Sans"
                                 font.pixelSize: 20 * kok.s
                             }
                             Text {

@@ -134,15 +134,25 @@ EkranGorunumu {
                     width: ListView.view.width
                     height: 48 * kok.s
                     color: secili ? Tema.vurgu : (sekmeFare.containsMouse ? Qt.rgba(1, 1, 1, 0.08) : "transparent")
-                    Text {
+                    Row {
                         anchors.verticalCenter: parent.verticalCenter
                         x: 18 * kok.s
-                        text: ["👤", "☰", "▶", "🔒", "⚙", "⟳"][index] + "   " + modelData
-                        textFormat: Text.PlainText
-                        color: parent.secili ? "black" : "white"
-                        font.family: Tema.yazitipi
-                        font.bold: parent.secili
-                        font.pixelSize: 16 * kok.s
+                        spacing: 12 * kok.s
+                        Text {
+                            width: 20 * kok.s
+                            text: ["☺", "☰", "▶", "✱", "⚙", "⟳"][index]
+                            color: parent.parent.secili ? "black" : "white"
+                            font.family: "DejaVu Sans"
+                            font.pixelSize: 18 * kok.s
+                        }
+                        Text {
+                            text: modelData
+                            textFormat: Text.PlainText
+                            color: parent.parent.secili ? "black" : "white"
+                            font.family: Tema.yazitipi
+                            font.bold: parent.parent.secili
+                            font.pixelSize: 16 * kok.s
+                        }
                     }
                     MouseArea {
                         id: sekmeFare
@@ -250,9 +260,10 @@ EkranGorunumu {
                                 anchors.leftMargin: 8 * kok.s
                                 spacing: 10 * kok.s
                                 Text {
-                                    text: "⠿"
+                                    text: "☰"
                                     color: Tema.gri
-                                    font.pixelSize: 20 * kok.s
+                                    font.family: "DejaVu Sans"
+                                    font.pixelSize: 18 * kok.s
                                     MouseArea {
                                         id: tutamac
                                         anchors.fill: parent

@@ -1,0 +1,191 @@
+// The home screen with a catalogue loaded from the local operator: keys,
+// strips, exit confirmation, redraw after a screen closes, and the automatic
+// update check.
+#include "ana.h"
+#include "ayar.h"
+#include "bekle.h"
+#include "diyalog_yardimcisi.h"
+#include "dil.h"
+#include "duzen.h"
+#include "gezgin.h"
+#include "guncelle_paneli.h"
+#include "kimlik.h"
+#include "panel.h"
+#include "tercihler.h"
+#include "ureticiler.h"
+#include "veri.h"
+#include "yerel_operator.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class BosEkran : public Ekran
+{
+public:
+    QString gorunum() const override { return u"Bos"_s; }
+};
+
+} // namespace
+
+class TestAna : public QObject
+{
+    Q_OBJECT
+
+    YerelOperator m_op;
+    QTemporaryDir m_dizin;
+
+    AnaEkran *ac()
+    {
+        auto *e = new AnaEkran;
+        Gezgin::ortak().yenidenKur({e});
+        return e;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dizin.isValid());
+        TercihDeposu::varsayilanDosyaAyarla(m_dizin.filePath(u"tercihler.sqlite"_s));
+        bekle(Kimlik::hazirla());
+        QVERIFY(m_op.baslat());
+        const QString panel = m_op.panelAdresi().toString();
+        Panel::tabanKaynagi([panel] { return QStringList{panel}; });
+        Dil::kur(u"tr"_s);
+        bekle(Veri::ortak().yukle(bekle(Panel::aktivasyon())));
+        QVERIFY(!Veri::ortak().kanallar().isEmpty());
+    }
+
+    void cleanupTestCase()
+    {
+        Panel::tabanKaynagi({});
+        Gezgin::ortak().yenidenKur({});
+    }
+
+    void tuslar_data()
+    {
+        QTest::addColumn<int>("baslangic");
+        QTest::addColumn<int>("tus");
+        QTest::addColumn<bool>("tekrar");
+        QTest::addColumn<int>("sonuc");
+        QTest::addColumn<bool>("alindi");
+        QTest::newRow("aşağı") << 0 << int(Qt::Key_Down) << false << 1 << true;
+        QTest::newRow("ilkte yukarı: Çıkış") << 0 << int(Qt::Key_Up) << false << 5 << true;
+        QTest::newRow("Çıkış'ta aşağı: Kanallar") << 5 << int(Qt::Key_Down) << false << 0 << true;
+        QTest::newRow("basılı tutulan aşağı") << 2 << int(Qt::Key_Down) << true << 3 << true;
+        QTest::newRow("sol geçer") << 2 << int(Qt::Key_Left) << false << 2 << false;
+        QTest::newRow("harf geçer") << 2 << int(Qt::Key_A) << false << 2 << false;
+    }
+
+    void tuslar()
+    {
+        QFETCH(int, baslangic);
+        QFETCH(int, tus);
+        QFETCH(bool, tekrar);
+        auto *e = ac();
+        e->sec(baslangic);
+        QTEST(e->tus(tus, 0, tekrar), "alindi");
+        QTEST(e->secili(), "sonuc");
+    }
+
+    void cikisOnayi()
+    {
+        auto *e = ac();
+        QSignalSpy kapat(&Gezgin::ortak(), &Gezgin::pencereKapatIstendi);
+        DiyalogYardimcisi yardimci;
+        yardimci.sonra([](Diyalog *d) {
+            QCOMPARE(qobject_cast<OnayDiyalogu *>(d)->metin(), u"Uygulamadan çıkılsın mı?"_s);
+            d->vazgec(); // Escape in the dialog
+        });
+        QVERIFY(e->tus(Qt::Key_Escape, 0, false));
+        QTRY_COMPARE(yardimci.gorulen, 1);
+        QTRY_VERIFY(!Gezgin::ortak().diyalogAcik());
+        QCOMPARE(kapat.size(), 0);
+
+        yardimci.sonra([](Diyalog *d) { d->bitir(true); }); // "Evet"
+        e->sec(AnaEkran::Cikis);
+        QVERIFY(e->tus(Qt::Key_Return, 0, false));
+        QTRY_COMPARE(kapat.size(), 1);
+    }
+
+    void sonKanallarSeridi()
+    {
+        const Veri &veri = Veri::ortak();
+        QString yetiskin, normal;
+        for (const Kanal &k : veri.kanallar()) {
+            if (veri.yetiskinKanal(k) && yetiskin.isEmpty())
+                yetiskin = k.sid;
+            else if (!veri.yetiskinKanal(k) && normal.isEmpty())
+                normal = k.sid;
+        }
+        QVERIFY(!yetiskin.isEmpty() && !normal.isEmpty());
+
+        Ayar::ortak().yetiskin = true; // adult channels never show in this strip
+        Duzen::ortak().son = {u"yok-999"_s, yetiskin, normal};
+        auto *e = ac();
+        const QVariantList seri = e->sonKanallar();
+        QCOMPARE(seri.size(), 1);
+        QCOMPARE(seri.first().toMap()[u"sid"_s].toString(), normal);
+
+        Duzen::ortak().son = {u"yok-999"_s};
+        QVERIFY(e->sonKanallar().isEmpty());
+        Ayar::ortak().yetiskin = false;
+    }
+
+    void afisSeritleri()
+    {
+        auto *e = ac();
+        QCOMPARE(e->filmler().size(), Veri::ortak().filmler().size());
+        QVERIFY(!e->filmler().isEmpty());
+        QVERIFY(!e->diziler().isEmpty());
+        for (const QVariant &a : e->filmler() + e->diziler())
+            QVERIFY(a.toMap()[u"puan"_s].toString() != u"0"); // a zero rating shows no tag
+        QVERIFY(e->diziler().first().toMap()[u"dizi"_s].toBool());
+        QVERIFY(!e->bitis().isEmpty());
+    }
+
+    void kapananEkranSonrasiYenilenir()
+    {
+        EkranUreticileri::ortak().radyo = [] { return new BosEkran; };
+        auto *e = ac();
+        QSignalSpy yenilendi(e, &AnaEkran::yenilendi);
+        e->calistir(AnaEkran::Radyo);
+        QCOMPARE(Gezgin::ortak().derinlik(), 2);
+        QCOMPARE(e->secili(), int(AnaEkran::Radyo));
+        Gezgin::ortak().geri(); // the mouse back button closes the unguarded screen
+        QTRY_COMPARE(yenilendi.size(), 1);
+        Gezgin::ortak().geri(); // and does nothing on the home screen
+        QCOMPARE(Gezgin::ortak().derinlik(), 1);
+        QCOMPARE(e->secili(), int(AnaEkran::Radyo)); // the selection stays
+        EkranUreticileri::ortak().radyo = {};
+    }
+
+    void otomatikGuncellemeBirKez()
+    {
+        m_op.surumYayinla(u"9.0.0"_s);
+        auto *e = ac();
+        QVERIFY(e->guncellemeZamanlayici().isActive());
+        QCOMPARE(e->guncellemeZamanlayici().interval(), 3000);
+        DiyalogYardimcisi yardimci;
+        yardimci.sonra([](Diyalog *d) {
+            QVERIFY(qobject_cast<GuncellemeDiyalogu *>(d));
+            d->bitir(true);
+        });
+        e->guncellemeZamani();
+        QTRY_COMPARE_WITH_TIMEOUT(yardimci.gorulen, 1, 15000);
+
+        // A second home screen in the same run does not check again.
+        auto *ikinci = ac();
+        ikinci->guncellemeZamani();
+        QTest::qWait(500);
+        QCOMPARE(yardimci.gorulen, 1);
+        m_op.surumYayinla(QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAna)
+#include "test_ana.moc"

@@ -1,0 +1,130 @@
+// The views rendered offscreen in Turkish and English: each screen and each
+// settings tab shows its key texts. The pictures are kept in the build
+// folder (gorunumler/) to be looked at.
+#include "acilis.h"
+#include "ana.h"
+#include "ayarlar.h"
+#include "dil.h"
+#include "gezgin.h"
+#include "main.h"
+#include "panel.h"
+#include "tercihler.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every text shown by a visible item under `kok`.
+void metinleriTopla(QQuickItem *kok, QStringList &metinler)
+{
+    if (!kok->isVisible())
+        return;
+    const QVariant metin = kok->property("text");
+    if (metin.isValid() && !metin.toString().isEmpty())
+        metinler << metin.toString();
+    for (QQuickItem *cocuk : kok->childItems())
+        metinleriTopla(cocuk, metinler);
+}
+
+} // namespace
+
+class TestGorunumler : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dizin;
+    QQmlApplicationEngine m_motor;
+    QQuickWindow *m_pencere = nullptr;
+
+    QStringList gorunenMetinler()
+    {
+        QStringList l;
+        metinleriTopla(m_pencere->contentItem(), l);
+        return l;
+    }
+
+    void kaydet(const QString &ad)
+    {
+        QDir().mkpath(u"gorunumler"_s);
+        m_pencere->grabWindow().save(u"gorunumler/%1.png"_s.arg(ad));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dizin.isValid());
+        TercihDeposu::varsayilanDosyaAyarla(m_dizin.filePath(u"t.sqlite"_s));
+        // No panel: the splash screen shows its failure status.
+        Panel::tabanKaynagi([] { return QStringList{u"http://127.0.0.1:1"_s}; });
+        ekranlariBagla();
+        m_pencere = arayuzuYukle(m_motor);
+        QVERIFY(m_pencere);
+        m_pencere->resize(1280, 760);
+        m_pencere->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_pencere));
+    }
+
+    void cleanupTestCase()
+    {
+        Gezgin::ortak().yenidenKur({});
+        Panel::tabanKaynagi({});
+    }
+
+    void ekranlar_data()
+    {
+        QTest::addColumn<QString>("dil");
+        QTest::addColumn<QString>("ekran");
+        QTest::addColumn<int>("sekme");
+        QTest::addColumn<QStringList>("beklenen");
+
+        const auto ekle = [](const char *ad, const QString &ekran, int sekme, const QStringList &turkce) {
+            QStringList ingilizce;
+            Dil::kur(u"en"_s);
+            for (const QString &t : turkce)
+                ingilizce << dil(t);
+            Dil::kur(u"tr"_s);
+            QTest::newRow(qPrintable(u"tr "_s + QString::fromLatin1(ad))) << u"tr"_s << ekran << sekme << turkce;
+            QTest::newRow(qPrintable(u"en "_s + QString::fromLatin1(ad))) << u"en"_s << ekran << sekme << ingilizce;
+        };
+        ekle("acilis", u"acilis"_s, 0, {u"YENİLE"_s, u"GÜNCELLE"_s});
+        ekle("ana", u"ana"_s, 0,
+             {u"Kanallar"_s, u"Filmler"_s, u"Diziler"_s, u"Radyo"_s, u"Ayarlar"_s, u"Çıkış"_s, u"Son İzlenen Kanallar"_s,
+              u"Henüz kanal izlenmedi"_s, u"Yeni Eklenen Filmler"_s, u"Yeni Eklenen Diziler"_s, u"İçerik yok"_s});
+        ekle("ayarlar hesap", u"ayarlar"_s, 0, {u"Üyelik Bilgisi"_s, u"Hesap İsmi:"_s, u"Uygulama Bilgisi"_s, u"MAC Adresi:"_s});
+        ekle("ayarlar kategoriler", u"ayarlar"_s, 1, {u"Kategoriler"_s, u"Sıfırla"_s});
+        ekle("ayarlar oynatici", u"ayarlar"_s, 2,
+             {u"Canlı yayın biçimi"_s, u"MPEG-TS (önerilen)"_s, u"Görüntü oranı"_s, u"Tampon"_s, u"Donanım hızlandırma"_s});
+        ekle("ayarlar ebeveyn", u"ayarlar"_s, 3, {u"Ebeveyn kilidi"_s, u"Şifre belirle"_s, u"Yetişkin içeriği göster"_s});
+        ekle("ayarlar genel", u"ayarlar"_s, 4, {u"Genel"_s, u"Resim önbelleği"_s, u"Önbelleği temizle"_s, u"Düzeni sıfırla"_s});
+        ekle("ayarlar guncelleme", u"ayarlar"_s, 5, {u"Güncelleme"_s, u"Güncellemeleri denetle"_s});
+    }
+
+    void ekranlar()
+    {
+        QFETCH(QString, dil);
+        QFETCH(QString, ekran);
+        QFETCH(int, sekme);
+        QFETCH(QStringList, beklenen);
+        Dil::kur(dil);
+        Ekran *e = ekran == u"acilis" ? static_cast<Ekran *>(new AcilisEkran)
+            : ekran == u"ana"          ? static_cast<Ekran *>(new AnaEkran)
+                                       : static_cast<Ekran *>(new AyarlarEkran(sekme));
+        Gezgin::ortak().yenidenKur({e});
+        QTest::qWait(400); // the view is built and the fade is over
+        const QStringList metinler = gorunenMetinler();
+        for (const QString &b : beklenen)
+            QVERIFY2(metinler.contains(b), qPrintable(b + u" yok; görünen: "_s + metinler.join(u" | "_s)));
+        kaydet(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
+    }
+};
+
+QTEST_MAIN(TestGorunumler)
+#include "test_gorunumler.moc"
