@@ -18,6 +18,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -95,6 +96,14 @@ std::string gzip(const std::string &s)
     return o;
 }
 
+std::string hedefMaskele(const std::string &hedef)
+{
+    // /live/U/P/..., /movie/U/P/..., /series/U/P/... and password=... in a query.
+    static const std::regex yol(R"(^(/(?:live|movie|series)/[^/]*/)[^/]*)");
+    static const std::regex sorgu(R"(([?&]password=)[^&]*)");
+    return std::regex_replace(std::regex_replace(hedef, yol, "$1***"), sorgu, "$1***");
+}
+
 std::string sha256Hex(const std::string &veri)
 {
     unsigned char ozet[EVP_MAX_MD_SIZE];
@@ -125,6 +134,10 @@ Operator::Operator(Ayarlar a)
     // Every live viewer holds a worker for as long as it watches.
     _sunucu->new_task_queue = [] { return new httplib::ThreadPool(64); };
     _sunucu->set_keep_alive_timeout(5);
+    if (_a.gunluk)
+        _sunucu->set_logger([](const httplib::Request &req, const httplib::Response &res) {
+            std::fprintf(stderr, "%s %s %d\n", req.method.c_str(), hedefMaskele(req.target).c_str(), res.status);
+        });
     _sunucu->set_payload_max_length(1 << 20);
     _yollar();
 }

@@ -29,6 +29,7 @@ struct Ayarlar {
     std::uint64_t tohum = 1;
     bool buyuk = false;
     bool kayitli = false; // registered mode; otherwise the open demo mode
+    bool gunluk = false;  // one line per request on stderr, passwords masked
 };
 
 // A JSON answer as the handlers produce it; the common wrapper compresses
@@ -127,6 +128,8 @@ private:
 };
 
 std::string gzip(const std::string &s);
+// A request target with the stream password (path or query) masked.
+std::string hedefMaskele(const std::string &hedef);
 std::string sha256Hex(const std::string &veri);
 
 } // namespace sunucu
