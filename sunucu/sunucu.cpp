@@ -153,12 +153,28 @@ int Operator::bagla()
         _port = _sunucu->bind_to_any_port(_a.adres);
     else
         _port = _sunucu->bind_to_port(_a.adres, _a.port) ? _a.port : -1;
+    if (_port > 0)
+        _katalog->resimTabaniAyarla("http://127.0.0.1:" + std::to_string(_port));
     return _port;
 }
 
 void Operator::calistir()
 {
-    _medya->hazirla();
+    // The demo's images are made at start; at benchmark scale only the first
+    // hundred of each, the rest when asked for.
+    std::vector<ResimIsi> logolar, afisler;
+    for (const auto &k : _katalog->kanallar())
+        if (!_katalog->logo(k).empty() && logolar.size() < 100)
+            logolar.push_back({"kanal_" + std::to_string(k.id) + ".png", _kirp(k.ad)});
+    std::size_t filmler = 0;
+    for (const auto &f : _katalog->filmler())
+        if (!_katalog->afis(f).empty() && ++filmler <= 100)
+            afisler.push_back({"film_" + std::to_string(f.id) + ".png", _kirp(f.ad)});
+    std::size_t diziler = 0;
+    for (const auto &d : _katalog->diziler())
+        if (!_katalog->kapak(d).empty() && ++diziler <= 100)
+            afisler.push_back({"dizi_" + std::to_string(d.id) + ".png", _kirp(d.ad)});
+    _medya->hazirla(std::move(logolar), std::move(afisler));
     _sunucu->listen_after_bind();
 }
 
@@ -260,6 +276,7 @@ void Operator::_yollar()
     _get("/player_api.php", b(&Operator::_playerApi));
     _get(R"(/live/([^/]+)/([^/]+)/(\d{1,9})\.(ts|m3u8))", b(&Operator::_canli));
     _get(R"(/live/([^/]+)/([^/]+)/(\d{1,9})/(seg_\d{1,9}\.ts))", b(&Operator::_hlsParca));
+    _get(R"(/resim/(kanal|film|dizi)/(\d{1,9})\.png)", b(&Operator::_resim));
     _get(R"(/movie/([^/]+)/([^/]+)/(\d{1,9})\.([A-Za-z0-9]{1,8}))", b(&Operator::_film));
     _get(R"(/series/([^/]+)/([^/]+)/(\d{1,12})\.([A-Za-z0-9]{1,8}))", b(&Operator::_bolum));
 
@@ -798,6 +815,42 @@ void Operator::_canli(const httplib::Request &req, httplib::Response &res, Yanit
             if (akis->sayildi)
                 --_medya->canliIzleyiciSayaci();
         });
+}
+
+void Operator::_resim(const httplib::Request &req, httplib::Response &res, Yanit &)
+{
+    // Images are public, as posters and logos are on real servers.
+    const std::string tur = req.matches[1].str();
+    const auto id = _tamsayi(req.matches[2].str());
+    std::string metin;
+    bool var = false;
+    if (tur == "kanal") {
+        const auto *k = id ? _katalog->kanal(static_cast<int>(*id)) : nullptr;
+        var = k && !_katalog->logo(*k).empty();
+        if (var)
+            metin = _kirp(k->ad);
+    } else if (tur == "film") {
+        const auto *f = id ? _katalog->film(static_cast<int>(*id)) : nullptr;
+        var = f && !_katalog->afis(*f).empty();
+        if (var)
+            metin = _kirp(f->ad);
+    } else {
+        const auto *d = id ? _katalog->dizi(static_cast<int>(*id)) : nullptr;
+        var = d && !_katalog->kapak(*d).empty();
+        if (var)
+            metin = _kirp(d->ad);
+    }
+    if (!var) {
+        res.status = 404;
+        return;
+    }
+    const std::string yol = _medya->resim(tur, static_cast<int>(*id), metin, tur == "kanal");
+    if (yol.empty()) {
+        res.status = 503;
+        return;
+    }
+    res.set_header("Cache-Control", "max-age=86400");
+    _dosyaSun(res, yol, "image/png");
 }
 
 void Operator::_hlsParca(const httplib::Request &req, httplib::Response &res, Yanit &)

@@ -111,6 +111,7 @@ private:
     void _hlsParca(const httplib::Request &req, httplib::Response &res, Yanit &y);
     void _film(const httplib::Request &req, httplib::Response &res, Yanit &y);
     void _bolum(const httplib::Request &req, httplib::Response &res, Yanit &y);
+    void _resim(const httplib::Request &req, httplib::Response &res, Yanit &y);
     void _dosyaSun(httplib::Response &res, const std::string &yol, const std::string &mime);
 
     // Admin

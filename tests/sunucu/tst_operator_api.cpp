@@ -285,7 +285,9 @@ private Q_SLOTS:
         auto govde = [&](YerelOperator &op, const QString &eylem) {
             QUrl u = op.panelAdresi().resolved(QUrl(u"/player_api.php"_s));
             u.setQuery(u"username=demo&password="_s + op.sifre() + u"&action="_s + eylem);
-            return istek(_nam, u).govde;
+            // Image addresses carry the operator's own port.
+            const QByteArray koken = op.panelAdresi().toString().replace(u"/"_s, u"\\/"_s).toUtf8();
+            return istek(_nam, u).govde.replace(koken, "KOKEN");
         };
         for (const auto &e : {u"get_live_streams"_s, u"get_vod_streams"_s, u"get_series"_s}) {
             QCOMPARE(govde(ayni, e), govde(_op, e));
@@ -353,6 +355,37 @@ private Q_SLOTS:
         QVERIFY(r->status != 200 && r->status != 206);
         QVERIFY(r->body.find("root:") == std::string::npos);
         QVERIFY(r->body.find("SQLite format") == std::string::npos);
+    }
+
+    void resimler_data()
+    {
+        QTest::addColumn<QString>("eylem");
+        QTest::addColumn<QString>("anahtar");
+        QTest::newRow("channel logos") << u"get_live_streams"_s << u"stream_icon"_s;
+        QTest::newRow("movie posters") << u"get_vod_streams"_s << u"stream_icon"_s;
+        QTest::newRow("series covers") << u"get_series"_s << u"cover"_s;
+    }
+
+    void resimler()
+    {
+        QFETCH(QString, eylem);
+        QFETCH(QString, anahtar);
+        QStringList adresler;
+        int bos = 0;
+        for (const auto v : _eylem(eylem).array()) {
+            const QString a = v.toObject().value(anahtar).toString();
+            a.isEmpty() ? ++bos : (adresler << a, 0);
+        }
+        // Most items have an image, some none.
+        QVERIFY(bos > 0);
+        QVERIFY(adresler.size() > bos);
+        for (const auto &a : {adresler.first(), adresler.last()}) {
+            const auto c = istek(_nam, QUrl(a), nullptr, 70000);
+            QCOMPARE(c.durum, 200);
+            QCOMPARE(c.baslik("content-type"), QByteArray("image/png"));
+            QVERIFY(c.govde.startsWith("\x89PNG\r\n\x1a\n"));
+        }
+        QCOMPARE(istek(_nam, _op.panelAdresi().resolved(QUrl(u"/resim/film/1.png"_s))).durum, 404);
     }
 
     void filmAralikIstegi()
