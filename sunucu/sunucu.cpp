@@ -122,9 +122,11 @@ Operator::Operator(Ayarlar a)
     : _a(std::move(a))
     , _kayitli(_a.kayitli)
 {
-    fs::create_directories(_a.veriDizini);
-    // The store holds the stream accounts' passwords: the owner's only.
-    fs::permissions(_a.veriDizini, fs::perms::owner_all, fs::perm_options::replace);
+    // The store holds the stream accounts' passwords: a folder made here is
+    // the owner's only (an existing one given on the command line is left
+    // as it is).
+    if (fs::create_directories(_a.veriDizini))
+        fs::permissions(_a.veriDizini, fs::perms::owner_all, fs::perm_options::replace);
     fs::create_directories(_a.veriDizini + "/dosyalar");
     _katalog = std::make_unique<Katalog>(_a.tohum, _a.buyuk);
     _depo = std::make_unique<Depo>(_a.veriDizini + "/operator.sqlite");
