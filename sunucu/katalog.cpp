@@ -233,6 +233,22 @@ std::vector<RehberProgram> Katalog::rehber(const KatalogKanal &k, std::int64_t b
     return l;
 }
 
+// Most items have an image; some have none, as on real servers.
+std::string Katalog::logo(const KatalogKanal &k) const
+{
+    return _resimTabani.empty() || k.id % 10 == 7 ? std::string() : _resimTabani + "/resim/kanal/" + std::to_string(k.id) + ".png";
+}
+
+std::string Katalog::afis(const KatalogFilm &f) const
+{
+    return _resimTabani.empty() || f.id % 7 == 3 ? std::string() : _resimTabani + "/resim/film/" + std::to_string(f.id) + ".png";
+}
+
+std::string Katalog::kapak(const KatalogDizi &d) const
+{
+    return _resimTabani.empty() || d.id % 5 == 2 ? std::string() : _resimTabani + "/resim/dizi/" + std::to_string(d.id) + ".png";
+}
+
 std::string Katalog::_kategoriJson(const std::vector<KatalogKategori> &l)
 {
     JsonYazici j;
@@ -257,7 +273,7 @@ std::string Katalog::kanallarJson(const std::string &katId) const
             .yazi("name", k.ad)
             .yazi("stream_type", k.tur == KanalTuru::Radyo ? "radio_streams" : "live")
             .sayi("stream_id", k.id)
-            .yazi("stream_icon", "")
+            .yazi("stream_icon", logo(k))
             .yazi("epg_channel_id", k.epgId)
             .yazi("added", std::to_string(_eklenmeTabani - k.id * 3600))
             .yazi("is_adult", k.katId == "5" ? "1" : "0")
@@ -287,7 +303,7 @@ std::string Katalog::filmlerJson(const std::string &katId) const
             .yazi("name", f.ad)
             .yazi("stream_type", "movie")
             .sayi("stream_id", f.id)
-            .yazi("stream_icon", "")
+            .yazi("stream_icon", afis(f))
             .yazi("rating", f.puan)
             .ham("rating_5based", f.puan.empty() ? "0" : std::to_string(std::stod(f.puan) / 2).substr(0, 4))
             .yazi("added", std::to_string(f.eklenme))
@@ -316,7 +332,7 @@ std::string Katalog::dizilerJson(const std::string &katId) const
             .sayi("num", ++num)
             .yazi("name", d.ad)
             .sayi("series_id", d.id)
-            .yazi("cover", "")
+            .yazi("cover", kapak(d))
             .yazi("plot", d.ad + ": bir ailenin, bir kasabanın ve bir sırrın öyküsü.")
             .yazi("cast", "Ayşe Yılmaz, Çağan Öztürk, İpek Şahin")
             .yazi("director", "Gülşen Doğan")
@@ -347,8 +363,8 @@ std::string Katalog::filmBilgiJson(const KatalogFilm &f) const
         .yazi("tmdb_id", std::to_string(100000 + f.id))
         .yazi("name", f.ad)
         .yazi("o_name", f.ad)
-        .yazi("cover_big", "")
-        .yazi("movie_image", "")
+        .yazi("cover_big", afis(f))
+        .yazi("movie_image", afis(f))
         .yazi("releasedate", std::to_string(f.yil) + "-03-21")
         .sayi("episode_run_time", sure / 60)
         .yazi("youtube_trailer", "")
@@ -390,7 +406,7 @@ std::string Katalog::diziBilgiJson(const KatalogDizi &d) const
     j.diziKapa();
     j.anahtar("info").nesneAc()
         .yazi("name", d.ad)
-        .yazi("cover", "")
+        .yazi("cover", kapak(d))
         .yazi("plot", d.ad + ": bir ailenin, bir kasabanın ve bir sırrın öyküsü.")
         .yazi("cast", "Ayşe Yılmaz, Çağan Öztürk, İpek Şahin")
         .yazi("director", "Gülşen Doğan")

@@ -2,7 +2,8 @@
 // The generated catalogue of the local stream server: categories, live
 // channels and radio stations, movies, series with episodes and a programme
 // guide, all derived from a seed so two runs with the same seed answer
-// byte for byte the same (the guide moves with the clock, nothing else does).
+// byte for byte the same (the guide moves with the clock, and image addresses
+// carry the port; nothing else differs).
 #include <cstdint>
 #include <ctime>
 #include <optional>
@@ -101,6 +102,13 @@ public:
 
     std::uint64_t tohum() const { return _tohum; }
 
+    // Origin of the generated posters and logos ("http://127.0.0.1:PORT");
+    // set once, before the first answer is built.
+    void resimTabaniAyarla(std::string t) { _resimTabani = std::move(t); }
+    std::string logo(const KatalogKanal &k) const;
+    std::string afis(const KatalogFilm &f) const;
+    std::string kapak(const KatalogDizi &d) const;
+
 private:
     std::uint64_t _tohum;
     std::vector<KatalogKategori> _canliKat, _filmKat, _diziKat;
@@ -108,6 +116,7 @@ private:
     std::vector<KatalogFilm> _filmler;
     std::vector<KatalogDizi> _diziler;
     int _ilkDiziId = 0;
+    std::string _resimTabani;
 
     std::uint64_t _rastgele(std::uint64_t tur, std::uint64_t sira) const;
     static std::string _kategoriJson(const std::vector<KatalogKategori> &l);

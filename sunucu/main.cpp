@@ -16,7 +16,7 @@ void _kullanim()
 {
     std::fprintf(stderr,
                  "usage: tovarin_operator [--demo] [--port N] [--host ADDR] [--data DIR] [--media DIR]\n"
-                 "                        [--seed N] [--scale demo|large] [--mode open|registered]\n"
+                 "                        [--seed N] [--scale demo|large] [--mode open|registered] [--verbose]\n"
                  "  --demo          demo catalogue in open demo mode; prints the panel address for the client\n"
                  "  --port N        port to listen on (0 picks a free one); default 8787\n"
                  "  --host ADDR     address to listen on; default 127.0.0.1 (loopback only)\n"
@@ -24,7 +24,8 @@ void _kullanim()
                  "  --media DIR     generated media cache; default $XDG_CACHE_HOME/tovarin-operator\n"
                  "  --seed N        catalogue seed; default 1\n"
                  "  --scale S       demo (default) or large (60,000 channels, 200,000 movies, 30,000 series)\n"
-                 "  --mode M        open (any device gets the demo account) or registered (devices by MAC and KEY)\n");
+                 "  --mode M        open (any device gets the demo account) or registered (devices by MAC and KEY)\n"
+                 "  --verbose       one line per request on stderr (passwords masked)\n");
 }
 
 std::string _ortam(const char *ad, const std::string &yedek)
@@ -55,6 +56,7 @@ int main(int argc, char **argv)
         };
         try {
             if (s == "--demo") demo = true;
+            else if (s == "--verbose") a.gunluk = true;
             else if (s == "--port") a.port = std::stoi(deger());
             else if (s == "--host") a.adres = deger();
             else if (s == "--data") a.veriDizini = deger();

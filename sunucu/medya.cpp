@@ -140,18 +140,20 @@ Medya::Medya(std::string dizin)
 {
     fs::create_directories(_dizin);
     fs::create_directories(yaziDizini());
-    // Leftovers of operators that died mid-encoding (".film.<pid>.tmp.mp4"),
-    // and HLS folders of dead operators.
+    fs::create_directories(_dizin + "/resim");
+    // Leftovers of operators that died mid-encoding (".film.<pid>.tmp.mp4",
+    // "resim/.toplu.<pid>.logo"), and HLS folders of dead operators.
     std::error_code h;
-    for (const auto &e : fs::directory_iterator(_dizin, h)) {
-        const std::string ad = e.path().filename().string();
-        if (ad.size() > 1 && ad[0] == '.' && ad.find(".tmp") != std::string::npos) {
-            const auto n = ad.find('.', 1);
-            const int pid = n == std::string::npos ? 0 : std::atoi(ad.c_str() + n + 1);
-            if (pid > 0 && kill(pid, 0) != 0)
-                fs::remove(e.path(), h);
+    for (const auto &d : {_dizin, _dizin + "/resim"})
+        for (const auto &e : fs::directory_iterator(d, h)) {
+            const std::string ad = e.path().filename().string();
+            if (ad.size() > 1 && ad[0] == '.' && (ad.find(".tmp") != std::string::npos || ad.rfind(".toplu.", 0) == 0)) {
+                const auto n = ad.find_first_of("0123456789");
+                const int pid = n == std::string::npos ? 0 : std::atoi(ad.c_str() + n);
+                if (pid > 0 && kill(pid, 0) != 0)
+                    fs::remove_all(e.path(), h);
+            }
         }
-    }
     for (const auto &e : fs::directory_iterator(_dizin + "/hls", h)) {
         const int pid = std::atoi(e.path().filename().c_str());
         if (pid > 0 && (pid == getpid() || kill(pid, 0) != 0))
@@ -171,12 +173,12 @@ Medya::~Medya()
     hlsBitir();
 }
 
-void Medya::hazirla()
+void Medya::hazirla(std::vector<ResimIsi> logolar, std::vector<ResimIsi> afisler)
 {
-    _uretici = std::thread([this] { _uret(); });
+    _uretici = std::thread([this, l = std::move(logolar), a = std::move(afisler)] { _uret(l, a); });
 }
 
-void Medya::_uret()
+void Medya::_uret(const std::vector<ResimIsi> &logolar, const std::vector<ResimIsi> &afisler)
 {
     const auto bas = std::chrono::steady_clock::now();
     bool hepsiVardi = true;
@@ -190,6 +192,17 @@ void Medya::_uret()
             std::lock_guard k(_kilit);
             _basarisiz.push_back(d->ad);
         }
+        _degisti.notify_all();
+    }
+    for (const bool logo : {true, false}) {
+        std::vector<ResimIsi> eksik;
+        for (const auto &r : logo ? logolar : afisler)
+            if (!fs::exists(_dizin + "/resim/" + r.ad))
+                eksik.push_back(r);
+        if (eksik.empty() || _durdu)
+            continue;
+        hepsiVardi = false;
+        _resimleriUret(eksik, logo);
         _degisti.notify_all();
     }
     _uretimMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - bas).count();
@@ -337,6 +350,88 @@ std::vector<std::string> Medya::canliKomut(const KatalogKanal &k)
     auto a = _kodlayici(k);
     a.insert(a.end(), {"-f", "mpegts", "-mpegts_flags", "+resend_headers", "pipe:1"});
     return a;
+}
+
+std::string Medya::_satirla(const std::string &metin, std::size_t genislik)
+{
+    // Words wrapped by hand: the text filter does not wrap.
+    std::string satirlar, satir;
+    std::size_t bas = 0;
+    while (bas <= metin.size()) {
+        auto son = metin.find(' ', bas);
+        if (son == std::string::npos)
+            son = metin.size();
+        const std::string kelime = metin.substr(bas, son - bas);
+        if (!kelime.empty()) {
+            if (!satir.empty() && satir.size() + kelime.size() > genislik) {
+                satirlar += satir + "\n";
+                satir.clear();
+            }
+            satir += (satir.empty() ? "" : " ") + kelime;
+        }
+        bas = son + 1;
+    }
+    return satirlar + satir;
+}
+
+void Medya::_resimleriUret(const std::vector<ResimIsi> &isler, bool logo)
+{
+    // One encoder run makes every image of a size: frame K carries only the
+    // text of job K (one text filter per job, enabled on its frame) and a
+    // hue turned per frame. Starting ffmpeg once per image costs far more.
+    const std::string gecici = "resim/.toplu." + std::to_string(getpid()) + (logo ? ".logo" : ".afis");
+    std::error_code h;
+    fs::remove_all(_dizin + "/" + gecici, h);
+    fs::create_directories(_dizin + "/" + gecici);
+    std::string filtre = "hue=h=n*47";
+    for (std::size_t i = 0; i < isler.size(); ++i) {
+        const std::string yazi = _yaziDosyasi("resim_" + isler[i].ad + ".txt", _satirla(isler[i].metin, logo ? 10 : 14));
+        filtre += std::string(",drawtext=fontfile=") + _yazitipi + ":textfile=yazi/" + fs::path(yazi).filename().string()
+            + ":fontsize=" + (logo ? "22" : "24") + ":fontcolor=white:line_spacing=6:x=(w-text_w)/2:y=(h-text_h)/2"
+            + ":enable='eq(n," + std::to_string(i) + ")'";
+    }
+    const std::vector<std::string> a = {
+        "ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin", "-y",
+        "-f", "lavfi", "-i", std::string("color=c=0x6a040f:r=25:s=") + (logo ? "160x160" : "200x300"),
+        "-vf", filtre, "-frames:v", std::to_string(isler.size()), "-start_number", "0", gecici + "/%06d.png"};
+    Surec s(a, _dizin, false);
+    if (s.bekle() == 0) {
+        for (std::size_t i = 0; i < isler.size(); ++i) {
+            char ad[32];
+            std::snprintf(ad, sizeof ad, "%06zu.png", i);
+            fs::rename(_dizin + "/" + gecici + "/" + ad, _dizin + "/resim/" + isler[i].ad, h);
+        }
+    }
+    fs::remove_all(_dizin + "/" + gecici, h);
+}
+
+std::string Medya::resim(const std::string &tur, int id, const std::string &metin, bool logo)
+{
+    const std::string ad = tur + "_" + std::to_string(id) + ".png";
+    const std::string yol = _dizin + "/resim/" + ad;
+    {
+        // The start-up batch may be making it right now.
+        std::unique_lock k(_kilit);
+        _degisti.wait_for(k, std::chrono::seconds(60), [&] { return _hazir || fs::exists(yol); });
+    }
+    std::lock_guard k(_resimKilit);
+    if (fs::exists(yol))
+        return yol;
+    const std::string yazi = _yaziDosyasi("resim_" + ad + ".txt", _satirla(metin, logo ? 10 : 14));
+    static const char *const renkler[] = {"0x1d3557", "0x6a040f", "0x2d6a4f", "0x3a0ca3", "0x7f5539", "0x264653", "0x9d0208", "0x344e41"};
+    const std::string renk = renkler[static_cast<unsigned>(id) % 8];
+    const std::string gecici = "resim/." + ad + "." + std::to_string(getpid()) + ".tmp.png";
+    const std::vector<std::string> a = {
+        "ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin", "-y",
+        "-f", "lavfi", "-i", "color=c=" + renk + ":s=" + (logo ? "160x160" : "200x300"),
+        "-vf", std::string("drawtext=fontfile=") + _yazitipi + ":textfile=yazi/" + fs::path(yazi).filename().string()
+            + ":fontsize=" + (logo ? "22" : "24") + ":fontcolor=white:line_spacing=6:x=(w-text_w)/2:y=(h-text_h)/2",
+        "-frames:v", "1", gecici};
+    Surec s(a, _dizin, false);
+    if (s.bekle() != 0)
+        return {};
+    fs::rename(_dizin + "/" + gecici, yol);
+    return yol;
 }
 
 std::string Medya::hlsDizini(int kanalId, const std::string &hesap)

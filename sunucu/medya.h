@@ -43,6 +43,11 @@ struct MedyaDosyasi {
     int sure = 0;        // seconds
 };
 
+struct ResimIsi {
+    std::string ad;    // "film_5002.png"
+    std::string metin; // the text drawn on it
+};
+
 class Medya {
 public:
     explicit Medya(std::string dizin);
@@ -50,8 +55,9 @@ public:
 
     const std::string &dizin() const { return _dizin; }
 
-    // Starts the generation of the cached files in the background.
-    void hazirla();
+    // Starts the generation of the cached files in the background: the
+    // films first, then the logos and posters (one encoder run per size).
+    void hazirla(std::vector<ResimIsi> logolar, std::vector<ResimIsi> afisler);
     // Waits until the file exists (at most `sure`); its full path, or empty.
     std::string dosyaBekle(const std::string &ad, std::chrono::milliseconds sure);
     bool hazirMi() const { return _hazir; }
@@ -76,6 +82,10 @@ public:
     std::atomic<int> &canliIzleyiciSayaci() { return _canliIzleyici; }
     void hlsBitir(); // stops every HLS session (shutdown)
 
+    // A poster (200x300) or logo (160x160) PNG with the given text, made on
+    // first request and cached; its path, or empty on failure.
+    std::string resim(const std::string &tur, int id, const std::string &metin, bool logo);
+
 private:
     std::string _dizin;
     std::mutex _kilit;
@@ -94,11 +104,14 @@ private:
         std::string dizin;
         std::chrono::steady_clock::time_point son;
     };
+    std::mutex _resimKilit; // one image encoder at a time: the cores are shared
     std::mutex _hlsKilit;
     std::condition_variable _hlsDur;
     std::map<std::string, _Hls> _hls;
 
-    void _uret();
+    void _uret(const std::vector<ResimIsi> &logolar, const std::vector<ResimIsi> &afisler);
+    void _resimleriUret(const std::vector<ResimIsi> &isler, bool logo);
+    std::string _satirla(const std::string &metin, std::size_t genislik);
     bool _dosyaUret(const MedyaDosyasi &d);
     std::string _yaziDosyasi(const std::string &ad, const std::string &icerik);
     std::vector<std::string> _kodlayici(const KatalogKanal &k);

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -95,6 +96,14 @@ std::string gzip(const std::string &s)
     return o;
 }
 
+std::string hedefMaskele(const std::string &hedef)
+{
+    // /live/U/P/..., /movie/U/P/..., /series/U/P/... and password=... in a query.
+    static const std::regex yol(R"(^(/(?:live|movie|series)/[^/]*/)[^/]*)");
+    static const std::regex sorgu(R"(([?&]password=)[^&]*)");
+    return std::regex_replace(std::regex_replace(hedef, yol, "$1***"), sorgu, "$1***");
+}
+
 std::string sha256Hex(const std::string &veri)
 {
     unsigned char ozet[EVP_MAX_MD_SIZE];
@@ -113,9 +122,11 @@ Operator::Operator(Ayarlar a)
     : _a(std::move(a))
     , _kayitli(_a.kayitli)
 {
-    fs::create_directories(_a.veriDizini);
-    // The store holds the stream accounts' passwords: the owner's only.
-    fs::permissions(_a.veriDizini, fs::perms::owner_all, fs::perm_options::replace);
+    // The store holds the stream accounts' passwords: a folder made here is
+    // the owner's only (an existing one given on the command line is left
+    // as it is).
+    if (fs::create_directories(_a.veriDizini))
+        fs::permissions(_a.veriDizini, fs::perms::owner_all, fs::perm_options::replace);
     fs::create_directories(_a.veriDizini + "/dosyalar");
     _katalog = std::make_unique<Katalog>(_a.tohum, _a.buyuk);
     _depo = std::make_unique<Depo>(_a.veriDizini + "/operator.sqlite");
@@ -125,6 +136,10 @@ Operator::Operator(Ayarlar a)
     // Every live viewer holds a worker for as long as it watches.
     _sunucu->new_task_queue = [] { return new httplib::ThreadPool(64); };
     _sunucu->set_keep_alive_timeout(5);
+    if (_a.gunluk)
+        _sunucu->set_logger([](const httplib::Request &req, const httplib::Response &res) {
+            std::fprintf(stderr, "%s %s %d\n", req.method.c_str(), hedefMaskele(req.target).c_str(), res.status);
+        });
     _sunucu->set_payload_max_length(1 << 20);
     _yollar();
 }
@@ -140,12 +155,28 @@ int Operator::bagla()
         _port = _sunucu->bind_to_any_port(_a.adres);
     else
         _port = _sunucu->bind_to_port(_a.adres, _a.port) ? _a.port : -1;
+    if (_port > 0)
+        _katalog->resimTabaniAyarla("http://127.0.0.1:" + std::to_string(_port));
     return _port;
 }
 
 void Operator::calistir()
 {
-    _medya->hazirla();
+    // The demo's images are made at start; at benchmark scale only the first
+    // hundred of each, the rest when asked for.
+    std::vector<ResimIsi> logolar, afisler;
+    for (const auto &k : _katalog->kanallar())
+        if (!_katalog->logo(k).empty() && logolar.size() < 100)
+            logolar.push_back({"kanal_" + std::to_string(k.id) + ".png", _kirp(k.ad)});
+    std::size_t filmler = 0;
+    for (const auto &f : _katalog->filmler())
+        if (!_katalog->afis(f).empty() && ++filmler <= 100)
+            afisler.push_back({"film_" + std::to_string(f.id) + ".png", _kirp(f.ad)});
+    std::size_t diziler = 0;
+    for (const auto &d : _katalog->diziler())
+        if (!_katalog->kapak(d).empty() && ++diziler <= 100)
+            afisler.push_back({"dizi_" + std::to_string(d.id) + ".png", _kirp(d.ad)});
+    _medya->hazirla(std::move(logolar), std::move(afisler));
     _sunucu->listen_after_bind();
 }
 
@@ -247,6 +278,7 @@ void Operator::_yollar()
     _get("/player_api.php", b(&Operator::_playerApi));
     _get(R"(/live/([^/]+)/([^/]+)/(\d{1,9})\.(ts|m3u8))", b(&Operator::_canli));
     _get(R"(/live/([^/]+)/([^/]+)/(\d{1,9})/(seg_\d{1,9}\.ts))", b(&Operator::_hlsParca));
+    _get(R"(/resim/(kanal|film|dizi)/(\d{1,9})\.png)", b(&Operator::_resim));
     _get(R"(/movie/([^/]+)/([^/]+)/(\d{1,9})\.([A-Za-z0-9]{1,8}))", b(&Operator::_film));
     _get(R"(/series/([^/]+)/([^/]+)/(\d{1,12})\.([A-Za-z0-9]{1,8}))", b(&Operator::_bolum));
 
@@ -785,6 +817,42 @@ void Operator::_canli(const httplib::Request &req, httplib::Response &res, Yanit
             if (akis->sayildi)
                 --_medya->canliIzleyiciSayaci();
         });
+}
+
+void Operator::_resim(const httplib::Request &req, httplib::Response &res, Yanit &)
+{
+    // Images are public, as posters and logos are on real servers.
+    const std::string tur = req.matches[1].str();
+    const auto id = _tamsayi(req.matches[2].str());
+    std::string metin;
+    bool var = false;
+    if (tur == "kanal") {
+        const auto *k = id ? _katalog->kanal(static_cast<int>(*id)) : nullptr;
+        var = k && !_katalog->logo(*k).empty();
+        if (var)
+            metin = _kirp(k->ad);
+    } else if (tur == "film") {
+        const auto *f = id ? _katalog->film(static_cast<int>(*id)) : nullptr;
+        var = f && !_katalog->afis(*f).empty();
+        if (var)
+            metin = _kirp(f->ad);
+    } else {
+        const auto *d = id ? _katalog->dizi(static_cast<int>(*id)) : nullptr;
+        var = d && !_katalog->kapak(*d).empty();
+        if (var)
+            metin = _kirp(d->ad);
+    }
+    if (!var) {
+        res.status = 404;
+        return;
+    }
+    const std::string yol = _medya->resim(tur, static_cast<int>(*id), metin, tur == "kanal");
+    if (yol.empty()) {
+        res.status = 503;
+        return;
+    }
+    res.set_header("Cache-Control", "max-age=86400");
+    _dosyaSun(res, yol, "image/png");
 }
 
 void Operator::_hlsParca(const httplib::Request &req, httplib::Response &res, Yanit &)

@@ -29,6 +29,7 @@ struct Ayarlar {
     std::uint64_t tohum = 1;
     bool buyuk = false;
     bool kayitli = false; // registered mode; otherwise the open demo mode
+    bool gunluk = false;  // one line per request on stderr, passwords masked
 };
 
 // A JSON answer as the handlers produce it; the common wrapper compresses
@@ -110,6 +111,7 @@ private:
     void _hlsParca(const httplib::Request &req, httplib::Response &res, Yanit &y);
     void _film(const httplib::Request &req, httplib::Response &res, Yanit &y);
     void _bolum(const httplib::Request &req, httplib::Response &res, Yanit &y);
+    void _resim(const httplib::Request &req, httplib::Response &res, Yanit &y);
     void _dosyaSun(httplib::Response &res, const std::string &yol, const std::string &mime);
 
     // Admin
@@ -127,6 +129,8 @@ private:
 };
 
 std::string gzip(const std::string &s);
+// A request target with the stream password (path or query) masked.
+std::string hedefMaskele(const std::string &hedef);
 std::string sha256Hex(const std::string &veri);
 
 } // namespace sunucu

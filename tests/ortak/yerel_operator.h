@@ -14,6 +14,23 @@
 
 #include <memory>
 
+// Facts of the demo catalogue (seed-independent) that tests can rely on.
+namespace DemoKatalog {
+inline constexpr int tvKanalSayisi = 40;      // stream ids 1..40
+inline constexpr int radyoSayisi = 8;         // stream ids 41..48, category "6" (radio only)
+inline constexpr int gecmeliKanal = 3;        // interlaced MPEG-2
+inline constexpr int ikiDilliKanal = 4;       // audio "tur" and "eng"
+inline constexpr int ilkRadyo = 41;
+inline constexpr int yalnizPanelRehberli = 6; // no guide on the stream server, one on the panel
+inline constexpr int rehbersizKanal = 13;     // no guide anywhere
+inline constexpr const char *yetiskinKategori = "5"; // "Yetişkin +18"
+inline constexpr int filmSayisi = 60;         // ids 5001..5060
+inline constexpr int ozelFilm = 5001;         // mkv, 90 s, two audio tracks, a subtitle track
+inline constexpr int film = 5002;             // mp4, 120 s
+inline constexpr int diziSayisi = 12;         // ids 8001..8012; episodes 60 s
+inline constexpr int onuncuSezonluDizi = 8002; // seasons 1, 2, (3, 4,) 10
+} // namespace DemoKatalog
+
 class YerelOperator : public QObject
 {
     Q_OBJECT

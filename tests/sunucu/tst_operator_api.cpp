@@ -143,8 +143,8 @@ private Q_SLOTS:
             bosluklu += ad != ad.trimmed();
             turkce += _turkceHarfVar(ad);
         }
-        QVERIFY(tv >= 35 && tv <= 45);
-        QVERIFY(radyo >= 6 && radyo <= 10);
+        QCOMPARE(tv, DemoKatalog::tvKanalSayisi);
+        QCOMPARE(radyo, DemoKatalog::radyoSayisi);
         QVERIFY(bosluklu > 0);
         QVERIFY(turkce > l.size() / 3);
         // One category holds radio stations only, and one has an adult name.
@@ -152,17 +152,15 @@ private Q_SLOTS:
         for (auto i = katTurleri.cbegin(); i != katTurleri.cend(); ++i)
             yalnizRadyo += i.value() == QSet<bool>{true};
         QCOMPARE(yalnizRadyo, 1);
-        bool yetiskin = false;
-        for (const auto &ad : katAdi)
-            yetiskin = yetiskin || ad.contains(u"Yetişkin"_s) || ad.contains(u"+18"_s);
-        QVERIFY(yetiskin);
+        QVERIFY(katAdi.value(QString::fromLatin1(DemoKatalog::yetiskinKategori)).contains(u"Yetişkin"_s));
+        QCOMPARE(katTurleri.value(u"6"_s), QSet<bool>{true});
         QCOMPARE(katTurleri.size(), katAdi.size());
     }
 
     void filmler()
     {
         const auto l = _eylem(u"get_vod_streams"_s).array();
-        QCOMPARE(l.size(), 60);
+        QCOMPARE(l.size(), DemoKatalog::filmSayisi);
         int mkv = 0, puansiz = 0;
         for (const auto v : l) {
             const auto o = v.toObject();
@@ -181,7 +179,7 @@ private Q_SLOTS:
     void diziler()
     {
         const auto l = _eylem(u"get_series"_s).array();
-        QCOMPARE(l.size(), 12);
+        QCOMPARE(l.size(), DemoKatalog::diziSayisi);
         for (const auto v : l) {
             const auto o = v.toObject();
             for (const auto &a : {u"series_id"_s, u"name"_s, u"cover"_s, u"rating"_s, u"last_modified"_s, u"category_id"_s})
@@ -195,8 +193,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("id");
         QTest::addColumn<int>("sure");
         QTest::addColumn<QString>("uzanti");
-        QTest::newRow("film with two audio tracks and subtitles") << 5001 << 90 << u"mkv"_s;
-        QTest::newRow("plain film") << 5002 << 120 << u"mp4"_s;
+        QTest::newRow("film with two audio tracks and subtitles") << DemoKatalog::ozelFilm << 90 << u"mkv"_s;
+        QTest::newRow("plain film") << DemoKatalog::film << 120 << u"mp4"_s;
     }
 
     void filmBilgisi()
@@ -217,7 +215,7 @@ private Q_SLOTS:
 
     void diziBilgisi()
     {
-        const auto o = _eylem(u"get_series_info"_s, {{u"series_id"_s, u"8002"_s}}).object();
+        const auto o = _eylem(u"get_series_info"_s, {{u"series_id"_s, QString::number(DemoKatalog::onuncuSezonluDizi)}}).object();
         QVERIFY(o.value(u"info"_s).isObject());
         const auto bolumler = o.value(u"episodes"_s).toObject();
         // Keyed by season number, season 10 among them.
@@ -271,9 +269,12 @@ private Q_SLOTS:
         }
         QVERIFY(enErken < simdi - 12 * 3600); // past days
         QVERIFY(enGec > simdi + 2 * 86400);   // next days
-        // Channel 6 has its guide on the panel only.
-        QCOMPARE(_eylem(u"get_simple_data_table"_s, {{u"stream_id"_s, u"6"_s}}).object().value(u"epg_listings"_s).toArray().size(), 0);
-        QCOMPARE(_eylem(u"get_short_epg"_s, {{u"stream_id"_s, u"6"_s}}).object().value(u"epg_listings"_s).toArray().size(), 0);
+        // These channels have no guide on the stream server.
+        for (int k : {DemoKatalog::yalnizPanelRehberli, DemoKatalog::rehbersizKanal}) {
+            const QString sid = QString::number(k);
+            QCOMPARE(_eylem(u"get_simple_data_table"_s, {{u"stream_id"_s, sid}}).object().value(u"epg_listings"_s).toArray().size(), 0);
+            QCOMPARE(_eylem(u"get_short_epg"_s, {{u"stream_id"_s, sid}}).object().value(u"epg_listings"_s).toArray().size(), 0);
+        }
     }
 
     void ayniTohumAyniKatalog()
@@ -285,7 +286,9 @@ private Q_SLOTS:
         auto govde = [&](YerelOperator &op, const QString &eylem) {
             QUrl u = op.panelAdresi().resolved(QUrl(u"/player_api.php"_s));
             u.setQuery(u"username=demo&password="_s + op.sifre() + u"&action="_s + eylem);
-            return istek(_nam, u).govde;
+            // Image addresses carry the operator's own port.
+            const QByteArray koken = op.panelAdresi().toString().replace(u"/"_s, u"\\/"_s).toUtf8();
+            return istek(_nam, u).govde.replace(koken, "KOKEN");
         };
         for (const auto &e : {u"get_live_streams"_s, u"get_vod_streams"_s, u"get_series"_s}) {
             QCOMPARE(govde(ayni, e), govde(_op, e));
@@ -353,6 +356,37 @@ private Q_SLOTS:
         QVERIFY(r->status != 200 && r->status != 206);
         QVERIFY(r->body.find("root:") == std::string::npos);
         QVERIFY(r->body.find("SQLite format") == std::string::npos);
+    }
+
+    void resimler_data()
+    {
+        QTest::addColumn<QString>("eylem");
+        QTest::addColumn<QString>("anahtar");
+        QTest::newRow("channel logos") << u"get_live_streams"_s << u"stream_icon"_s;
+        QTest::newRow("movie posters") << u"get_vod_streams"_s << u"stream_icon"_s;
+        QTest::newRow("series covers") << u"get_series"_s << u"cover"_s;
+    }
+
+    void resimler()
+    {
+        QFETCH(QString, eylem);
+        QFETCH(QString, anahtar);
+        QStringList adresler;
+        int bos = 0;
+        for (const auto v : _eylem(eylem).array()) {
+            const QString a = v.toObject().value(anahtar).toString();
+            a.isEmpty() ? ++bos : (adresler << a, 0);
+        }
+        // Most items have an image, some none.
+        QVERIFY(bos > 0);
+        QVERIFY(adresler.size() > bos);
+        for (const auto &a : {adresler.first(), adresler.last()}) {
+            const auto c = istek(_nam, QUrl(a), nullptr, 70000);
+            QCOMPARE(c.durum, 200);
+            QCOMPARE(c.baslik("content-type"), QByteArray("image/png"));
+            QVERIFY(c.govde.startsWith("\x89PNG\r\n\x1a\n"));
+        }
+        QCOMPARE(istek(_nam, _op.panelAdresi().resolved(QUrl(u"/resim/film/1.png"_s))).durum, 404);
     }
 
     void filmAralikIstegi()

@@ -119,9 +119,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("gecmeli");
         QTest::newRow("MPEG-TS") << u"/live/demo/@/1.ts"_s << 1 << QStringList{QString()} << false;
         QTest::newRow("HLS") << u"/live/demo/@/2.m3u8"_s << 1 << QStringList{QString()} << false;
-        QTest::newRow("interlaced MPEG-2") << u"/live/demo/@/3.ts"_s << 1 << QStringList{QString()} << true;
-        QTest::newRow("two audio languages") << u"/live/demo/@/4.ts"_s << 1 << QStringList{u"tur"_s, u"eng"_s} << false;
-        QTest::newRow("radio") << u"/live/demo/@/41.ts"_s << 0 << QStringList{QString()} << false;
+        QTest::newRow("interlaced MPEG-2") << u"/live/demo/@/%1.ts"_s.arg(DemoKatalog::gecmeliKanal) << 1 << QStringList{QString()} << true;
+        QTest::newRow("two audio languages") << u"/live/demo/@/%1.ts"_s.arg(DemoKatalog::ikiDilliKanal) << 1 << QStringList{u"tur"_s, u"eng"_s} << false;
+        QTest::newRow("radio") << u"/live/demo/@/%1.ts"_s.arg(DemoKatalog::ilkRadyo) << 0 << QStringList{QString()} << false;
     }
 
     void canliKanal()

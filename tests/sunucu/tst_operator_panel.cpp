@@ -146,8 +146,8 @@ private Q_SLOTS:
         QVERIFY(_op.modSec(YerelOperator::Mod::Demo));
         const qint64 simdi = QDateTime::currentSecsSinceEpoch();
         QJsonArray kanallar;
-        // 6: guide only on the panel; 1: on both; 13: on neither; 999: unknown.
-        for (int sid : {6, 1, 13, 999})
+        // Guide only on the panel; on both; on neither; an unknown channel.
+        for (int sid : {DemoKatalog::yalnizPanelRehberli, 1, DemoKatalog::rehbersizKanal, 999})
             kanallar.append(QJsonObject{{u"sid"_s, QString::number(sid)}, {u"epg_id"_s, QString()}, {u"ad"_s, u"K"_s}});
         const auto c = _panel(u"/api/v1/epg"_s,
                               kimlikFormu(u"DE:AD:BE:EF:00:01"_s, u"k"_s,
