@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+// Test media made once per run with ffmpeg's generated sources, into a
+// private temporary folder.
+class DenemeMedyasi
+{
+public:
+    // Makes the clips; false (with the reason in hata()) when ffmpeg fails.
+    bool uret();
+    QString hata() const { return m_hata; }
+
+    QString ilerici() const;  // 6 s, 320x180, 25 fps progressive H.264, two audio tracks "tur" and "eng"
+    QString orgulu() const;   // 4 s, 320x180, interlaced MPEG-2 (top field first)
+
+private:
+    bool _ffmpeg(const QStringList &argumanlar);
+    QTemporaryDir m_klasor;
+    QString m_hata;
+};
+
+// A tiny HTTP server on 127.0.0.1 that serves byte strings like a live
+// stream: no length, the first second at once and the rest at the pace of
+// playback (so the source does not end while a test watches it), and the
+// connection closes at the end. A path can be cut short to play a source that
+// dies mid-stream; unknown paths answer 404.
+class YerelYayin : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit YerelYayin(QObject *parent = nullptr);
+    bool baslat();
+    QString adres(const QString &yol) const; // "http://127.0.0.1:<port>/<yol>"
+    // sure: the media's length in seconds, for the pace.
+    void ekle(const QString &yol, const QByteArray &veri, double sure, qint64 kesim = -1);
+
+    QList<QHash<QByteArray, QByteArray>> istekler; // headers of each request, names in lower case
+
+private:
+    void _baglanti();
+    QTcpServer m_sunucu;
+    struct _Icerik {
+        QByteArray veri;
+        qint64 kesim;
+        qint64 saniyeBasina; // bytes per second of playback
+    };
+    QHash<QString, _Icerik> m_icerikler;
+};
