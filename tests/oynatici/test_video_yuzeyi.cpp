@@ -2,6 +2,7 @@
 #include "video_yuzeyi.h"
 #include "yerel_yayin.h"
 
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickView>
@@ -14,13 +15,18 @@
 
 using namespace Qt::StringLiterals;
 
-// The video surface in a real (offscreen) window: there the scene graph is
-// the software one, so this is the software render path end to end.
+// The video surface in a window. Offscreen the scene graph is the software
+// one, so that run checks the software render path end to end; with
+// TOVARIN_GL set (under Xvfb) the OpenGL scene graph and render path.
 class TestVideoYuzeyi : public QObject
 {
     Q_OBJECT
 
     DenemeMedyasi m_medya;
+    const bool m_gl;
+
+public:
+    explicit TestVideoYuzeyi(bool gl) : m_gl(gl) {}
 
     static MpvAyari ayar()
     {
@@ -62,6 +68,8 @@ private Q_SLOTS:
         QVERIFY(!yuzey->hazir());
         pencere.show();
         QTRY_VERIFY_WITH_TIMEOUT(yuzey->hazir(), 3000);
+        QCOMPARE(pencere.rendererInterface()->graphicsApi(),
+                 m_gl ? QSGRendererInterface::OpenGL : QSGRendererInterface::Software);
         QCOMPARE(hazir.size(), 1);
         QVERIFY(!oturum.cizimBekleniyor());
         QTRY_COMPARE_WITH_TIMEOUT(acildi.size(), 1, 5000);
@@ -85,6 +93,11 @@ private Q_SLOTS:
             }(),
             3000);
         QCOMPARE(resim.size(), QSize(320, 180));
+        // The right way round: the clock box top left, red on the left, cyan on the right.
+        QVERIFY(qGray(resim.pixel(50, 8)) < 80);
+        const QColor kirmizi = resim.pixelColor(10, 150), camgobegi = resim.pixelColor(310, 100);
+        QVERIFY2(kirmizi.red() > 150 && kirmizi.green() < 100, qPrintable(kirmizi.name()));
+        QVERIFY2(camgobegi.red() < 100 && camgobegi.green() > 150 && camgobegi.blue() > 150, qPrintable(camgobegi.name()));
     }
 
     void oran_data()
@@ -113,5 +126,14 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestVideoYuzeyi)
+int main(int argc, char **argv)
+{
+    const bool gl = qEnvironmentVariableIsSet("TOVARIN_GL");
+    if (gl)
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL); // before the application, as the host does
+    QGuiApplication uygulama(argc, argv);
+    TestVideoYuzeyi test(gl);
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_video_yuzeyi.moc"
