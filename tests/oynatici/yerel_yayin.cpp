@@ -38,6 +38,19 @@ bool DenemeMedyasi::uret()
                     u"-f"_s, u"mpegts"_s, orgulu()});
 }
 
+bool DenemeMedyasi::uretTers()
+{
+    return _ffmpeg({u"-f"_s, u"lavfi"_s, u"-i"_s, u"testsrc2=size=320x180:rate=25,negate"_s,
+                    u"-f"_s, u"lavfi"_s, u"-i"_s, u"sine=frequency=440:sample_rate=48000"_s,
+                    u"-t"_s, u"6"_s, u"-c:v"_s, u"libx264"_s, u"-preset"_s, u"ultrafast"_s, u"-g"_s, u"25"_s,
+                    u"-pix_fmt"_s, u"yuv420p"_s, u"-c:a"_s, u"mp2"_s, u"-b:a"_s, u"96k"_s, u"-f"_s, u"mpegts"_s, ters()});
+}
+
+QString DenemeMedyasi::ters() const
+{
+    return m_klasor.filePath(u"ters.ts"_s);
+}
+
 QString DenemeMedyasi::ilerici() const
 {
     return m_klasor.filePath(u"ilerici.ts"_s);

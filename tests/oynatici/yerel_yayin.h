@@ -19,6 +19,11 @@ public:
     QString ilerici() const;  // 6 s, 320x180, 25 fps progressive H.264, two audio tracks "tur" and "eng"
     QString orgulu() const;   // 4 s, 320x180, interlaced MPEG-2 (top field first)
 
+    // The progressive clip in negative colours (a second channel that can be
+    // told apart from the first by its picture), made on request.
+    bool uretTers();
+    QString ters() const;
+
 private:
     bool _ffmpeg(const QStringList &argumanlar);
     QTemporaryDir m_klasor;
