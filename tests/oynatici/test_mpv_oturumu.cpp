@@ -148,6 +148,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, adres);
         QFETCH(QString, ileti);
+        // The engine's lines reach the developer console masked as well.
+        QTest::failOnWarning(QRegularExpression(u"127\\.0\\.0\\.1|Gizli"_s));
         MpvOturumu o(sessizAyar());
         QSignalSpy acildi(&o, &Oynatici::acilisBitti);
         QSignalSpy hatalar(&o, &Oynatici::hata);
@@ -194,7 +196,7 @@ private Q_SLOTS:
         MpvOturumu o(sessizAyar(true));
         QSignalSpy bitti(&o, &Oynatici::bitti);
         QSignalSpy caliyor(&o, &Oynatici::caliyorDegisti);
-        o.ac(QUrl::fromLocalFile(m_medya.ilerici()).toString(), {}, 2.0);
+        o.ac(QUrl::fromLocalFile(m_medya.film()).toString(), {}, 2.0);
         QTRY_VERIFY_WITH_TIMEOUT(o.caliyor() && o.konum() >= 2.0, 5000);
         QVERIFY(qAbs(o.sure() - 6.0) < 0.2);
 
@@ -202,10 +204,19 @@ private Q_SLOTS:
         QCOMPARE(sesler.size(), 2);
         QCOMPARE(sesler[0].dil, u"tur"_s);
         QCOMPARE(sesler[1].dil, u"eng"_s);
+        QCOMPARE(sesler[1].baslik, u"English"_s);
         QCOMPARE(o.secilenSes(), sesler[0].id);
-        QVERIFY(o.altyaziIzleri().isEmpty());
         o.izSec(Oynatici::IzTuru::Ses, sesler[1].id);
         QTRY_COMPARE(o.secilenSes(), sesler[1].id);
+
+        const QList<Iz> altyazilar = o.altyaziIzleri();
+        QCOMPARE(altyazilar.size(), 1);
+        QCOMPARE(altyazilar[0].dil, u"tur"_s);
+        QCOMPARE(altyazilar[0].baslik, u"Türkçe"_s);
+        o.izSec(Oynatici::IzTuru::Altyazi, u"no"_s);
+        QTRY_COMPARE(o.secilenAltyazi(), QString());
+        o.izSec(Oynatici::IzTuru::Altyazi, altyazilar[0].id);
+        QTRY_COMPARE(o.secilenAltyazi(), altyazilar[0].id);
 
         o.sesAyarla(40);
         o.sessizAyarla(true);
@@ -234,6 +245,27 @@ private Q_SLOTS:
         o.sar(5.0);
         o.duraklatAyarla(false);
         QTRY_COMPARE_WITH_TIMEOUT(bitti.size(), 2, 5000);
+    }
+
+    // The radio's player: no video at all, the sound plays.
+    void radyo()
+    {
+        hataSatiriYasak();
+        MpvAyari ayar = sessizAyar();
+        ayar.cikis.clear();
+        ayar.baslik = u"Tovarin Radyo"_s;
+        ayar.tampon = 33554432;
+        MpvOturumu o(ayar);
+        QCOMPARE(o.ozellikOku(u"demuxer-max-bytes"_s), u"33554432"_s);
+        QCOMPARE(o.ozellikOku(u"title"_s), u"Tovarin Radyo"_s);
+        o.sesAyarla(80);
+        QVERIFY(o.ozellikAyarla(u"network-timeout"_s, u"15"_s));
+        o.ac(m_yayin.adres(u"canli/1.ts"_s), akisBasliklari);
+        QTRY_VERIFY_WITH_TIMEOUT(o.caliyor() && o.konum() > 0.5, 5000);
+        QCOMPARE(o.ses(), 80.0);
+        QCOMPARE(o.genislik(), 0);
+        QCOMPARE(o.ozellikOku(u"vid"_s), u"no"_s);
+        QVERIFY(!o.sesIzleri().isEmpty());
     }
 
     // A new open replaces a running one; each open is reported under its own number.

@@ -35,7 +35,28 @@ bool DenemeMedyasi::uret()
         && _ffmpeg({u"-f"_s, u"lavfi"_s, u"-i"_s, u"testsrc2=size=320x180:rate=25"_s,
                     u"-t"_s, u"4"_s, u"-c:v"_s, u"mpeg2video"_s, u"-q:v"_s, u"4"_s,
                     u"-flags"_s, u"+ilme+ildct"_s, u"-top"_s, u"1"_s, u"-an"_s,
-                    u"-f"_s, u"mpegts"_s, orgulu()});
+                    u"-f"_s, u"mpegts"_s, orgulu()})
+        && _altyaziYaz()
+        && _ffmpeg({u"-i"_s, ilerici(), u"-i"_s, m_klasor.filePath(u"tr.srt"_s),
+                    u"-map"_s, u"0"_s, u"-map"_s, u"1"_s, u"-c:v"_s, u"copy"_s, u"-c:a"_s, u"copy"_s, u"-c:s"_s, u"srt"_s,
+                    u"-metadata:s:s:0"_s, u"language=tur"_s, u"-metadata:s:s:0"_s, u"title=Türkçe"_s,
+                    u"-metadata:s:a:1"_s, u"title=English"_s, film()});
+}
+
+bool DenemeMedyasi::_altyaziYaz()
+{
+    QFile f(m_klasor.filePath(u"tr.srt"_s));
+    if (!f.open(QIODevice::WriteOnly)) {
+        m_hata = f.errorString();
+        return false;
+    }
+    f.write("1\n00:00:00,000 --> 00:00:06,000\nMerhaba\n\n");
+    return true;
+}
+
+QString DenemeMedyasi::film() const
+{
+    return m_klasor.filePath(u"film.mkv"_s);
 }
 
 bool DenemeMedyasi::uretTers()
