@@ -256,7 +256,19 @@ void MpvOturumu::_olay(const mpv_event &olay)
     }
     case MPV_EVENT_START_FILE: {
         const auto *bas = static_cast<const mpv_event_start_file *>(olay.data);
-        m_yuklenen = m_girisler.value(bas->playlist_entry_id, sonAcilis());
+        // Opens replaced before they started never get an end of their own.
+        for (auto i = m_girisler.begin(); i != m_girisler.end();) {
+            if (i.key() < bas->playlist_entry_id) {
+                Q_EMIT acilisBitti(i.value(), false);
+                i = m_girisler.erase(i);
+            } else {
+                ++i;
+            }
+        }
+        m_suankiGiris = bas->playlist_entry_id;
+        m_yuklenen = m_girisler.take(bas->playlist_entry_id);
+        if (m_yuklenen == 0)
+            m_yuklenen = sonAcilis();
         m_hataVar = false;
         yukluBildir(false);
         break;
@@ -267,9 +279,14 @@ void MpvOturumu::_olay(const mpv_event &olay)
         break;
     case MPV_EVENT_END_FILE: {
         const auto *son = static_cast<const mpv_event_end_file *>(olay.data);
-        const quint64 no = m_girisler.contains(son->playlist_entry_id) ? m_girisler.take(son->playlist_entry_id)
-                                                                         : m_yuklenen;
-        const bool yukluydu = yuklu() && no == m_yuklenen;
+        if (son->playlist_entry_id != m_suankiGiris) {
+            if (m_girisler.contains(son->playlist_entry_id))
+                Q_EMIT acilisBitti(m_girisler.take(son->playlist_entry_id), false);
+            break;
+        }
+        m_suankiGiris = -1;
+        const quint64 no = m_yuklenen;
+        const bool yukluydu = yuklu();
         yukluBildir(false);
         if (!yukluydu)
             Q_EMIT acilisBitti(no, false);

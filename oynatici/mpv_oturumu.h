@@ -96,7 +96,8 @@ private:
         std::optional<double> baslangic;
     };
     std::optional<_Acilis> m_bekleyen;  // an open waiting for the surface
-    QHash<qint64, quint64> m_girisler;  // libmpv playlist entry id -> our open number
+    QHash<qint64, quint64> m_girisler;  // libmpv playlist entry id -> our open number, until it starts
+    qint64 m_suankiGiris = -1;          // the entry being loaded or played
     quint64 m_yuklenen = 0;             // the open whose file is being loaded or plays
     bool m_hataVar = false;             // an error event came since that open began
     QByteArray m_varsayilanAjan;        // libmpv's own User-Agent, for opens without one

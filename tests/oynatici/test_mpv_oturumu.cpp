@@ -279,14 +279,21 @@ private Q_SLOTS:
         QVERIFY(iki > bir);
         QTRY_VERIFY_WITH_TIMEOUT(!acildi.isEmpty() && acildi.last()[0].toULongLong() == iki, 5000);
         QCOMPARE(acildi.last()[1].toBool(), true);
+        // The replaced open is reported once, as not loaded.
+        int birinci = 0;
         for (const QList<QVariant> &a : std::as_const(acildi)) {
-            if (a[0].toULongLong() == bir)
+            if (a[0].toULongLong() == bir) {
+                ++birinci;
                 QCOMPARE(a[1].toBool(), false);
+            }
         }
+        QCOMPARE(birinci, 1);
+        QCOMPARE(acildi.size(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(o.genislik() == 320, 3000);
         o.durdur();
         QTRY_VERIFY(!o.yuklu());
-        QCOMPARE(o.genislik(), 0);
+        QTRY_COMPARE(o.genislik(), 0);
+        QCOMPARE(acildi.size(), 2);
     }
 };
 
