@@ -49,6 +49,7 @@ private Q_SLOTS:
         m_ilerici = f.readAll();
         m_yayin.ekle(u"canli/1.ts"_s, m_ilerici, 6);
         m_yayin.ekle(u"kopan/2.ts"_s, m_ilerici, 6, m_ilerici.size() / 3);
+        m_yayin.ekle(u"takilan/6.ts"_s, m_ilerici, 6, m_ilerici.size() / 3, true);
         m_yayin.ekle(u"bozuk/3.ts"_s, QByteArray(64 * 1024, 'x'), 0.1);
         QVERIFY(m_yayin.baslat());
     }
@@ -116,17 +117,35 @@ private Q_SLOTS:
         QCOMPARE(m_yayin.istekler.last().value("user-agent"), QByteArray("Tovarin.Mac.1.2.1"));
     }
 
-    // A live source that simply stops sending ends as an end of stream.
+    // A live source that hangs up, or stops sending and stays silent, ends
+    // as an end of stream (the second after the network timeout, buffering
+    // meanwhile).
+    void kopanAkisBiter_data()
+    {
+        QTest::addColumn<QString>("yol");
+        QTest::addColumn<bool>("tamponlar");
+        QTest::newRow("kapanan") << u"kopan/2.ts"_s << false;
+        QTest::newRow("takılan") << u"takilan/6.ts"_s << true;
+    }
+
     void kopanAkisBiter()
     {
+        QFETCH(QString, yol);
+        QFETCH(bool, tamponlar);
         MpvOturumu o(sessizAyar());
+        QVERIFY(o.ozellikAyarla(u"network-timeout"_s, u"2"_s));
         QSignalSpy acildi(&o, &Oynatici::acilisBitti);
         QSignalSpy bitti(&o, &Oynatici::bitti);
-        o.ac(m_yayin.adres(u"kopan/2.ts"_s), akisBasliklari);
+        QSignalSpy tampon(&o, &Oynatici::tamponDegisti);
+        o.ac(m_yayin.adres(yol), akisBasliklari);
         QTRY_COMPARE_WITH_TIMEOUT(acildi.size(), 1, 5000);
         QCOMPARE(acildi[0][1].toBool(), true);
         QTRY_COMPARE_WITH_TIMEOUT(bitti.size(), 1, 8000);
         QVERIFY(!o.caliyor());
+        if (tamponlar) {
+            QVERIFY(!tampon.isEmpty());
+            QCOMPARE(tampon[0][0].toBool(), true);
+        }
     }
 
     // Failed opens: one or more error events, the open reported failed, and

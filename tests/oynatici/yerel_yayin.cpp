@@ -98,9 +98,9 @@ QString YerelYayin::adres(const QString &yol) const
     return u"http://127.0.0.1:%1/%2"_s.arg(m_sunucu.serverPort()).arg(yol);
 }
 
-void YerelYayin::ekle(const QString &yol, const QByteArray &veri, double sure, qint64 kesim)
+void YerelYayin::ekle(const QString &yol, const QByteArray &veri, double sure, qint64 kesim, bool takil)
 {
-    m_icerikler.insert(u'/' + yol, _Icerik{veri, kesim, qint64(double(veri.size()) / sure)});
+    m_icerikler.insert(u'/' + yol, _Icerik{veri, kesim, qint64(double(veri.size()) / sure), takil});
 }
 
 void YerelYayin::_baglanti()
@@ -135,9 +135,11 @@ void YerelYayin::_baglanti()
                 qint64 yazilan = qMin(icerik->saniyeBasina, veri.size());
                 soket->write(veri.left(yazilan));
                 auto *zamanlayici = new QTimer(soket);
-                connect(zamanlayici, &QTimer::timeout, soket, [soket, veri, adim, yazilan]() mutable {
+                const bool takil = icerik->takil;
+                connect(zamanlayici, &QTimer::timeout, soket, [soket, veri, adim, yazilan, takil]() mutable {
                     if (yazilan >= veri.size()) {
-                        soket->disconnectFromHost();
+                        if (!takil)
+                            soket->disconnectFromHost();
                         return;
                     }
                     soket->write(veri.mid(yazilan, adim));

@@ -45,8 +45,10 @@ public:
     explicit YerelYayin(QObject *parent = nullptr);
     bool baslat();
     QString adres(const QString &yol) const; // "http://127.0.0.1:<port>/<yol>"
-    // sure: the media's length in seconds, for the pace.
-    void ekle(const QString &yol, const QByteArray &veri, double sure, qint64 kesim = -1);
+    // sure: the media's length in seconds, for the pace. After `kesim` bytes
+    // the server hangs up, or with `takil` keeps the connection open and
+    // sends nothing more (a stalled source).
+    void ekle(const QString &yol, const QByteArray &veri, double sure, qint64 kesim = -1, bool takil = false);
 
     QList<QHash<QByteArray, QByteArray>> istekler; // headers of each request, names in lower case
 
@@ -57,6 +59,7 @@ private:
         QByteArray veri;
         qint64 kesim;
         qint64 saniyeBasina; // bytes per second of playback
+        bool takil;
     };
     QHash<QString, _Icerik> m_icerikler;
 };
