@@ -1,0 +1,274 @@
+// Zap time of the media engine on two loopback live channels: while one
+// plays, the other is opened; timed from the open command to the first frame
+// of the new channel drawn (software render API, 320x180). A bare libmpv
+// session (the limit any client of this engine can reach) beside our session
+// class, measured the same way. The zap benchmark of the live screen compares
+// itself with the first number.
+//
+// Also the CPU share of the software video surface at a small size, beside
+// the same playback without any video output.
+
+#include "mpv_oturumu.h"
+#include "video_yuzeyi.h"
+#include "yerel_yayin.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQuickView>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+#include <mpv/client.h>
+#include <mpv/render.h>
+
+#include <sys/resource.h>
+
+#include <atomic>
+#include <clocale>
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+DenemeMedyasi *medya = nullptr;
+YerelYayin *yayin = nullptr;
+
+// Sleeps in the event loop until the next event; a 20 ms tick bounds the
+// sleep so time limits are seen. (processEvents with a time limit would spin
+// and steal the CPU the engine's threads are being measured on.)
+void olayBekle()
+{
+    static QTimer *tik = [] {
+        auto *t = new QTimer(qApp);
+        t->start(20);
+        return t;
+    }();
+    Q_UNUSED(tik)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// A software render context on a handle that draws every new frame at
+// 320x180 and tells which of the two channels it shows.
+class Kareler
+{
+public:
+    explicit Kareler(mpv_handle *h)
+    {
+        char tur[] = MPV_RENDER_API_TYPE_SW;
+        mpv_render_param p[] = {{MPV_RENDER_PARAM_API_TYPE, tur}, {MPV_RENDER_PARAM_INVALID, nullptr}};
+        if (mpv_render_context_create(&m_ctx, h, p) < 0)
+            m_ctx = nullptr;
+        else
+            mpv_render_context_set_update_callback(m_ctx, &Kareler::_geldi, this);
+    }
+    ~Kareler()
+    {
+        if (m_ctx)
+            mpv_render_context_free(m_ctx);
+    }
+    bool gecerli() const { return m_ctx != nullptr; }
+
+    // Runs the event loop (the loopback server lives in it), drawing each new
+    // frame, until a frame of the wanted channel has been drawn: channel 1
+    // has red at the left edge, channel 2 (its negative) cyan.
+    bool bekle(int kanal, int sinirMs = 10000)
+    {
+        QElapsedTimer sure;
+        sure.start();
+        while (sure.elapsed() < sinirMs) {
+            if (m_uyari.exchange(false) && (mpv_render_context_update(m_ctx) & MPV_RENDER_UPDATE_FRAME)) {
+                _ciz();
+                const auto *p = reinterpret_cast<const uchar *>(m_tampon.constData()) + (150 * 320 + 10) * 4;
+                if ((kanal == 1) == (p[0] > 150 && p[1] < 100))
+                    return true;
+            }
+            olayBekle();
+        }
+        return false;
+    }
+
+private:
+    static void _geldi(void *baglam)
+    {
+        static_cast<Kareler *>(baglam)->m_uyari = true;
+        QMetaObject::invokeMethod(qApp, [] {}, Qt::QueuedConnection); // wakes the loop
+    }
+
+    void _ciz()
+    {
+        int olcu[2] = {320, 180};
+        size_t adim = 320 * 4;
+        char bicim[] = "rgb0";
+        mpv_render_param p[] = {{MPV_RENDER_PARAM_SW_SIZE, olcu},
+                                {MPV_RENDER_PARAM_SW_FORMAT, bicim},
+                                {MPV_RENDER_PARAM_SW_STRIDE, &adim},
+                                {MPV_RENDER_PARAM_SW_POINTER, m_tampon.data()},
+                                {MPV_RENDER_PARAM_INVALID, nullptr}};
+        mpv_render_context_render(m_ctx, p);
+    }
+
+    mpv_render_context *m_ctx = nullptr;
+    std::atomic_bool m_uyari{false};
+    QByteArray m_tampon{320 * 180 * 4, '\0'};
+};
+
+// One zap: the other channel is opened while one plays; timed from the open
+// to the first drawn frame of the new channel.
+template<typename Ac>
+void zapla(benchmark::State &durum, Kareler &kareler, Ac ac)
+{
+    int kanal = 1;
+    ac(kanal);
+    if (!kareler.bekle(kanal)) {
+        durum.SkipWithError("no first frame");
+        return;
+    }
+    for (auto _ : durum) {
+        // Untimed: let the current channel play for a moment, as a viewer would.
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 500)
+            olayBekle();
+        kanal = 3 - kanal;
+        QElapsedTimer sure;
+        sure.start();
+        ac(kanal);
+        if (!kareler.bekle(kanal)) {
+            durum.SkipWithError("no frame of the new channel");
+            return;
+        }
+        durum.SetIterationTime(double(sure.nsecsElapsed()) / 1e9);
+    }
+}
+
+QByteArray kanalAdresi(int kanal)
+{
+    return yayin->adres(u"canli/%1.ts"_s.arg(kanal)).toUtf8();
+}
+
+void BM_CiplakMpvZap(benchmark::State &durum)
+{
+    mpv_handle *h = mpv_create();
+    mpv_set_option_string(h, "vo", "libmpv");
+    mpv_set_option_string(h, "ao", "null");
+    mpv_set_option_string(h, "ytdl", "no");
+    mpv_set_option_string(h, "config", "no");
+    mpv_initialize(h);
+    mpv_set_property_string(h, "user-agent", "Tovarin.Mac.1.2.1");
+    {
+        Kareler kareler(h);
+        if (kareler.gecerli()) {
+            zapla(durum, kareler, [h](int kanal) {
+                // The events are read, as any client must, but nothing is done with them.
+                while (mpv_wait_event(h, 0)->event_id != MPV_EVENT_NONE) {
+                }
+                const QByteArray adres = kanalAdresi(kanal);
+                const char *ac[] = {"loadfile", adres.constData(), "replace", nullptr};
+                mpv_command_async(h, 0, ac);
+            });
+        } else {
+            durum.SkipWithError("no render context");
+        }
+    }
+    mpv_terminate_destroy(h);
+}
+BENCHMARK(BM_CiplakMpvZap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
+
+// Our session with the live options the live screen sets.
+void BM_OturumZap(benchmark::State &durum)
+{
+    MpvAyari ayar;
+    ayar.ek = {{u"ao"_s, u"null"_s}};
+    MpvOturumu o(ayar);
+    o.ozellikAyarla(u"network-timeout"_s, u"10"_s);
+    o.ozellikAyarla(u"stream-lavf-o"_s,
+                    u"reconnect=1,reconnect_streamed=1,reconnect_on_network_error=1,reconnect_delay_max=4"_s);
+    Kareler kareler(o.tutamac()->h());
+    o.cizimHazir();
+    zapla(durum, kareler, [&o](int kanal) {
+        o.ac(QString::fromUtf8(kanalAdresi(kanal)), {{u"User-Agent"_s, u"Tovarin.Mac.1.2.1"_s}});
+    });
+}
+BENCHMARK(BM_OturumZap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
+
+double islemciSaniye()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+// CPU share of 3 s of playback (decoding, the loopback server and, with the
+// surface, software drawing at 320x180), in per cent of one core.
+double oynatmaIslemcisi(bool yuzeyle)
+{
+    MpvAyari ayar;
+    ayar.cikis = yuzeyle ? u"libmpv"_s : u"null"_s;
+    ayar.ek = {{u"ao"_s, u"null"_s}};
+    MpvOturumu o(ayar);
+    QQuickView pencere;
+    VideoYuzeyi yuzey(pencere.contentItem());
+    if (yuzeyle) {
+        yuzey.setSize(QSizeF(320, 180));
+        yuzey.oynaticiAyarla(&o);
+        pencere.resize(320, 180);
+        pencere.show();
+    }
+    o.ac(yayin->adres(u"canli/1.ts"_s));
+    QElapsedTimer bekle;
+    bekle.start();
+    while (o.konum() < 0.5 && bekle.elapsed() < 10000)
+        olayBekle();
+    const double bas = islemciSaniye();
+    QElapsedTimer sure;
+    sure.start();
+    while (sure.elapsed() < 3000)
+        olayBekle();
+    return 100.0 * (islemciSaniye() - bas) / (double(sure.nsecsElapsed()) / 1e9);
+}
+
+void BM_YazilimYuzeyiIslemci(benchmark::State &durum)
+{
+    double yuzeyli = 0, ciktisiz = 0;
+    for (auto _ : durum) {
+        ciktisiz = oynatmaIslemcisi(false);
+        yuzeyli = oynatmaIslemcisi(true);
+    }
+    durum.counters["cpu_yuzde_yuzeyli"] = yuzeyli;
+    durum.counters["cpu_yuzde_ciktisiz"] = ciktisiz;
+}
+BENCHMARK(BM_YazilimYuzeyiIslemci)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication uygulama(argc, argv);
+    std::setlocale(LC_NUMERIC, "C"); // libmpv requires it
+    DenemeMedyasi m;
+    if (!m.uret()) {
+        qWarning("%s", qPrintable(m.hata()));
+        return 1;
+    }
+    QFile f(m.ilerici());
+    if (!f.open(QIODevice::ReadOnly))
+        return 1;
+    YerelYayin y;
+    y.ekle(u"canli/1.ts"_s, f.readAll(), 6);
+    QFile ters(m.ters());
+    if (!m.uretTers() || !ters.open(QIODevice::ReadOnly))
+        return 1;
+    y.ekle(u"canli/2.ts"_s, ters.readAll(), 6);
+    if (!y.baslat())
+        return 1;
+    medya = &m;
+    yayin = &y;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,528 @@
+#include "mpv_oturumu.h"
+
+#include "gizle.h"
+
+#include <QMetaObject>
+
+#include <mpv/client.h>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Reply ids of the observed properties.
+enum _Gozlem : quint64 {
+    _Konum = 1,
+    _Sure,
+    _Duraklat,
+    _Ses,
+    _Sessiz,
+    _Tampon,
+    _Hiz,
+    _IzListesi,
+    _Genislik,
+    _Yukseklik,
+    _KapsayiciFps,
+    _TahminiFps,
+    _Orgulu,
+    _DosyaSonu,
+};
+
+struct _Izlenen {
+    _Gozlem id;
+    const char *ad;
+    mpv_format bicim;
+};
+
+constexpr _Izlenen _izlenenler[] = {
+    {_Konum, "time-pos", MPV_FORMAT_DOUBLE},
+    {_Sure, "duration", MPV_FORMAT_DOUBLE},
+    {_Duraklat, "pause", MPV_FORMAT_FLAG},
+    {_Ses, "volume", MPV_FORMAT_DOUBLE},
+    {_Sessiz, "mute", MPV_FORMAT_FLAG},
+    {_Tampon, "paused-for-cache", MPV_FORMAT_FLAG},
+    {_Hiz, "speed", MPV_FORMAT_DOUBLE},
+    {_IzListesi, "track-list", MPV_FORMAT_NODE},
+    {_Genislik, "video-params/w", MPV_FORMAT_INT64},
+    {_Yukseklik, "video-params/h", MPV_FORMAT_INT64},
+    {_KapsayiciFps, "container-fps", MPV_FORMAT_DOUBLE},
+    {_TahminiFps, "estimated-vf-fps", MPV_FORMAT_DOUBLE},
+    {_Orgulu, "video-frame-info/interlaced", MPV_FORMAT_FLAG},
+    {_DosyaSonu, "eof-reached", MPV_FORMAT_FLAG},
+};
+
+double _sayi(const mpv_event_property &p)
+{
+    return p.format == MPV_FORMAT_DOUBLE && p.data ? *static_cast<double *>(p.data) : 0.0;
+}
+
+// libmpv flags are C ints: read them as int, never through a bool pointer.
+bool _bayrak(const mpv_event_property &p)
+{
+    return p.format == MPV_FORMAT_FLAG && p.data && *static_cast<int *>(p.data) != 0;
+}
+
+int _tamsayi(const mpv_event_property &p)
+{
+    return p.format == MPV_FORMAT_INT64 && p.data ? int(*static_cast<int64_t *>(p.data)) : 0;
+}
+
+QString _metin(const mpv_node &n)
+{
+    return n.format == MPV_FORMAT_STRING && n.u.string ? QString::fromUtf8(n.u.string) : QString();
+}
+
+QList<Iz> _izler(const mpv_event_property &p)
+{
+    QList<Iz> sonuc;
+    if (p.format != MPV_FORMAT_NODE || !p.data)
+        return sonuc;
+    const auto *kok = static_cast<const mpv_node *>(p.data);
+    if (kok->format != MPV_FORMAT_NODE_ARRAY || !kok->u.list)
+        return sonuc;
+    for (int i = 0; i < kok->u.list->num; ++i) {
+        const mpv_node &oge = kok->u.list->values[i];
+        if (oge.format != MPV_FORMAT_NODE_MAP || !oge.u.list)
+            continue;
+        Iz iz;
+        for (int j = 0; j < oge.u.list->num; ++j) {
+            const char *anahtar = oge.u.list->keys[j];
+            const mpv_node &deger = oge.u.list->values[j];
+            if (qstrcmp(anahtar, "id") == 0 && deger.format == MPV_FORMAT_INT64)
+                iz.id = QString::number(deger.u.int64);
+            else if (qstrcmp(anahtar, "type") == 0)
+                iz.tur = _metin(deger);
+            else if (qstrcmp(anahtar, "title") == 0)
+                iz.baslik = _metin(deger);
+            else if (qstrcmp(anahtar, "lang") == 0)
+                iz.dil = _metin(deger);
+            else if (qstrcmp(anahtar, "selected") == 0 && deger.format == MPV_FORMAT_FLAG)
+                iz.secili = deger.u.flag != 0;
+        }
+        sonuc.append(iz);
+    }
+    return sonuc;
+}
+
+} // namespace
+
+MpvTutamac::~MpvTutamac()
+{
+    mpv_terminate_destroy(m_h);
+}
+
+MpvOturumu::MpvOturumu(const MpvAyari &ayar, QObject *parent)
+    : Oynatici(parent)
+{
+    mpv_handle *h = mpv_create();
+    if (!h) {
+        qCWarning(lcOynatici) << "oynatıcı: libmpv başlatılamadı";
+        return;
+    }
+    const auto secenek = [h](const char *ad, const QByteArray &deger) {
+        const int sonuc = mpv_set_option_string(h, ad, deger.constData());
+        if (sonuc < 0)
+            qCWarning(lcOynatici).noquote() << u"oynatıcı: seçenek %1 alınmadı: %2"_s.arg(QString::fromUtf8(ad),
+                                                                                      QString::fromUtf8(mpv_error_string(sonuc)));
+    };
+    // No terminal, no user configuration, no key bindings, no scripts: the
+    // program is the only one in charge of this engine. Without ytdl=no a
+    // failed open also runs the web-video hook, which costs most of a second.
+    secenek("config", "no");
+    secenek("terminal", "no");
+    secenek("input-default-bindings", "no");
+    secenek("input-vo-keyboard", "no");
+    secenek("load-scripts", "no");
+    secenek("ytdl", "no");
+    secenek("idle", "yes");
+    if (ayar.cikis.isEmpty()) {
+        secenek("vid", "no");
+        secenek("vo", "null");
+    } else {
+        secenek("vo", ayar.cikis.toUtf8());
+        m_cizimBekle = ayar.cikis == u"libmpv";
+    }
+    if (!ayar.hwdec.isEmpty())
+        secenek("hwdec", ayar.hwdec.toUtf8());
+    if (ayar.tampon > 0) {
+        secenek("demuxer-max-bytes", QByteArray::number(ayar.tampon));
+        secenek("demuxer-max-back-bytes", QByteArray::number(ayar.tampon));
+    }
+    if (ayar.sonundaBekle)
+        secenek("keep-open", "yes");
+    if (!ayar.baslik.isEmpty())
+        secenek("title", ayar.baslik.toUtf8());
+    for (const auto &[ad, deger] : ayar.ek)
+        secenek(ad.toUtf8().constData(), deger.toUtf8());
+
+    if (const int sonuc = mpv_initialize(h); sonuc < 0) {
+        qCWarning(lcOynatici).noquote() << u"oynatıcı: libmpv başlatılamadı: "_s + QString::fromUtf8(mpv_error_string(sonuc));
+        mpv_terminate_destroy(h);
+        return;
+    }
+    m_tutamac = std::make_shared<MpvTutamac>(h);
+
+    mpv_request_log_messages(h, "error");
+    for (const _Izlenen &i : _izlenenler)
+        mpv_observe_property(h, i.id, i.ad, i.bicim);
+    mpv_set_wakeup_callback(h, &MpvOturumu::_uyandir, this);
+}
+
+MpvOturumu::~MpvOturumu()
+{
+    if (!m_tutamac)
+        return;
+    mpv_handle *h = m_tutamac->h();
+    // After this returns libmpv calls nothing of ours any more.
+    mpv_set_wakeup_callback(h, nullptr, nullptr);
+    // The video surface may hold the handle a little longer (its render
+    // context goes first); the sound must stop now.
+    const char *dur[] = {"stop", nullptr};
+    mpv_command(h, dur);
+    m_tutamac.reset();
+}
+
+void MpvOturumu::_uyandir(void *baglam)
+{
+    // A libmpv thread: only schedule the drain on the session's thread, once
+    // until it has run.
+    auto *oturum = static_cast<MpvOturumu *>(baglam);
+    if (!oturum->m_uyandirildi.exchange(true))
+        QMetaObject::invokeMethod(oturum, [oturum] { oturum->_olaylariIsle(); }, Qt::QueuedConnection);
+}
+
+bool MpvOturumu::hataSatiriMi(QStringView modul, QStringView metin)
+{
+    static const QStringView moduller[] = {u"file", u"stream", u"cplayer", u"vd", u"ad"};
+    for (QStringView m : moduller) {
+        if (modul == m)
+            return true;
+    }
+    return modul == u"ffmpeg" && metin.startsWith(u"tcp:");
+}
+
+void MpvOturumu::_olaylariIsle()
+{
+    m_uyandirildi = false;
+    if (!m_tutamac)
+        return;
+    for (;;) {
+        mpv_event *olay = mpv_wait_event(m_tutamac->h(), 0);
+        if (!olay || olay->event_id == MPV_EVENT_NONE)
+            break;
+        _olay(*olay);
+        if (!m_tutamac)
+            break;
+    }
+}
+
+void MpvOturumu::_olay(const mpv_event &olay)
+{
+    switch (olay.event_id) {
+    case MPV_EVENT_LOG_MESSAGE: {
+        const auto *ileti = static_cast<const mpv_event_log_message *>(olay.data);
+        const QString modul = QString::fromUtf8(ileti->prefix);
+        const QString metin = QString::fromUtf8(ileti->text).trimmed();
+        // Stream addresses carry the subscriber's password.
+        const QString maskeli = Gizle::metin(QString(modul + u": "_s + metin));
+        qCWarning(lcOynatici).noquote() << u"mpv "_s + maskeli;
+        if (ileti->log_level <= MPV_LOG_LEVEL_ERROR && hataSatiriMi(modul, metin)) {
+            m_hataVar = true;
+            Q_EMIT hata(maskeli);
+        }
+        break;
+    }
+    case MPV_EVENT_COMMAND_REPLY: {
+        // Only the loadfile commands carry a reply id: our open's number.
+        const quint64 no = olay.reply_userdata;
+        if (no == 0)
+            break;
+        const auto *yanit = static_cast<const mpv_event_command *>(olay.data);
+        if (olay.error < 0) {
+            Q_EMIT acilisBitti(no, false);
+            break;
+        }
+        const mpv_node &sonuc = yanit->result;
+        if (sonuc.format == MPV_FORMAT_NODE_MAP && sonuc.u.list) {
+            for (int i = 0; i < sonuc.u.list->num; ++i) {
+                if (qstrcmp(sonuc.u.list->keys[i], "playlist_entry_id") == 0
+                    && sonuc.u.list->values[i].format == MPV_FORMAT_INT64)
+                    m_girisler.insert(sonuc.u.list->values[i].u.int64, no);
+            }
+        }
+        break;
+    }
+    case MPV_EVENT_START_FILE: {
+        const auto *bas = static_cast<const mpv_event_start_file *>(olay.data);
+        // Opens replaced before they started never get an end of their own.
+        for (auto i = m_girisler.begin(); i != m_girisler.end();) {
+            if (i.key() < bas->playlist_entry_id) {
+                Q_EMIT acilisBitti(i.value(), false);
+                i = m_girisler.erase(i);
+            } else {
+                ++i;
+            }
+        }
+        m_suankiGiris = bas->playlist_entry_id;
+        m_yuklenen = m_girisler.take(bas->playlist_entry_id);
+        if (m_yuklenen == 0)
+            m_yuklenen = sonAcilis();
+        m_hataVar = false;
+        yukluBildir(false);
+        break;
+    }
+    case MPV_EVENT_FILE_LOADED:
+        yukluBildir(true);
+        Q_EMIT acilisBitti(m_yuklenen, true);
+        break;
+    case MPV_EVENT_END_FILE: {
+        const auto *son = static_cast<const mpv_event_end_file *>(olay.data);
+        if (son->playlist_entry_id != m_suankiGiris) {
+            if (m_girisler.contains(son->playlist_entry_id))
+                Q_EMIT acilisBitti(m_girisler.take(son->playlist_entry_id), false);
+            break;
+        }
+        m_suankiGiris = -1;
+        const quint64 no = m_yuklenen;
+        const bool yukluydu = yuklu();
+        yukluBildir(false);
+        if (!yukluydu)
+            Q_EMIT acilisBitti(no, false);
+        if (son->reason == MPV_END_FILE_REASON_EOF) {
+            // Without keep-open the engine unloads at the end instead of
+            // raising eof-reached; a live source that dies or stalls ends the
+            // same way, often without any error line.
+            if (!dosyaSonu())
+                Q_EMIT bitti();
+        } else if (son->reason == MPV_END_FILE_REASON_ERROR && !m_hataVar && no == sonAcilis()) {
+            // A failed open that logged no error line of the watched modules
+            // would otherwise go unnoticed by the screens.
+            m_hataVar = true;
+            Q_EMIT hata(u"oynatıcı: açılamadı: "_s + QString::fromUtf8(mpv_error_string(son->error)));
+        }
+        break;
+    }
+    case MPV_EVENT_PROPERTY_CHANGE:
+        _ozellik(olay);
+        break;
+    default:
+        break;
+    }
+}
+
+void MpvOturumu::_ozellik(const mpv_event &olay)
+{
+    const auto &p = *static_cast<const mpv_event_property *>(olay.data);
+    switch (static_cast<_Gozlem>(olay.reply_userdata)) {
+    case _Konum:
+        konumBildir(_sayi(p));
+        break;
+    case _Sure:
+        sureBildir(_sayi(p));
+        break;
+    case _Duraklat:
+        duraklatmaBildir(_bayrak(p));
+        break;
+    case _Ses:
+        if (p.format == MPV_FORMAT_DOUBLE)
+            sesBildir(_sayi(p));
+        break;
+    case _Sessiz:
+        sessizBildir(_bayrak(p));
+        break;
+    case _Tampon:
+        tamponBildir(_bayrak(p));
+        break;
+    case _Hiz:
+        if (p.format == MPV_FORMAT_DOUBLE)
+            hizBildir(_sayi(p));
+        break;
+    case _IzListesi:
+        izlerBildir(_izler(p));
+        break;
+    case _Genislik:
+        boyutBildir(_tamsayi(p), yukseklik());
+        break;
+    case _Yukseklik:
+        boyutBildir(genislik(), _tamsayi(p));
+        break;
+    case _KapsayiciFps:
+        kapsayiciFpsBildir(_sayi(p));
+        break;
+    case _TahminiFps:
+        tahminiFpsBildir(_sayi(p));
+        break;
+    case _Orgulu:
+        orguluBildir(_bayrak(p));
+        break;
+    case _DosyaSonu:
+        dosyaSonuBildir(_bayrak(p));
+        break;
+    }
+}
+
+quint64 MpvOturumu::ac(const QString &adres, const Basliklar &basliklar, std::optional<double> baslangic)
+{
+    const quint64 no = acilisBaslat();
+    if (!m_tutamac) {
+        QMetaObject::invokeMethod(this, [this, no] { Q_EMIT acilisBitti(no, false); }, Qt::QueuedConnection);
+        return no;
+    }
+    if (m_bekleyen) {
+        const quint64 eski = m_bekleyen->no;
+        QMetaObject::invokeMethod(this, [this, eski] { Q_EMIT acilisBitti(eski, false); }, Qt::QueuedConnection);
+    }
+    m_bekleyen = _Acilis{no, adres, basliklar, baslangic};
+    if (!cizimBekleniyor())
+        _yukle(no);
+    return no;
+}
+
+void MpvOturumu::cizimHazir()
+{
+    m_cizimHazir = true;
+    if (m_bekleyen)
+        _yukle(m_bekleyen->no);
+}
+
+void MpvOturumu::_yukle(quint64 no)
+{
+    if (!m_bekleyen || m_bekleyen->no != no)
+        return;
+    const _Acilis acilis = std::move(*m_bekleyen);
+    m_bekleyen.reset();
+    mpv_handle *h = m_tutamac->h();
+
+    // Request headers and the start position are set just before the
+    // loadfile, so each open carries exactly its own (the commands run in
+    // order). The User-Agent goes to its own option; libmpv would otherwise
+    // send its default one beside it.
+    QByteArray ajan;
+    std::vector<QByteArray> alanlar;
+    for (const auto &[ad, deger] : acilis.basliklar) {
+        if (ad.compare(u"User-Agent", Qt::CaseInsensitive) == 0)
+            ajan = deger.toUtf8();
+        else
+            alanlar.push_back(QString(ad + u": "_s + deger).toUtf8());
+    }
+    if (m_varsayilanAjan.isNull()) {
+        char *v = mpv_get_property_string(h, "user-agent");
+        m_varsayilanAjan = v ? QByteArray(v) : QByteArray("");
+        mpv_free(v);
+    }
+    mpv_set_property_string(h, "user-agent", (ajan.isNull() ? m_varsayilanAjan : ajan).constData());
+
+    // A node that points into our own buffers: libmpv copies it and nothing
+    // here is libmpv's to free.
+    std::vector<mpv_node> ogeler(alanlar.size());
+    for (size_t i = 0; i < alanlar.size(); ++i) {
+        ogeler[i].format = MPV_FORMAT_STRING;
+        ogeler[i].u.string = alanlar[i].data();
+    }
+    mpv_node_list liste{};
+    liste.num = int(ogeler.size());
+    liste.values = ogeler.data();
+    mpv_node kok{};
+    kok.format = MPV_FORMAT_NODE_ARRAY;
+    kok.u.list = &liste;
+    mpv_set_property(h, "http-header-fields", MPV_FORMAT_NODE, &kok);
+
+    const QByteArray bas = acilis.baslangic ? QByteArray::number(*acilis.baslangic, 'f', 3) : QByteArray("none");
+    mpv_set_property_string(h, "start", bas.constData());
+
+    const QByteArray adres = acilis.adres.toUtf8();
+    const char *komut[] = {"loadfile", adres.constData(), "replace", nullptr};
+    if (mpv_command_async(h, acilis.no, komut) < 0)
+        QMetaObject::invokeMethod(this, [this, n = acilis.no] { Q_EMIT acilisBitti(n, false); }, Qt::QueuedConnection);
+}
+
+void MpvOturumu::_komut(std::initializer_list<QByteArray> parcalar)
+{
+    if (!m_tutamac)
+        return;
+    std::vector<const char *> komut;
+    for (const QByteArray &p : parcalar)
+        komut.push_back(p.constData());
+    komut.push_back(nullptr);
+    mpv_command_async(m_tutamac->h(), 0, komut.data());
+}
+
+void MpvOturumu::_ayarlaAsenkron(const char *ad, const QByteArray &deger)
+{
+    if (!m_tutamac)
+        return;
+    const char *v = deger.constData();
+    mpv_set_property_async(m_tutamac->h(), 0, ad, MPV_FORMAT_STRING, &v);
+}
+
+void MpvOturumu::durdur()
+{
+    if (m_bekleyen) {
+        const quint64 eski = m_bekleyen->no;
+        m_bekleyen.reset();
+        QMetaObject::invokeMethod(this, [this, eski] { Q_EMIT acilisBitti(eski, false); }, Qt::QueuedConnection);
+    }
+    _komut({"stop"});
+}
+
+void MpvOturumu::duraklatDegistir()
+{
+    _komut({"cycle", "pause"});
+}
+
+void MpvOturumu::duraklatAyarla(bool duraklat)
+{
+    _ayarlaAsenkron("pause", duraklat ? "yes" : "no");
+}
+
+void MpvOturumu::sar(double saniye)
+{
+    _komut({"seek", QByteArray::number(saniye, 'f', 3), "absolute"});
+}
+
+void MpvOturumu::hizAyarla(double hiz)
+{
+    _ayarlaAsenkron("speed", QByteArray::number(hiz, 'g', 6));
+}
+
+void MpvOturumu::sesAyarla(double ses)
+{
+    _ayarlaAsenkron("volume", QByteArray::number(qBound(0.0, ses, 100.0), 'g', 6));
+}
+
+void MpvOturumu::sessizAyarla(bool sessiz)
+{
+    _ayarlaAsenkron("mute", sessiz ? "yes" : "no");
+}
+
+void MpvOturumu::izSec(IzTuru tur, const QString &id)
+{
+    _ayarlaAsenkron(tur == IzTuru::Ses ? "aid" : "sid", id.toUtf8());
+}
+
+bool MpvOturumu::ozellikAyarla(const QString &ad, const QString &deger)
+{
+    if (!m_tutamac)
+        return false;
+    return mpv_set_property_string(m_tutamac->h(), ad.toUtf8().constData(), deger.toUtf8().constData()) >= 0;
+}
+
+QString MpvOturumu::ozellikOku(const QString &ad)
+{
+    if (!m_tutamac)
+        return {};
+    char *deger = mpv_get_property_string(m_tutamac->h(), ad.toUtf8().constData());
+    const QString sonuc = deger ? QString::fromUtf8(deger) : QString();
+    mpv_free(deger);
+    return sonuc;
+}
+
+void MpvOturumu::oranAyarla(const QString &oran)
+{
+    // "doldur" zooms until the picture covers the surface (the overflow is
+    // cut), "uzat" drops the aspect ratio, everything else fits inside.
+    _ayarlaAsenkron("keepaspect", oran == u"uzat" ? "no" : "yes");
+    _ayarlaAsenkron("panscan", oran == u"doldur" ? "1.0" : "0.0");
+}

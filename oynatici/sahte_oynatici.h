@@ -1,0 +1,63 @@
+#pragma once
+
+#include "oynatici.h"
+
+#include <QHash>
+#include <QStringList>
+
+// A player without an engine, for controller tests. Every command is written
+// to `komutlar` as one line ("ac <adres>", "ses 60", "ozellik deinterlace=yes"
+// ...); with `yansit` on, commands that change state (volume, pause, speed,
+// track, property) also take effect at once, as if the engine had answered.
+// The test plays the engine's part with the *Bildir methods and the event
+// helpers below.
+class SahteOynatici : public Oynatici
+{
+    Q_OBJECT
+
+public:
+    explicit SahteOynatici(QObject *parent = nullptr);
+
+    quint64 ac(const QString &adres, const Basliklar &basliklar = {},
+               std::optional<double> baslangic = std::nullopt) override;
+    void durdur() override;
+    void duraklatDegistir() override;
+    void duraklatAyarla(bool duraklat) override;
+    void sar(double saniye) override;
+    void hizAyarla(double hiz) override;
+    void sesAyarla(double ses) override;
+    void sessizAyarla(bool sessiz) override;
+    void izSec(IzTuru tur, const QString &id) override;
+    bool ozellikAyarla(const QString &ad, const QString &deger) override;
+    QString ozellikOku(const QString &ad) override;
+
+    QStringList komutlar;              // every command, in order
+    QHash<QString, QString> ozellikler; // what ozellikOku answers, and what ozellikAyarla set
+    QStringList reddedilenler;         // properties whose setting fails
+    bool yansit = true;
+
+    // The last open's address, headers and start position.
+    QString sonAdres;
+    Basliklar sonBasliklar;
+    std::optional<double> sonBaslangic;
+
+    // Engine events.
+    void acilisBitir(bool basarili = true); // the last open has loaded (or failed)
+    void bitisBildir();                     // end of stream
+    void hataBildir(const QString &ileti);
+
+    using Oynatici::boyutBildir;
+    using Oynatici::dosyaSonuBildir;
+    using Oynatici::duraklatmaBildir;
+    using Oynatici::hizBildir;
+    using Oynatici::izlerBildir;
+    using Oynatici::kapsayiciFpsBildir;
+    using Oynatici::konumBildir;
+    using Oynatici::orguluBildir;
+    using Oynatici::sesBildir;
+    using Oynatici::sessizBildir;
+    using Oynatici::sureBildir;
+    using Oynatici::tahminiFpsBildir;
+    using Oynatici::tamponBildir;
+    using Oynatici::yukluBildir;
+};

@@ -1,0 +1,320 @@
+#include "mpv_oturumu.h"
+#include "yerel_yayin.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+#include <clocale>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const Oynatici::Basliklar akisBasliklari{{u"User-Agent"_s, u"Tovarin.Mac.1.2.1"_s}};
+
+// No window and no sound card: the engine decodes and throws the result away.
+MpvAyari sessizAyar(bool sonundaBekle = false)
+{
+    MpvAyari ayar;
+    ayar.cikis = u"null"_s;
+    ayar.sonundaBekle = sonundaBekle;
+    ayar.ek = {{u"ao"_s, u"null"_s}};
+    return ayar;
+}
+
+} // namespace
+
+class TestMpvOturumu : public QObject
+{
+    Q_OBJECT
+
+    DenemeMedyasi m_medya;
+    YerelYayin m_yayin;
+    QByteArray m_ilerici;
+
+    // An engine error line in a test that expects none fails it.
+    static void hataSatiriYasak() { QTest::failOnWarning(QRegularExpression(u"^mpv "_s)); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        std::setlocale(LC_NUMERIC, "C"); // libmpv refuses any other numeric locale
+        QVERIFY2(m_medya.uret(), qPrintable(m_medya.hata()));
+        QFile f(m_medya.ilerici());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        m_ilerici = f.readAll();
+        m_yayin.ekle(u"canli/1.ts"_s, m_ilerici, 6);
+        m_yayin.ekle(u"kopan/2.ts"_s, m_ilerici, 6, m_ilerici.size() / 3);
+        m_yayin.ekle(u"takilan/6.ts"_s, m_ilerici, 6, m_ilerici.size() / 3, true);
+        m_yayin.ekle(u"bozuk/3.ts"_s, QByteArray(64 * 1024, 'x'), 0.1);
+        QVERIFY(m_yayin.baslat());
+    }
+
+    void hataSatiri_data()
+    {
+        QTest::addColumn<QString>("modul");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<bool>("hata");
+        QTest::newRow("stream") << u"stream"_s << u"Failed to open http://x/y.ts."_s << true;
+        QTest::newRow("cplayer") << u"cplayer"_s << u"Failed to recognize file format."_s << true;
+        QTest::newRow("file") << u"file"_s << u"Cannot open file"_s << true;
+        QTest::newRow("vd") << u"vd"_s << u"Could not open codec."_s << true;
+        QTest::newRow("ad") << u"ad"_s << u"Could not open codec."_s << true;
+        QTest::newRow("ffmpeg tcp") << u"ffmpeg"_s << u"tcp: Connection to tcp://h:1 failed"_s << true;
+        // A short read of a live source is no error of its own: the end of
+        // file that follows is what the screens react to.
+        QTest::newRow("ffmpeg http") << u"ffmpeg"_s << u"http: Stream ends prematurely at 10"_s << false;
+        QTest::newRow("ffmpeg/demuxer") << u"ffmpeg/demuxer"_s << u"tcp: x"_s << false;
+        QTest::newRow("vo") << u"vo/gpu"_s << u"Failed"_s << false;
+        QTest::newRow("ao") << u"ao"_s << u"Failed to initialize audio driver"_s << false;
+    }
+
+    void hataSatiri()
+    {
+        QFETCH(QString, modul);
+        QFETCH(QString, metin);
+        QFETCH(bool, hata);
+        QCOMPARE(MpvOturumu::hataSatiriMi(modul, metin), hata);
+    }
+
+    // A live channel opens with its User-Agent, reports its picture and plays.
+    void canliAkisOynar()
+    {
+        hataSatiriYasak();
+        MpvOturumu o(sessizAyar());
+        QVERIFY(o.gecerli());
+        QSignalSpy acildi(&o, &Oynatici::acilisBitti);
+        QSignalSpy hatalar(&o, &Oynatici::hata);
+        // The live options are taken as text after the start.
+        QVERIFY(o.ozellikAyarla(u"network-timeout"_s, u"10"_s));
+        QVERIFY(o.ozellikAyarla(u"stream-lavf-o"_s,
+                                u"reconnect=1,reconnect_streamed=1,reconnect_on_network_error=1,reconnect_delay_max=4"_s));
+        QVERIFY(o.ozellikAyarla(u"demuxer-lavf-o"_s,
+                                u"reconnect=1,reconnect_streamed=1,reconnect_on_network_error=1,reconnect_delay_max=4,"
+                                "seg_max_retry=3,m3u8_hold_counters=10"_s));
+        QVERIFY(!o.ozellikAyarla(u"boyle-bir-secenek-yok"_s, u"1"_s));
+        QCOMPARE(o.ozellikOku(u"boyle-bir-secenek-yok"_s), QString());
+
+        const quint64 no = o.ac(m_yayin.adres(u"canli/1.ts"_s), akisBasliklari);
+        QTRY_COMPARE_WITH_TIMEOUT(acildi.size(), 1, 5000);
+        QCOMPARE(acildi[0][0].toULongLong(), no);
+        QCOMPARE(acildi[0][1].toBool(), true);
+        QVERIFY(o.caliyor());
+        QTRY_VERIFY_WITH_TIMEOUT(o.konum() > 1.0, 5000);
+        QCOMPARE(o.genislik(), 320);
+        QCOMPARE(o.yukseklik(), 180);
+        QCOMPARE(qRound(o.kapsayiciFps()), 25);
+        QTRY_VERIFY_WITH_TIMEOUT(o.tahminiFps() > 0, 3000);
+        QCOMPARE(o.ozellikOku(u"video-frame-info/interlaced"_s), u"no"_s);
+        QVERIFY(!o.orgulu());
+        QVERIFY(hatalar.isEmpty());
+
+        QVERIFY(!m_yayin.istekler.isEmpty());
+        QCOMPARE(m_yayin.istekler.last().value("user-agent"), QByteArray("Tovarin.Mac.1.2.1"));
+    }
+
+    // A live source that hangs up, or stops sending and stays silent, ends
+    // as an end of stream (the second after the network timeout, buffering
+    // meanwhile).
+    void kopanAkisBiter_data()
+    {
+        QTest::addColumn<QString>("yol");
+        QTest::addColumn<bool>("tamponlar");
+        QTest::newRow("kapanan") << u"kopan/2.ts"_s << false;
+        QTest::newRow("takılan") << u"takilan/6.ts"_s << true;
+    }
+
+    void kopanAkisBiter()
+    {
+        QFETCH(QString, yol);
+        QFETCH(bool, tamponlar);
+        MpvOturumu o(sessizAyar());
+        QVERIFY(o.ozellikAyarla(u"network-timeout"_s, u"2"_s));
+        QSignalSpy acildi(&o, &Oynatici::acilisBitti);
+        QSignalSpy bitti(&o, &Oynatici::bitti);
+        QSignalSpy tampon(&o, &Oynatici::tamponDegisti);
+        o.ac(m_yayin.adres(yol), akisBasliklari);
+        QTRY_COMPARE_WITH_TIMEOUT(acildi.size(), 1, 5000);
+        QCOMPARE(acildi[0][1].toBool(), true);
+        QTRY_COMPARE_WITH_TIMEOUT(bitti.size(), 1, 8000);
+        QVERIFY(!o.caliyor());
+        if (tamponlar) {
+            QVERIFY(!tampon.isEmpty());
+            QCOMPARE(tampon[0][0].toBool(), true);
+        }
+    }
+
+    // Failed opens: one or more error events, the open reported failed, and
+    // no address of the source in what the screens get to see.
+    void acilamayan_data()
+    {
+        QTest::addColumn<QString>("adres");
+        QTest::addColumn<QString>("ileti");
+        QTest::newRow("404") << m_yayin.adres(u"yok/4.ts"_s) << u"stream: Failed to open"_s;
+        QTest::newRow("bozuk") << m_yayin.adres(u"bozuk/3.ts"_s) << u"cplayer: Failed to recognize file format."_s;
+        QTcpServer bos;
+        QVERIFY(bos.listen(QHostAddress::LocalHost));
+        const quint16 kapi = bos.serverPort();
+        bos.close();
+        QTest::newRow("kapalı kapı") << u"http://127.0.0.1:%1/live/ali/Gizli/5.ts"_s.arg(kapi) << u"ffmpeg: tcp: "_s;
+    }
+
+    void acilamayan()
+    {
+        QFETCH(QString, adres);
+        QFETCH(QString, ileti);
+        // The engine's lines reach the developer console masked as well.
+        QTest::failOnWarning(QRegularExpression(u"127\\.0\\.0\\.1|Gizli"_s));
+        MpvOturumu o(sessizAyar());
+        QSignalSpy acildi(&o, &Oynatici::acilisBitti);
+        QSignalSpy hatalar(&o, &Oynatici::hata);
+        QSignalSpy bitti(&o, &Oynatici::bitti);
+        o.ac(adres, akisBasliklari);
+        QTRY_COMPARE_WITH_TIMEOUT(acildi.size(), 1, 5000);
+        QCOMPARE(acildi[0][1].toBool(), false);
+        QTRY_VERIFY_WITH_TIMEOUT(!hatalar.isEmpty(), 2000);
+        bool bulundu = false;
+        for (const QList<QVariant> &h : std::as_const(hatalar)) {
+            const QString metin = h[0].toString();
+            QVERIFY2(!metin.contains(u"127.0.0.1"_s) && !metin.contains(u"Gizli"_s), qPrintable(metin));
+            bulundu = bulundu || metin.startsWith(ileti);
+        }
+        QVERIFY2(bulundu, qPrintable(hatalar[0][0].toString()));
+        QVERIFY(bitti.isEmpty());
+    }
+
+    void orgulu_data()
+    {
+        QTest::addColumn<QString>("dosya");
+        QTest::addColumn<bool>("orgulu");
+        QTest::newRow("MPEG-2 örgülü") << m_medya.orgulu() << true;
+        QTest::newRow("ilerici") << m_medya.ilerici() << false;
+    }
+
+    void orgulu()
+    {
+        hataSatiriYasak();
+        QFETCH(QString, dosya);
+        QFETCH(bool, orgulu);
+        MpvOturumu o(sessizAyar());
+        o.ac(QUrl::fromLocalFile(dosya).toString());
+        // Frame information arrives with the first decoded frames.
+        QTRY_VERIFY_WITH_TIMEOUT(o.tahminiFps() > 0 && o.konum() > 0.3, 5000);
+        QCOMPARE(o.orgulu(), orgulu);
+        QCOMPARE(o.ozellikOku(u"video-frame-info/interlaced"_s), orgulu ? u"yes"_s : u"no"_s);
+    }
+
+    // A film: start position, seeking, speed, volume, tracks and the end.
+    void film()
+    {
+        hataSatiriYasak();
+        MpvOturumu o(sessizAyar(true));
+        QSignalSpy bitti(&o, &Oynatici::bitti);
+        QSignalSpy caliyor(&o, &Oynatici::caliyorDegisti);
+        o.ac(QUrl::fromLocalFile(m_medya.film()).toString(), {}, 2.0);
+        QTRY_VERIFY_WITH_TIMEOUT(o.caliyor() && o.konum() >= 2.0, 5000);
+        QVERIFY(qAbs(o.sure() - 6.0) < 0.2);
+
+        const QList<Iz> sesler = o.sesIzleri();
+        QCOMPARE(sesler.size(), 2);
+        QCOMPARE(sesler[0].dil, u"tur"_s);
+        QCOMPARE(sesler[1].dil, u"eng"_s);
+        QCOMPARE(sesler[1].baslik, u"English"_s);
+        QCOMPARE(o.secilenSes(), sesler[0].id);
+        o.izSec(Oynatici::IzTuru::Ses, sesler[1].id);
+        QTRY_COMPARE(o.secilenSes(), sesler[1].id);
+
+        const QList<Iz> altyazilar = o.altyaziIzleri();
+        QCOMPARE(altyazilar.size(), 1);
+        QCOMPARE(altyazilar[0].dil, u"tur"_s);
+        QCOMPARE(altyazilar[0].baslik, u"Türkçe"_s);
+        o.izSec(Oynatici::IzTuru::Altyazi, u"no"_s);
+        QTRY_COMPARE(o.secilenAltyazi(), QString());
+        o.izSec(Oynatici::IzTuru::Altyazi, altyazilar[0].id);
+        QTRY_COMPARE(o.secilenAltyazi(), altyazilar[0].id);
+
+        o.sesAyarla(40);
+        o.sessizAyarla(true);
+        o.hizAyarla(1.25);
+        QTRY_COMPARE(o.ses(), 40.0);
+        QTRY_VERIFY(o.sessiz());
+        QTRY_COMPARE(o.hiz(), 1.25);
+
+        o.duraklatDegistir();
+        QTRY_VERIFY(o.duraklatildi());
+        QVERIFY(!o.caliyor());
+        o.duraklatAyarla(false);
+        QTRY_VERIFY(o.caliyor());
+        o.sar(4.5);
+        QTRY_VERIFY(qAbs(o.konum() - 4.5) < 0.6);
+
+        // At the end the media stays loaded, paused on its last frame.
+        QTRY_COMPARE_WITH_TIMEOUT(bitti.size(), 1, 5000);
+        QVERIFY(o.dosyaSonu());
+        QVERIFY(o.konum() > 5.5);
+        QTRY_VERIFY(o.duraklatildi());
+        QVERIFY(o.yuklu());
+        QVERIFY(caliyor.size() >= 3);
+
+        // Played again to the end: a second end of stream.
+        o.sar(5.0);
+        o.duraklatAyarla(false);
+        QTRY_COMPARE_WITH_TIMEOUT(bitti.size(), 2, 5000);
+    }
+
+    // The radio's player: no video at all, the sound plays.
+    void radyo()
+    {
+        hataSatiriYasak();
+        MpvAyari ayar = sessizAyar();
+        ayar.cikis.clear();
+        ayar.baslik = u"Tovarin Radyo"_s;
+        ayar.tampon = 33554432;
+        MpvOturumu o(ayar);
+        QCOMPARE(o.ozellikOku(u"demuxer-max-bytes"_s), u"33554432"_s);
+        QCOMPARE(o.ozellikOku(u"title"_s), u"Tovarin Radyo"_s);
+        o.sesAyarla(80);
+        QVERIFY(o.ozellikAyarla(u"network-timeout"_s, u"15"_s));
+        o.ac(m_yayin.adres(u"canli/1.ts"_s), akisBasliklari);
+        QTRY_VERIFY_WITH_TIMEOUT(o.caliyor() && o.konum() > 0.5, 5000);
+        QCOMPARE(o.ses(), 80.0);
+        QCOMPARE(o.genislik(), 0);
+        QCOMPARE(o.ozellikOku(u"vid"_s), u"no"_s);
+        QVERIFY(!o.sesIzleri().isEmpty());
+    }
+
+    // A new open replaces a running one; each open is reported under its own number.
+    void acilisNumaralari()
+    {
+        hataSatiriYasak();
+        MpvOturumu o(sessizAyar());
+        QSignalSpy acildi(&o, &Oynatici::acilisBitti);
+        const quint64 bir = o.ac(m_yayin.adres(u"canli/1.ts"_s), akisBasliklari);
+        const quint64 iki = o.ac(QUrl::fromLocalFile(m_medya.orgulu()).toString());
+        QVERIFY(iki > bir);
+        QTRY_VERIFY_WITH_TIMEOUT(!acildi.isEmpty() && acildi.last()[0].toULongLong() == iki, 5000);
+        QCOMPARE(acildi.last()[1].toBool(), true);
+        // The replaced open is reported once, as not loaded.
+        int birinci = 0;
+        for (const QList<QVariant> &a : std::as_const(acildi)) {
+            if (a[0].toULongLong() == bir) {
+                ++birinci;
+                QCOMPARE(a[1].toBool(), false);
+            }
+        }
+        QCOMPARE(birinci, 1);
+        QCOMPARE(acildi.size(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(o.genislik() == 320, 3000);
+        o.durdur();
+        QTRY_VERIFY(!o.yuklu());
+        QTRY_COMPARE(o.genislik(), 0);
+        QCOMPARE(acildi.size(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMpvOturumu)
+#include "test_mpv_oturumu.moc"
