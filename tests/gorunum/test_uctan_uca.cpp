@@ -1,0 +1,98 @@
+// The program as the host runs it (start-up, window, screens), offscreen,
+// against the local operator: an unknown device sees why it cannot sign in
+// and its MAC and KEY; once registered, it reaches the home screen with both
+// poster strips filled.
+#include "acilis.h"
+#include "dil.h"
+#include "gezgin.h"
+#include "kimlik.h"
+#include "main.h"
+#include "tercihler.h"
+#include "yerel_operator.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void topla(QQuickItem *kok, QStringList &metinler, int &afisler)
+{
+    if (!kok->isVisible())
+        return;
+    if (QByteArray(kok->metaObject()->className()).startsWith("AfisKarti"))
+        ++afisler;
+    const QVariant metin = kok->property("text");
+    if (metin.isValid() && !metin.toString().isEmpty())
+        metinler << metin.toString();
+    for (QQuickItem *c : kok->childItems())
+        topla(c, metinler, afisler);
+}
+
+} // namespace
+
+class TestUctanUca : public QObject
+{
+    Q_OBJECT
+
+    YerelOperator m_op{YerelOperator::Secenekler{YerelOperator::Mod::Kayitli}};
+    QTemporaryDir m_dizin;
+    Uygulama m_uygulama;
+
+    QStringList metinler(int *afisSayisi = nullptr)
+    {
+        QStringList l;
+        int afis = 0;
+        topla(m_uygulama.pencere()->contentItem(), l, afis);
+        if (afisSayisi)
+            *afisSayisi = afis;
+        return l;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dizin.isValid());
+        QVERIFY(m_op.baslat());
+        qputenv("ZELVOR_PANEL", m_op.panelAdresi().toString().toUtf8());
+        TercihDeposu::varsayilanDosyaAyarla(m_dizin.filePath(u"tercihler.sqlite"_s));
+    }
+
+    void kayitsizSonraAnaEkran()
+    {
+        bool basladi = false;
+        QCoro::connect(m_uygulama.baslat(), this, [&](bool tamam) { basladi = tamam; });
+        QTRY_VERIFY(basladi);
+        QVERIFY(m_uygulama.pencere()->isVisible());
+        QCOMPARE(m_uygulama.pencere()->title(), u"Tovarin TV"_s);
+        QCOMPARE(m_uygulama.pencere()->minimumSize(), QSize(960, 580));
+
+        const QString kayitsiz = dil(u"Cihaz kayıtlı değil ya da KEY eşleşmiyor. MAC + KEY'i panele girin."_s);
+        QTRY_VERIFY_WITH_TIMEOUT(metinler().contains(kayitsiz), 20000);
+        const QString kimlik = metinler().filter(u"MAC: "_s).value(0);
+        QVERIFY(kimlik.contains(Kimlik::mac()));
+        QVERIFY(kimlik.contains(u"KEY: "_s + Kimlik::key()));
+        QDir().mkpath(u"gorunumler"_s);
+        m_uygulama.pencere()->grabWindow().save(u"gorunumler/uctan_uca_kayitsiz.png"_s);
+
+        // The operator enters the device; YENİLE signs in and loads.
+        QVERIFY(m_op.cihazKaydet(Kimlik::mac(), Kimlik::key()));
+        auto *acilis = qobject_cast<AcilisEkran *>(Gezgin::ortak().ustteki());
+        QVERIFY(acilis);
+        acilis->yenile();
+        QTRY_COMPARE_WITH_TIMEOUT(Gezgin::ortak().ustteki()->gorunum(), u"AnaEkrani"_s, 30000);
+        int afisler = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((metinler(&afisler), afisler >= 10), 10000);
+        QVERIFY(metinler().contains(dil(u"Yeni Eklenen Filmler"_s)));
+        QVERIFY(metinler().contains(dil(u"Yeni Eklenen Diziler"_s)));
+        QTest::qWait(1500); // posters arrive
+        m_uygulama.pencere()->grabWindow().save(u"gorunumler/uctan_uca_ana.png"_s);
+    }
+};
+
+QTEST_MAIN(TestUctanUca)
+#include "test_uctan_uca.moc"
