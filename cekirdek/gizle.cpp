@@ -38,13 +38,18 @@ const QRegularExpression &tanimlayiciDeseni()
 }
 
 // Whether the match at [bas, bas + uzunluk) of the lower-cased text is a file
-// name. The host pattern stops before a digit, so "film.mp4" matches only as
-// "film.mp": the test also looks at the match completed to the end of its
-// word, or such files would be masked although their extension is listed.
+// name. Two shapes need more than the pattern: the host pattern stops before
+// a digit, so "film.mp4" matches only as "film.mp" (the match is completed to
+// the end of its word), and a log line's "Main.qml:21" carries a line number
+// where a host would carry a port (it is left out for this test).
 bool dosyaAdi(const QString &kucuk, qsizetype bas, qsizetype uzunluk)
 {
-    const QStringView eslesme = QStringView(kucuk).mid(bas, uzunluk);
+    QStringView eslesme = QStringView(kucuk).mid(bas, uzunluk);
     if (dosyaDeseni().match(eslesme).hasMatch())
+        return true;
+    static const QRegularExpression satirNo(u":\\d+\\z"_s);
+    if (const auto m = satirNo.match(eslesme); m.hasMatch()
+        && dosyaDeseni().match(eslesme.first(m.capturedStart())).hasMatch())
         return true;
     const auto kelimeHarfi = [](QChar c) {
         return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_';

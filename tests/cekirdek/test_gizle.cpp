@@ -36,8 +36,10 @@ private Q_SLOTS:
         QTest::newRow("oynatma listesi") << u"liste.m3u8 bozuk"_s << u"liste.m3u8 bozuk"_s;
         QTest::newRow("video") << u"film.mkv ve film.mp4 açılamadı"_s << u"film.mkv ve film.mp4 açılamadı"_s;
         QTest::newRow("günlük") << u"Yazılamadı: tovarin.log"_s << u"Yazılamadı: tovarin.log"_s;
-        QTest::newRow("kaynak dosyası") << u"qrc:/Tovarin/ortak/AfisKarti.qml:21: hata"_s
-                                        << u"qrc:/Tovarin/ortak/AfisKarti.qml:21: hata"_s;
+        QTest::newRow("kaynak dosyası ve satırı") << u"qrc:/Tovarin/ortak/AfisKarti.qml:21: hata"_s
+                                                 << u"qrc:/Tovarin/ortak/AfisKarti.qml:21: hata"_s;
+        QTest::newRow("kapılı ana makine yine gizlenir") << u"panel.example.com:8080 yok"_s
+                                                        << u"pan*********e.com yok"_s;
         QTest::newRow("büyük harfli uzantı") << u"KAYIT.TXT"_s << u"KAYIT.TXT"_s;
         QTest::newRow("tanımlayıcı") << u"SocketException.ConnectionRefused"_s << u"SocketException.ConnectionRefused"_s;
         QTest::newRow("uzantı ama yol") << u"cdn.example.com/video.mp4"_s << u"cdn.example.com/video.mp4"_s;

@@ -5,6 +5,7 @@
 
 #include "ag.h"
 #include "ayar.h"
+#include "dil.h"
 #include "duzen.h"
 #include "guncelleme.h"
 #include "hesap.h"
@@ -113,6 +114,7 @@ void PanelEntegrasyonTest::initTestCase()
 
 void PanelEntegrasyonTest::init()
 {
+    Dil::kur(u"tr"_s); // the texts below are the Turkish ones (loading the settings follows the device)
     qputenv("ZELVOR_PANEL", taban().toUtf8());
     qputenv("TMPDIR", m_dizin.path().toUtf8());
 }

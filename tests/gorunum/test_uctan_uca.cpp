@@ -11,6 +11,8 @@
 #include "yerel_operator.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -56,6 +58,7 @@ class TestUctanUca : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        QGuiApplication::setQuitOnLastWindowClosed(false); // the test runs on after the window goes
         QVERIFY(m_dizin.isValid());
         QVERIFY(m_op.baslat());
         qputenv("ZELVOR_PANEL", m_op.panelAdresi().toString().toUtf8());
@@ -91,6 +94,26 @@ private Q_SLOTS:
         QVERIFY(metinler().contains(dil(u"Yeni Eklenen Diziler"_s)));
         QTest::qWait(1500); // posters arrive
         m_uygulama.pencere()->grabWindow().save(u"gorunumler/uctan_uca_ana.png"_s);
+    }
+
+    // Two close requests in quick succession: the device signs out once and
+    // the window goes.
+    void kapanisBirKezCikisYapar()
+    {
+        const auto cikislar = [this] {
+            int n = 0;
+            for (const QJsonValue &o : m_op.olaylar(Kimlik::mac()))
+                n += o.toObject().value(u"tur"_s).toString() == u"cikis";
+            return n;
+        };
+        QVERIFY(m_uygulama.pencere()->isVisible());
+        m_uygulama.pencere()->close();
+        m_uygulama.pencere()->close();
+        QVERIFY(m_uygulama.pencere()->isVisible()); // waits for the sign-out first
+        QTRY_VERIFY_WITH_TIMEOUT(!m_uygulama.pencere()->isVisible(), 5000);
+        QTRY_COMPARE(cikislar(), 1);
+        QTest::qWait(300);
+        QCOMPARE(cikislar(), 1);
     }
 };
 
