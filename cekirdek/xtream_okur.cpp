@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <climits>
@@ -36,6 +37,67 @@ struct _Belge {
     dom::element kok;
 };
 
+// Numbers the parser cannot hold (integers past 64 bits, exponents past a
+// double) written as texts, so that one such value does not fail a whole
+// catalogue: its text form stays the digits the server sent.
+simdjson::padded_string sayilariMetneCevir(const char *p, size_t n)
+{
+    std::string o;
+    o.reserve(n + 64);
+    bool metinde = false;
+    for (size_t i = 0; i < n;) {
+        const char c = p[i];
+        if (metinde) {
+            o += c;
+            if (c == '\\' && i + 1 < n) {
+                o += p[i + 1];
+                i += 2;
+                continue;
+            }
+            metinde = c != '"';
+            ++i;
+            continue;
+        }
+        if (c == '"') {
+            metinde = true;
+            o += c;
+            ++i;
+            continue;
+        }
+        if (c == '-' || (c >= '0' && c <= '9')) {
+            size_t j = i;
+            bool tamsayi = true;
+            while (j < n && (std::isdigit(static_cast<unsigned char>(p[j])) || p[j] == '-' || p[j] == '+' || p[j] == '.'
+                             || p[j] == 'e' || p[j] == 'E')) {
+                if (p[j] == '.' || p[j] == 'e' || p[j] == 'E')
+                    tamsayi = false;
+                ++j;
+            }
+            const std::string_view t(p + i, j - i);
+            bool sigmaz = false;
+            if (tamsayi) {
+                sigmaz = t.size() - (t.front() == '-' ? 1 : 0) > 18;
+            } else {
+                double d = 0;
+                const auto r = std::from_chars(t.data(), t.data() + t.size(), d);
+                sigmaz = r.ec == std::errc::result_out_of_range;
+            }
+            if (sigmaz) {
+                o += '"';
+                o += t;
+                o += '"';
+            } else {
+                o += t;
+            }
+            i = j;
+            continue;
+        }
+        o += c;
+        ++i;
+    }
+    return simdjson::padded_string(o);
+}
+
 // The document lives in the thread's parser until the next parse there.
 void ayristir(const QByteArray &govde, _Belge &b)
 {
@@ -45,7 +107,12 @@ void ayristir(const QByteArray &govde, _Belge &b)
     // (data_ptr() has no const form; it only reads here and never detaches.)
     const bool dolgulu =
         const_cast<QByteArray &>(govde).data_ptr().freeSpaceAtEnd() >= qsizetype(simdjson::SIMDJSON_PADDING);
-    const auto hata = ortakAyristirici().parse(govde.constData(), n, !dolgulu).get(b.kok);
+    auto hata = ortakAyristirici().parse(govde.constData(), n, !dolgulu).get(b.kok);
+    if (hata == simdjson::NUMBER_ERROR) {
+        const simdjson::padded_string yeni = sayilariMetneCevir(govde.constData(), n);
+        if (!ortakAyristirici().parse(yeni).get(b.kok))
+            return;
+    }
     if (hata)
         throw JsonHatasi(simdjson::error_message(hata));
 }
