@@ -85,7 +85,19 @@ private Q_SLOTS:
         for (const Kanal &k : v.radyolar())
             QVERIFY(k.radyo);
         QCOMPARE(v.hesap().value(u"username"_s).toString(), _op.kullanici());
-        QVERIFY(!v.bitis().isEmpty());
+
+        // Expiry: whole days left, truncated toward zero, on the injected clock.
+        const QDateTime bitis = QDateTime::fromSecsSinceEpoch(v.hesap().value(u"exp_date"_s).toString().toLongLong());
+        QVERIFY(bitis.isValid());
+        const QString ilkSatir = u"Bitiş: "_s + bitis.toString(u"dd/MM/"_s) + QString::number(bitis.date().year());
+        const QDateTime once = _simdi;
+        _simdi = bitis.addSecs(-(10 * 86400 + 5 * 3600));
+        QCOMPARE(v.bitis(), ilkSatir + u"\n10 gün kaldı"_s);
+        _simdi = bitis.addSecs(12 * 3600);
+        QCOMPARE(v.bitis(), ilkSatir + u"\n0 gün kaldı"_s);
+        _simdi = bitis.addSecs(30 * 3600);
+        QCOMPARE(v.bitis(), ilkSatir + u"\nsüresi doldu"_s);
+        _simdi = once;
 
         for (const QList<Afis> *l : {&v.filmler(), &v.diziler()}) {
             QVERIFY(!l->isEmpty());
