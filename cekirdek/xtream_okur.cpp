@@ -6,13 +6,13 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cctype>
 #include <cmath>
 #include <cstring>
 #include <climits>
 #include <memory>
-#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 using namespace std::string_view_literals;
@@ -359,7 +359,8 @@ qsizetype uzunluk(dom::element kok)
 }
 
 // Repeated short texts (category ids, extensions, ratings) share one QString
-// per answer instead of one allocation per item.
+// per answer instead of one allocation per item. A small direct-mapped table:
+// a miss only costs building the text, as without it.
 class Havuz
 {
 public:
@@ -368,21 +369,26 @@ public:
     {
         if (s.size() > 16)
             return donustur(s);
-        const auto it = m_metinler.find(s);
-        if (it != m_metinler.end())
-            return it->second;
-        QString q = donustur(s);
-        m_metinler.emplace(std::string(s), q);
-        return q;
+        size_t h = s.size();
+        for (char c : s)
+            h = h * 31 + static_cast<unsigned char>(c);
+        Yuva &y = m_yuvalar[h % m_yuvalar.size()];
+        if (!y.dolu || std::string_view(y.anahtar) != s) {
+            y.anahtar.assign(s);
+            y.deger = donustur(s);
+            y.dolu = true;
+        }
+        return y.deger;
     }
     QString al(std::string_view s) { return al(s, qs); }
 
 private:
-    struct Ozet {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    struct Yuva {
+        std::string anahtar;
+        QString deger;
+        bool dolu = false;
     };
-    std::unordered_map<std::string, QString, Ozet, std::equal_to<>> m_metinler;
+    std::array<Yuva, 1024> m_yuvalar{};
 };
 
 enum class AfisTuru { Film, Dizi };
