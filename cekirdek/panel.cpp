@@ -121,6 +121,22 @@ QString alan(const Json::Deger &o, const char *anahtar, const QString &yoksa)
     return it == o.end() ? yoksa : metinHali(*it);
 }
 
+std::optional<qint64> tamSayi(const QString &s)
+{
+    const qsizetype bas = (s.startsWith(u'-') || s.startsWith(u'+')) ? 1 : 0;
+    if (bas >= s.size())
+        return std::nullopt;
+    for (qsizetype k = bas; k < s.size(); ++k) {
+        if (s[k] < u'0' || s[k] > u'9')
+            return std::nullopt;
+    }
+    bool tamam = false;
+    const qint64 n = s.toLongLong(&tamam, 10);
+    if (!tamam)
+        return std::nullopt;
+    return n;
+}
+
 QCoro::Task<Json::Deger> aktivasyon()
 {
     std::optional<QString> sonHata;

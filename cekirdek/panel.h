@@ -11,6 +11,7 @@
 #include <QCoroTask>
 
 #include <functional>
+#include <optional>
 
 // What every exchange with the operator's panel shares (base addresses,
 // User-Agents, the identity form, reading an answer) and the device sign-in.
@@ -50,6 +51,10 @@ Json::Deger cozumle(const QByteArray &govde);
 QString metinHali(const Json::Deger &deger);
 // The text form of o[anahtar]; a missing key reads as `yoksa`.
 QString alan(const Json::Deger &o, const char *anahtar, const QString &yoksa = QStringLiteral("null"));
+
+// A decimal integer: digits with an optional sign, nothing else (no blanks,
+// no fraction); nothing when it is not one or does not fit in 64 bits.
+std::optional<qint64> tamSayi(const QString &metin);
 
 // The device sign-in. Returns the panel's answer object (whatever its
 // "durum"), or {"durum":"baglanti_yok","hata":<last failure or "null">}

@@ -98,12 +98,13 @@ int main(int argc, char **argv)
         const std::string panel = "http://127.0.0.1:" + std::to_string(port);
         std::printf("PANEL %s\n", panel.c_str());
         if (demo) {
-            const auto h = op.depo().demoHesap();
+            // The account's password is not printed: the client receives it
+            // at sign-in, and the admin interface shows it to loopback only.
             std::fprintf(stderr,
                          "Local operator ready (%s mode). Start the client with:\n"
                          "  ZELVOR_PANEL=%s\n"
-                         "Demo stream account: %s / %s; media cache: %s\n",
-                         a.kayitli ? "registered" : "open demo", panel.c_str(), h.kullanici.c_str(), h.sifre.c_str(),
+                         "Data: %s; media cache: %s (the films are generated on first start)\n",
+                         a.kayitli ? "registered" : "open demo", panel.c_str(), a.veriDizini.c_str(),
                          a.medyaDizini.c_str());
         }
         std::thread sunucuIsi([&] { op.calistir(); });

@@ -114,6 +114,8 @@ Operator::Operator(Ayarlar a)
     , _kayitli(_a.kayitli)
 {
     fs::create_directories(_a.veriDizini);
+    // The store holds the stream accounts' passwords: the owner's only.
+    fs::permissions(_a.veriDizini, fs::perms::owner_all, fs::perm_options::replace);
     fs::create_directories(_a.veriDizini + "/dosyalar");
     _katalog = std::make_unique<Katalog>(_a.tohum, _a.buyuk);
     _depo = std::make_unique<Depo>(_a.veriDizini + "/operator.sqlite");

@@ -54,6 +54,8 @@ private Q_SLOTS:
     void mesaj();
     void metinHali_data();
     void metinHali();
+    void tamSayi_data();
+    void tamSayi();
 
     void parmakIzi_data();
     void parmakIzi();
@@ -313,6 +315,31 @@ void PanelTest::hesapDegisince()
     depo->bosalt();
     const auto yeniden = TercihDeposu::ac(m_dizin.filePath(u"hesap.db"_s));
     QVERIFY(yeniden->oku(u"ayar"_s).value_or(QString()).contains(u"\"1234\""_s));
+}
+
+void PanelTest::tamSayi_data()
+{
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<qint64>("deger"); // -999 for none
+    QTest::newRow("digits") << u"42"_s << qint64(42);
+    QTest::newRow("negative") << u"-3"_s << qint64(-3);
+    QTest::newRow("plus") << u"+8"_s << qint64(8);
+    QTest::newRow("leading zeros") << u"007"_s << qint64(7);
+    QTest::newRow("letters") << u"12a"_s << qint64(-999);
+    QTest::newRow("fraction") << u"1.5"_s << qint64(-999);
+    QTest::newRow("blank") << u" 1"_s << qint64(-999);
+    QTest::newRow("empty") << QString() << qint64(-999);
+    QTest::newRow("sign only") << u"-"_s << qint64(-999);
+    QTest::newRow("null") << u"null"_s << qint64(-999);
+    QTest::newRow("too large") << u"99999999999999999999"_s << qint64(-999);
+    QTest::newRow("arabic-indic digits") << u"\u0661"_s << qint64(-999);
+}
+
+void PanelTest::tamSayi()
+{
+    QFETCH(QString, metin);
+    QFETCH(qint64, deger);
+    QCOMPARE(Panel::tamSayi(metin).value_or(-999), deger);
 }
 
 QTEST_GUILESS_MAIN(PanelTest)

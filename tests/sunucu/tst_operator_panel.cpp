@@ -246,6 +246,36 @@ private Q_SLOTS:
         QCOMPARE(sor(u"mac-arm"_s).value(u"surum"_s).toString(), u"1.2.1"_s);
     }
 
+    void kayitlarYenidenBaslatinceKalir()
+    {
+        QVERIFY(_op.modSec(YerelOperator::Mod::Kayitli));
+        const QString mac = u"AA:00:00:00:00:07"_s;
+        QVERIFY(_op.cihazKaydet(mac, u"key7"_s));
+        const qint64 okunan = _op.mesajGonder(mac, u"Bir"_s, u"okunacak"_s);
+        const qint64 bekleyen = _op.mesajGonder(mac, u"İki"_s, u"bekleyecek"_s);
+        QCOMPARE(_panel(u"/api/v1/mesaj-okundu"_s, kimlikFormu(mac, u"key7"_s, {{u"id"_s, QString::number(okunan)}})).durum, 200);
+        QCOMPARE(_panel(u"/api/v1/cikis"_s, kimlikFormu(mac, u"key7"_s)).durum, 200);
+        const QString sifre = _op.sifre();
+
+        _op.durdur();
+        QVERIFY(_op.baslat());
+        // Registered mode again (the command line's mode), same store.
+        QCOMPARE(_op.sifre(), sifre);
+        const auto giris = _panel(u"/api/v1/aktivasyon"_s, kimlikFormu(mac, u"key7"_s)).json().object();
+        QCOMPARE(giris.value(u"durum"_s).toString(), u"ok"_s);
+        QCOMPARE(giris.value(u"password"_s).toString(), sifre);
+        const auto l = _panel(u"/api/v1/mesajlar"_s, kimlikFormu(mac, u"key7"_s)).json().object().value(u"mesajlar"_s).toArray();
+        QList<qint64> idler;
+        for (const auto m : l)
+            idler << m.toObject().value(u"id"_s).toInteger();
+        QVERIFY(idler.contains(bekleyen));
+        QVERIFY(!idler.contains(okunan));
+        bool cikisVar = false;
+        for (const auto o : _op.olaylar(mac))
+            cikisVar = cikisVar || o.toObject().value(u"tur"_s).toString() == u"cikis"_s;
+        QVERIFY(cikisVar);
+    }
+
     void dosyaYoluKlasordenCikamaz_data()
     {
         QTest::addColumn<QString>("yol");
