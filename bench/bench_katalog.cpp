@@ -7,6 +7,7 @@
 //   oran              pipeline throughput / bare parse throughput
 //   tepe_MB           peak resident memory of one run above what was resident
 //                     before it (records, parser tape, temporaries)
+//   kayit_MB          heap held by the finished records
 #include "xtream_okur.h"
 
 #include <benchmark/benchmark.h>
@@ -160,6 +161,7 @@ qint64 durumKb(const char *alan)
 template <typename F>
 double tepeMb(F &&f)
 {
+    malloc_trim(0); // freed memory back to the system, so f() cannot just reuse it
     {
         std::ofstream c("/proc/self/clear_refs");
         c << "5";
@@ -209,7 +211,15 @@ void hatti(benchmark::State &state, F &&oku)
 {
     const QByteArray &b = belge(int(state.range(0)));
     qsizetype kayit = 0;
+    double tutulan = 0;
     const double tepe = tepeMb([&] { kayit = oku(b).size(); });
+    {
+        // Second run: the thread's parser is sized already, so this is the
+        // records alone.
+        const size_t once = mallinfo2().uordblks + mallinfo2().hblkhd;
+        const auto liste = oku(b);
+        tutulan = double(mallinfo2().uordblks + mallinfo2().hblkhd - once) / 1e6;
+    }
     simdjson::dom::parser p;
     simdjson::dom::element e;
     const double ciplak = enKisa([&] {
@@ -232,6 +242,7 @@ void hatti(benchmark::State &state, F &&oku)
     state.counters["hat_MBps"] = mb / hat;
     state.counters["oran"] = ciplak / hat;
     state.counters["tepe_MB"] = tepe;
+    state.counters["kayit_MB"] = tutulan;
 }
 
 void BM_Kanallar(benchmark::State &state)

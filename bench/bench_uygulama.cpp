@@ -7,6 +7,7 @@
 // A timed harness rather than Google Benchmark: each figure happens once per
 // process. Prints one line per figure.
 #include "acilis.h"
+#include "dil.h"
 #include "gezgin.h"
 #include "main.h"
 #include "tercihler.h"
@@ -62,7 +63,7 @@ int main(int argc, char **argv)
     TercihDeposu::varsayilanDosyaAyarla(dizin.filePath(u"t.sqlite"_s));
 
     double ilkKare = -1, girisBasi = -1, anaKare = -1;
-    qint64 enUzunTakilma = 0;
+    qint64 enUzunTakilma = 0, takilmaAni = -1, icerikYukleniyor = -1, anaEkranGeldi = -1;
     QElapsedTimer saat;
 
     Uygulama program;
@@ -88,6 +89,13 @@ int main(int argc, char **argv)
                     if (!acilis || acilis->mesgul())
                         return; // the first attempt is still on its way
                     bekle->deleteLater();
+                    QObject::connect(acilis, &AcilisEkran::durumDegisti, &uygulama, [&, acilis] {
+                        if (icerikYukleniyor < 0 && acilis->durumMetni().contains(u'…') && acilis->mesgul()
+                            && !acilis->durumMetni().startsWith(dil(u"Yenileniyor…"_s)))
+                            icerikYukleniyor = saat.elapsed();
+                    });
+                    QObject::connect(&Gezgin::ortak(), &Gezgin::degistirildi, &uygulama,
+                                     [&] { anaEkranGeldi = saat.elapsed(); });
                     saat.start();
                     girisBasi = 0;
                     acilis->yenile();
@@ -108,8 +116,10 @@ int main(int argc, char **argv)
     sonda.setTimerType(Qt::PreciseTimer);
     QObject::connect(&sonda, &QTimer::timeout, &uygulama, [&] {
         const qint64 gecen = nabiz.restart();
-        if (girisBasi >= 0 && anaKare < 0)
-            enUzunTakilma = std::max(enUzunTakilma, gecen - 2);
+        if (girisBasi >= 0 && anaKare < 0 && gecen - 2 > enUzunTakilma) {
+            enUzunTakilma = gecen - 2;
+            takilmaAni = saat.elapsed();
+        }
     });
     sonda.start(2);
 
@@ -117,6 +127,9 @@ int main(int argc, char **argv)
     const int sonuc = QGuiApplication::exec();
     std::printf("process start to first splash frame: %.0f ms\n", ilkKare);
     std::printf("sign-in to first home frame (large catalogue): %.0f ms\n", anaKare);
-    std::printf("longest UI-thread stall on that path: %lld ms\n", static_cast<long long>(enUzunTakilma));
+    std::printf("longest UI-thread stall on that path: %lld ms, ending at %lld ms\n",
+                static_cast<long long>(enUzunTakilma), static_cast<long long>(takilmaAni));
+    std::printf("  signed in (catalogue load starts) at %lld ms, home screen pushed at %lld ms\n",
+                static_cast<long long>(icerikYukleniyor), static_cast<long long>(anaEkranGeldi));
     return sonuc;
 }

@@ -5,6 +5,7 @@
 //   yukle_ms      call to filled store (wall clock)
 //   takilma_ms    the longest gap between two turns of the event loop
 //                 while the load ran (a 1 ms precise timer notes each turn)
+#include "ag.h"
 #include "ayar.h"
 #include "bekle.h"
 #include "json.h"
@@ -34,6 +35,63 @@ YerelOperator *operatoru()
         return o;
     }();
     return op.get();
+}
+
+// Measures the longest gap between turns of the event loop while f runs.
+class Nabiz
+{
+public:
+    Nabiz()
+    {
+        m_zaman.setTimerType(Qt::PreciseTimer);
+        m_zaman.setInterval(1);
+        QObject::connect(&m_zaman, &QTimer::timeout, [this] { _vur(); });
+        m_saat.start();
+        m_zaman.start();
+    }
+    // The longest gap in ms, counting up to now.
+    double bitir()
+    {
+        m_zaman.stop();
+        _vur();
+        return double(m_enBuyuk) / 1e6;
+    }
+    double gecen() const { return double(m_saat.nsecsElapsed()) / 1e6; }
+
+private:
+    void _vur()
+    {
+        const qint64 t = m_saat.nsecsElapsed();
+        m_enBuyuk = std::max(m_enBuyuk, t - m_onceki);
+        m_onceki = t;
+    }
+    QTimer m_zaman;
+    QElapsedTimer m_saat;
+    qint64 m_onceki = 0, m_enBuyuk = 0;
+};
+
+// The HTTP exchange alone for the biggest answer (200k movies), to tell the
+// transport's share of the interface stalls from the reading's.
+void BM_FilmListesiAgi(benchmark::State &state)
+{
+    YerelOperator *op = operatoru();
+    if (!op) {
+        state.SkipWithError("the local operator did not start");
+        return;
+    }
+    const Xtream x(op->panelAdresi().toString(), op->kullanici(), op->sifre());
+    const QUrl adres = x._adres({{u"action"_s, u"get_vod_streams"_s}});
+    double enUzun = 0;
+    qsizetype boyut = 0;
+    for (auto _ : state) {
+        Nabiz n;
+        const Ag::Yanit y = bekle(Ag::al(adres, QByteArray(Ag::akisKimligi), std::chrono::seconds(90)));
+        enUzun = std::max(enUzun, n.bitir());
+        boyut = y.govde.size();
+        state.SetIterationTime(n.gecen() / 1e3);
+    }
+    state.counters["takilma_ms"] = enUzun;
+    state.counters["govde_MB"] = double(boyut) / 1e6;
 }
 
 void BM_VeriYukle(benchmark::State &state)
@@ -81,6 +139,7 @@ void BM_VeriYukle(benchmark::State &state)
 
 } // namespace
 
+BENCHMARK(BM_FilmListesiAgi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_VeriYukle)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv)

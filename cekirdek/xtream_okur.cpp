@@ -6,12 +6,13 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <climits>
 #include <memory>
-#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 using namespace std::string_view_literals;
@@ -36,6 +37,67 @@ struct _Belge {
     dom::element kok;
 };
 
+// Numbers the parser cannot hold (integers past 64 bits, exponents past a
+// double) written as texts, so that one such value does not fail a whole
+// catalogue: its text form stays the digits the server sent.
+simdjson::padded_string sayilariMetneCevir(const char *p, size_t n)
+{
+    std::string o;
+    o.reserve(n + 64);
+    bool metinde = false;
+    for (size_t i = 0; i < n;) {
+        const char c = p[i];
+        if (metinde) {
+            o += c;
+            if (c == '\\' && i + 1 < n) {
+                o += p[i + 1];
+                i += 2;
+                continue;
+            }
+            metinde = c != '"';
+            ++i;
+            continue;
+        }
+        if (c == '"') {
+            metinde = true;
+            o += c;
+            ++i;
+            continue;
+        }
+        if (c == '-' || (c >= '0' && c <= '9')) {
+            size_t j = i;
+            bool tamsayi = true;
+            while (j < n && (std::isdigit(static_cast<unsigned char>(p[j])) || p[j] == '-' || p[j] == '+' || p[j] == '.'
+                             || p[j] == 'e' || p[j] == 'E')) {
+                if (p[j] == '.' || p[j] == 'e' || p[j] == 'E')
+                    tamsayi = false;
+                ++j;
+            }
+            const std::string_view t(p + i, j - i);
+            bool sigmaz = false;
+            if (tamsayi) {
+                sigmaz = t.size() - (t.front() == '-' ? 1 : 0) > 18;
+            } else {
+                double d = 0;
+                const auto r = std::from_chars(t.data(), t.data() + t.size(), d);
+                sigmaz = r.ec == std::errc::result_out_of_range;
+            }
+            if (sigmaz) {
+                o += '"';
+                o += t;
+                o += '"';
+            } else {
+                o += t;
+            }
+            i = j;
+            continue;
+        }
+        o += c;
+        ++i;
+    }
+    return simdjson::padded_string(o);
+}
+
 // The document lives in the thread's parser until the next parse there.
 void ayristir(const QByteArray &govde, _Belge &b)
 {
@@ -45,7 +107,12 @@ void ayristir(const QByteArray &govde, _Belge &b)
     // (data_ptr() has no const form; it only reads here and never detaches.)
     const bool dolgulu =
         const_cast<QByteArray &>(govde).data_ptr().freeSpaceAtEnd() >= qsizetype(simdjson::SIMDJSON_PADDING);
-    const auto hata = ortakAyristirici().parse(govde.constData(), n, !dolgulu).get(b.kok);
+    auto hata = ortakAyristirici().parse(govde.constData(), n, !dolgulu).get(b.kok);
+    if (hata == simdjson::NUMBER_ERROR) {
+        const simdjson::padded_string yeni = sayilariMetneCevir(govde.constData(), n);
+        if (!ortakAyristirici().parse(yeni).get(b.kok))
+            return;
+    }
     if (hata)
         throw JsonHatasi(simdjson::error_message(hata));
 }
@@ -292,7 +359,8 @@ qsizetype uzunluk(dom::element kok)
 }
 
 // Repeated short texts (category ids, extensions, ratings) share one QString
-// per answer instead of one allocation per item.
+// per answer instead of one allocation per item. A small direct-mapped table:
+// a miss only costs building the text, as without it.
 class Havuz
 {
 public:
@@ -301,21 +369,26 @@ public:
     {
         if (s.size() > 16)
             return donustur(s);
-        const auto it = m_metinler.find(s);
-        if (it != m_metinler.end())
-            return it->second;
-        QString q = donustur(s);
-        m_metinler.emplace(std::string(s), q);
-        return q;
+        size_t h = s.size();
+        for (char c : s)
+            h = h * 31 + static_cast<unsigned char>(c);
+        Yuva &y = m_yuvalar[h % m_yuvalar.size()];
+        if (!y.dolu || std::string_view(y.anahtar) != s) {
+            y.anahtar.assign(s);
+            y.deger = donustur(s);
+            y.dolu = true;
+        }
+        return y.deger;
     }
     QString al(std::string_view s) { return al(s, qs); }
 
 private:
-    struct Ozet {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    struct Yuva {
+        std::string anahtar;
+        QString deger;
+        bool dolu = false;
     };
-    std::unordered_map<std::string, QString, Ozet, std::equal_to<>> m_metinler;
+    std::array<Yuva, 1024> m_yuvalar{};
 };
 
 enum class AfisTuru { Film, Dizi };

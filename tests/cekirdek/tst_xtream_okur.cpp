@@ -227,6 +227,21 @@ private Q_SLOTS:
         }
     }
 
+    // Numbers no parser type can hold keep the digits the server sent,
+    // instead of failing the whole list.
+    void sigmayanSayilar()
+    {
+        const QList<Kanal> k = XtreamOkur::kanallar(
+            XtreamOkur::hazirla("[{\"stream_id\":123456789012345678901234,\"name\":\"a \\\"1e999\\\" b\","
+                                "\"category_id\":-1e400},{\"stream_id\":7,\"name\":\"b\",\"category_id\":5}]"));
+        QCOMPARE(k.size(), 2);
+        QCOMPARE(k[0].sid, u"123456789012345678901234"_s);
+        QCOMPARE(k[0].ad, QStringLiteral("a \"1e999\" b"));
+        QCOMPARE(k[0].katId, u"-1e400"_s);
+        QCOMPARE(k[1].sid, u"7"_s);
+        QVERIFY_THROWS_EXCEPTION(XtreamOkur::JsonHatasi, XtreamOkur::kanallar(XtreamOkur::hazirla("[01]")));
+    }
+
     // Malformed UTF-8 in a name is replaced, the answer is not failed.
     void bozukUtf8()
     {

@@ -85,7 +85,19 @@ private Q_SLOTS:
         for (const Kanal &k : v.radyolar())
             QVERIFY(k.radyo);
         QCOMPARE(v.hesap().value(u"username"_s).toString(), _op.kullanici());
-        QVERIFY(!v.bitis().isEmpty());
+
+        // Expiry: whole days left, truncated toward zero, on the injected clock.
+        const QDateTime bitis = QDateTime::fromSecsSinceEpoch(v.hesap().value(u"exp_date"_s).toString().toLongLong());
+        QVERIFY(bitis.isValid());
+        const QString ilkSatir = u"Bitiş: "_s + bitis.toString(u"dd/MM/"_s) + QString::number(bitis.date().year());
+        const QDateTime once = _simdi;
+        _simdi = bitis.addSecs(-(10 * 86400 + 5 * 3600));
+        QCOMPARE(v.bitis(), ilkSatir + u"\n10 gün kaldı"_s);
+        _simdi = bitis.addSecs(12 * 3600);
+        QCOMPARE(v.bitis(), ilkSatir + u"\n0 gün kaldı"_s);
+        _simdi = bitis.addSecs(30 * 3600);
+        QCOMPARE(v.bitis(), ilkSatir + u"\nsüresi doldu"_s);
+        _simdi = once;
 
         for (const QList<Afis> *l : {&v.filmler(), &v.diziler()}) {
             QVERIFY(!l->isEmpty());
@@ -332,26 +344,37 @@ private Q_SLOTS:
         _simdi = bas;
     }
 
-    // The cache holds at most 201 guides: the 202nd empties it first.
+    // The cache holds at most 201 guides: the 202nd empties it first. The
+    // demo catalogue has fewer channels with a guide, so the keys are made
+    // distinct with leading zeros, which the server reads as the same id.
     void tumRehberSiniri()
     {
         Veri v(_ayar);
         bekle(v.yukle(_giris()));
         Epg epg(v);
-        QList<Kanal> kanallar;
+        QList<Kanal> rehberli;
         for (const Kanal &k : v.kanallar()) {
-            if (bekle(epg.tum(k)).isEmpty())
-                continue;
-            kanallar << k;
-            if (kanallar.size() == 202)
-                break;
+            if (!bekle(v.istemci()->tumEpg(k.sid)).isEmpty())
+                rehberli << k;
         }
-        if (kanallar.size() < 202)
-            QSKIP("the demo catalogue has fewer than 202 channels with a guide");
+        QVERIFY(!rehberli.isEmpty());
+        QList<Kanal> kanallar;
+        for (int sifir = 0; kanallar.size() < 202; ++sifir) {
+            QVERIFY(sifir < 10);
+            for (Kanal k : std::as_const(rehberli)) {
+                k.sid = QString(sifir, u'0') + k.sid;
+                kanallar << k;
+                if (kanallar.size() == 202)
+                    break;
+            }
+        }
+        for (const Kanal &k : std::as_const(kanallar))
+            QVERIFY(!bekle(epg.tum(k)).isEmpty());
         QVERIFY(_op.arizaEkle(u"get_simple_data_table"_s, u"durum"_s, 500, 0) > 0);
         QVERIFY(_op.arizaEkle(u"/api/v1/epg"_s, u"durum"_s, 500, 0) > 0);
         QVERIFY(!bekle(epg.tum(kanallar.last())).isEmpty()); // stored after the clearing
-        QVERIFY(bekle(epg.tum(kanallar.first())).isEmpty());  // cleared with the rest
+        QVERIFY(bekle(epg.tum(kanallar[200])).isEmpty());    // cleared with the rest
+        QVERIFY(bekle(epg.tum(kanallar.first())).isEmpty());
     }
 };
 
