@@ -1,12 +1,16 @@
 #include "ag.h"
 
 #include <QCoreApplication>
+#include <QFuture>
+#include <QPromise>
+#include <QThread>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
 
+#include <QCoroFuture>
 #include <QCoroNetworkReply>
 
 #include <coroutine>
@@ -121,9 +125,93 @@ QCoro::Task<Ag::Yanit> bitir(Reply r, std::chrono::milliseconds sure)
     co_return Ag::Yanit{durum, ham->readAll()};
 }
 
+// The network thread: its own manager, so that big answers are received,
+// decompressed and gathered away from the UI thread. Started on first use,
+// stopped when the application ends.
+struct AgIsParcacigi {
+    QThread is;
+    QNetworkAccessManager *yonetici = nullptr; // lives on `is`
+
+    AgIsParcacigi()
+    {
+        is.setObjectName(u"ag"_s);
+        yonetici = new QNetworkAccessManager;
+        yonetici->setAutoDeleteReplies(false);
+        yonetici->moveToThread(&is);
+        QObject::connect(&is, &QThread::finished, yonetici, &QObject::deleteLater);
+        is.start();
+        if (auto *uygulama = QCoreApplication::instance())
+            QObject::connect(uygulama, &QCoreApplication::aboutToQuit, uygulama, [this] { durdur(); });
+    }
+    ~AgIsParcacigi() { durdur(); }
+
+    void durdur()
+    {
+        if (is.isRunning()) {
+            is.quit();
+            is.wait();
+        }
+    }
+};
+
+AgIsParcacigi &agIsParcacigi()
+{
+    static AgIsParcacigi a;
+    return a;
+}
+
+// What the network thread hands back: the answer or the failure.
+struct ArkaSonuc {
+    Ag::Yanit yanit;
+    std::optional<Ag::AgHatasi> hata;
+};
+
+// Runs on the network thread; fulfils the promise from there.
+void arkadaAl(std::shared_ptr<QPromise<ArkaSonuc>> soz, QUrl url, QByteArray kimlik,
+              std::chrono::milliseconds sure)
+{
+    QNetworkReply *ham = agIsParcacigi().yonetici->get(istek(url, kimlik));
+    auto *zaman = new QTimer(ham);
+    zaman->setSingleShot(true);
+    auto doldu = std::make_shared<bool>(false);
+    QObject::connect(zaman, &QTimer::timeout, ham, [doldu, ham] {
+        *doldu = true;
+        ham->abort();
+    });
+    QObject::connect(ham, &QNetworkReply::finished, ham, [soz, ham, zaman, doldu, sure] {
+        zaman->stop();
+        ArkaSonuc sonuc;
+        const int durum = durumKodu(*ham);
+        if (*doldu)
+            sonuc.hata = Ag::AgHatasi(Ag::AgHatasi::Tur::Sure, sureMetni(sure));
+        else if (aktarimHatasi(ham->error()) || durum == 0)
+            sonuc.hata = Ag::AgHatasi(Ag::AgHatasi::Tur::Baglanti, ham->errorString());
+        else
+            sonuc.yanit = Ag::Yanit{durum, ham->readAll()};
+        ham->deleteLater();
+        soz->addResult(std::move(sonuc));
+        soz->finish();
+    });
+    zaman->start(olcekli(sure));
+}
+
 } // namespace
 
 namespace Ag {
+
+QCoro::Task<Yanit> alArkada(QUrl url, QByteArray kimlik, std::chrono::milliseconds sure)
+{
+    auto soz = std::make_shared<QPromise<ArkaSonuc>>();
+    soz->start();
+    QFuture<ArkaSonuc> gelecek = soz->future();
+    AgIsParcacigi &ag = agIsParcacigi();
+    QMetaObject::invokeMethod(
+        ag.yonetici, [soz, url, kimlik, sure] { arkadaAl(soz, url, kimlik, sure); }, Qt::QueuedConnection);
+    ArkaSonuc sonuc = co_await gelecek;
+    if (sonuc.hata)
+        throw *sonuc.hata;
+    co_return std::move(sonuc.yanit);
+}
 
 AgHatasi::AgHatasi(Tur tur, const QString &metin, int durum)
     : std::runtime_error(metin.toStdString())

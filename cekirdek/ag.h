@@ -78,6 +78,11 @@ using Form = QList<std::pair<QString, QString>>;
 QCoro::Task<Yanit> al(QUrl url, QByteArray kimlik, std::chrono::milliseconds sure);
 QCoro::Task<Yanit> gonder(QUrl url, Form form, QByteArray kimlik, std::chrono::milliseconds sure);
 
+// The same GET, run on the network thread: receiving, decompressing and
+// gathering a body of tens of megabytes (a whole catalogue) never stalls the
+// screen. Same limits, same failures.
+QCoro::Task<Yanit> alArkada(QUrl url, QByteArray kimlik, std::chrono::milliseconds sure);
+
 // The body of a form: UTF-8, percent-encoded, blanks as "+".
 QByteArray formGovdesi(const Form &form);
 

@@ -104,7 +104,8 @@ QCoro::Task<QByteArray> Xtream::_api(Ag::Form parametreler, int sn) const
     // Everything from `this` is taken before the first wait: the caller may
     // drop the client while the request runs.
     const QUrl adres = _adres(parametreler);
-    const Ag::Yanit y = co_await Ag::al(adres, QByteArray(Ag::akisKimligi), std::chrono::seconds(sn));
+    // On the network thread: whole catalogues run to tens of megabytes.
+    const Ag::Yanit y = co_await Ag::alArkada(adres, QByteArray(Ag::akisKimligi), std::chrono::seconds(sn));
     y.tamam();
     co_return y.govde;
 }
