@@ -124,95 +124,102 @@ EkranGorunumu {
             }
         }
 
-        Flickable {
+        // The strips are built over the next frames: the menu shows and takes
+        // keys at once, and no single frame carries the whole page.
+        Loader {
             anchors.left: menuSutunu.right
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             anchors.margins: 24 * kok.s
-            contentHeight: sayfa.implicitHeight
-            clip: true
+            asynchronous: true
+            sourceComponent: Component {
+                Flickable {
+                    contentHeight: sayfa.implicitHeight
+                    clip: true
 
-            Column {
-                id: sayfa
-                width: parent.width
-                spacing: 12 * kok.s
-
-                Baslik { text: Arayuz.dil("Son İzlenen Kanallar") }
-                BosMetin {
-                    visible: kok.denetci.sonKanallar.length === 0
-                    text: Arayuz.dil("Henüz kanal izlenmedi")
-                }
-                YatayListe {
-                    visible: kok.denetci.sonKanallar.length > 0
-                    width: parent.width
-                    height: 54 * kok.s + 24 * kok.s
-                    spacing: 12 * kok.s
-                    model: kok.denetci.sonKanallar
-                    delegate: Vurgulu {
-                        required property var modelData
-                        width: 80 * kok.s
-                        height: 54 * kok.s + 22 * kok.s
-                        onTiklandi: kok.denetci.kanalAc(modelData.sid)
-                        Column {
-                            anchors.fill: parent
-                            anchors.margins: 3
-                            spacing: 2
-                            KanalLogo {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                url: modelData.logo
-                                boyut: 54 * kok.s
-                            }
-                            Text {
-                                width: parent.width
-                                horizontalAlignment: Text.AlignHCenter
-                                text: modelData.ad
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                color: "white"
-                                font.family: Tema.yazitipi
-                                font.pixelSize: 11 * kok.s
-                            }
-                        }
-                    }
-                }
-
-                Repeater {
-                    model: [
-                        { baslik: Arayuz.dil("Yeni Eklenen Filmler"), afisler: kok.denetci.filmler, dizi: false },
-                        { baslik: Arayuz.dil("Yeni Eklenen Diziler"), afisler: kok.denetci.diziler, dizi: true }
-                    ]
-                    delegate: Column {
-                        required property var modelData
-                        width: sayfa.width
+                    Column {
+                        id: sayfa
+                        width: parent.width
                         spacing: 12 * kok.s
-                        Baslik { text: modelData.baslik }
+
+                        Baslik { text: Arayuz.dil("Son İzlenen Kanallar") }
                         BosMetin {
-                            visible: modelData.afisler.length === 0
-                            text: Arayuz.dil("İçerik yok")
+                            visible: kok.denetci.sonKanallar.length === 0
+                            text: Arayuz.dil("Henüz kanal izlenmedi")
                         }
                         YatayListe {
-                            id: serit
-                            readonly property bool dizi: modelData.dizi
-                            visible: modelData.afisler.length > 0
+                            visible: kok.denetci.sonKanallar.length > 0
                             width: parent.width
-                            height: 178 * kok.s + 12 * kok.s
-                            spacing: 14 * kok.s
-                            model: modelData.afisler
+                            height: 54 * kok.s + 24 * kok.s
+                            spacing: 12 * kok.s
+                            model: kok.denetci.sonKanallar
                             delegate: Vurgulu {
                                 required property var modelData
-                                required property int index
-                                y: 6 * kok.s
-                                width: 123 * kok.s
-                                height: 178 * kok.s
-                                onTiklandi: kok.denetci.afisAc(serit.dizi, index)
-                                AfisKarti {
+                                width: 80 * kok.s
+                                height: 54 * kok.s + 22 * kok.s
+                                onTiklandi: kok.denetci.kanalAc(modelData.sid)
+                                Column {
                                     anchors.fill: parent
-                                    anchors.margins: 2
-                                    afis: modelData
-                                    olcek: kok.s
-                                    activeFocusOnTab: false
-                                    enabled: false // the surrounding tile takes the pointer
+                                    anchors.margins: 3
+                                    spacing: 2
+                                    KanalLogo {
+                                        anchors.horizontalCenter: parent.horizontalCenter
+                                        url: modelData.logo
+                                        boyut: 54 * kok.s
+                                    }
+                                    Text {
+                                        width: parent.width
+                                        horizontalAlignment: Text.AlignHCenter
+                                        text: modelData.ad
+                                        textFormat: Text.PlainText
+                                        elide: Text.ElideRight
+                                        color: "white"
+                                        font.family: Tema.yazitipi
+                                        font.pixelSize: 11 * kok.s
+                                    }
+                                }
+                            }
+                        }
+
+                        Repeater {
+                            model: [
+                                { baslik: Arayuz.dil("Yeni Eklenen Filmler"), afisler: kok.denetci.filmler, dizi: false },
+                                { baslik: Arayuz.dil("Yeni Eklenen Diziler"), afisler: kok.denetci.diziler, dizi: true }
+                            ]
+                            delegate: Column {
+                                required property var modelData
+                                width: sayfa.width
+                                spacing: 12 * kok.s
+                                Baslik { text: modelData.baslik }
+                                BosMetin {
+                                    visible: modelData.afisler.length === 0
+                                    text: Arayuz.dil("İçerik yok")
+                                }
+                                YatayListe {
+                                    id: serit
+                                    readonly property bool dizi: modelData.dizi
+                                    visible: modelData.afisler.length > 0
+                                    width: parent.width
+                                    height: 178 * kok.s + 12 * kok.s
+                                    spacing: 14 * kok.s
+                                    model: modelData.afisler
+                                    delegate: Vurgulu {
+                                        required property var modelData
+                                        required property int index
+                                        y: 6 * kok.s
+                                        width: 123 * kok.s
+                                        height: 178 * kok.s
+                                        onTiklandi: kok.denetci.afisAc(serit.dizi, index)
+                                        AfisKarti {
+                                            anchors.fill: parent
+                                            anchors.margins: 2
+                                            afis: modelData
+                                            olcek: kok.s
+                                            activeFocusOnTab: false
+                                            enabled: false // the surrounding tile takes the pointer
+                                        }
+                                    }
                                 }
                             }
                         }
