@@ -98,9 +98,11 @@ QCoro::Task<> Veri::yukle(Json::Deger giris)
     if (*ilkHata)
         std::rethrow_exception(*ilkHata);
 
+    // Moved, not copied: tens of thousands of records on the UI thread.
     QList<Kanal> tv, radyo;
-    for (const Kanal &k : std::as_const(*kanallar))
-        (k.radyo ? radyo : tv).append(k);
+    tv.reserve(kanallar->size());
+    for (Kanal &k : *kanallar)
+        (k.radyo ? radyo : tv).append(std::move(k));
     m_istemci = std::move(x);
     m_kategoriler = std::move(*kategoriler);
     m_kanallar = std::move(tv);
