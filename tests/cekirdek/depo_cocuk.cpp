@@ -20,6 +20,11 @@ int main(int argc, char **argv)
     iz.yukle(depo);
     qint64 nd = CokmeAdimlari::duzenNumarasi(d);
     qint64 ni = CokmeAdimlari::izlemeNumarasi(iz);
+    // Killed between the two writes of a step: finish that step first, so
+    // that what follows is what the parent rebuilds.
+    const QList<DevamKaydi> filmler = iz.devamListesi(QStringLiteral("film"));
+    if (ni > 0 && (filmler.isEmpty() || filmler.first().metin("ad") != u"Film " + CokmeAdimlari::sayi(ni)))
+        CokmeAdimlari::devamAdimi(iz, ni);
     for (;;) {
         CokmeAdimlari::duzenAdimi(d, ++nd);
         CokmeAdimlari::izlemeAdimi(iz, ++ni);
