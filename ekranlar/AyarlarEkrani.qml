@@ -98,8 +98,28 @@ EkranGorunumu {
             Aciklama { text: anahtar.altBaslik }
         }
         Switch {
+            id: dugme
             checked: anahtar.acik
             onToggled: { anahtar.degistirildi(checked); kok.odakla() }
+            indicator: Rectangle {
+                implicitWidth: 52 * kok.s
+                implicitHeight: 28 * kok.s
+                x: dugme.leftPadding
+                y: (dugme.height - height) / 2
+                radius: height / 2
+                color: dugme.checked ? Tema.vurgu : "#3A3A3A"
+                border.width: dugme.visualFocus || dugme.hovered ? 2 : 0
+                border.color: "white"
+                Rectangle {
+                    x: dugme.checked ? parent.width - width - 3 : 3
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.height - 6
+                    height: width
+                    radius: width / 2
+                    color: "white"
+                    Behavior on x { NumberAnimation { duration: Tema.vurguSuresi } }
+                }
+            }
             // Keep showing the store's value when the change was refused.
             Connections {
                 target: anahtar
