@@ -24,7 +24,6 @@ public:
     int derinlik() const { return int(m_yigin.size()); }
     Ekran *ustteki() const { return m_yigin.isEmpty() ? nullptr : m_yigin.last(); }
     Q_INVOKABLE Ekran *ekranAt(int i) const { return m_yigin.value(i); }
-    Ekran *ekran(int i) const { return m_yigin.value(i); }
     bool yiginda(const Ekran *e) const;
     QList<QObject *> diyaloglar() const;
     bool diyalogAcik() const { return !m_diyaloglar.isEmpty(); }

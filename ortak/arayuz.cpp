@@ -34,11 +34,6 @@ QString Arayuz::resim(const QString &adres, int nesil) const
     return u"image://resim/%1/"_s.arg(nesil) + QString::fromLatin1(QUrl::toPercentEncoding(adres));
 }
 
-QString Arayuz::kod() const
-{
-    return Dil::kod();
-}
-
 void Arayuz::onbellegiTemizle()
 {
     ResimSaglayici::temizle();

@@ -10,7 +10,6 @@ class Arayuz : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int nesil READ nesil NOTIFY nesilDegisti FINAL)
-    Q_PROPERTY(QString kod READ kod CONSTANT FINAL)
 
 public:
     static Arayuz &ortak();
@@ -24,7 +23,6 @@ public:
     Q_INVOKABLE QString resim(const QString &adres, int nesil = 0) const;
 
     int nesil() const { return m_nesil; }
-    QString kod() const;
 
     // Empties the image cache, including the pictures shown now.
     void onbellegiTemizle();

@@ -294,7 +294,7 @@ private Q_SLOTS:
         QCOMPARE(Ayar::ortak().arayuzDili, u"en"_s);
         // A new home screen with the settings window on the general tab.
         QCOMPARE(Gezgin::ortak().derinlik(), 2);
-        QVERIFY(Gezgin::ortak().ekran(0) != eskiKok.data());
+        QVERIFY(Gezgin::ortak().ekranAt(0) != eskiKok.data());
         QCOMPARE(ustAyarlar()->sekme(), 4);
         QCOMPARE(ustAyarlar()->sekmeAdlari().first(), dil(u"Hesap"_s));
 
