@@ -89,7 +89,7 @@ QString AnaEkran::bitis() const
     return Veri::ortak().bitis();
 }
 
-bool AnaEkran::tus(int tus, int, bool)
+bool AnaEkran::tus(int tus, int, bool, const QString &)
 {
     switch (tus) {
     case Qt::Key_Down:

@@ -36,7 +36,7 @@ public:
     QVariantList diziler() const;
     QString bitis() const;
 
-    bool tus(int tus, int degistiriciler, bool tekrar) override;
+    bool tus(int tus, int degistiriciler, bool tekrar, const QString &metin = {}) override;
 
     Q_INVOKABLE void calistir(int satir);
     Q_INVOKABLE void kanalAc(const QString &sid);

@@ -139,7 +139,7 @@ void AyarlarEkran::kapat()
     Gezgin::ortak().kapat(this);
 }
 
-bool AyarlarEkran::tus(int tus, int, bool)
+bool AyarlarEkran::tus(int tus, int, bool, const QString &)
 {
     if (tus == Qt::Key_Escape && !Gezgin::ortak().diyalogAcik()) {
         kapat();

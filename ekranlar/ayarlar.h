@@ -100,7 +100,7 @@ public:
     QObject *guncelle();
 
     Q_INVOKABLE void kapat();
-    bool tus(int tus, int degistiriciler, bool tekrar) override;
+    bool tus(int tus, int degistiriciler, bool tekrar, const QString &metin = {}) override;
 
 Q_SIGNALS:
     void sekmeDegisti();

@@ -11,7 +11,7 @@ Ekran::Ekran(QObject *ust)
 {
 }
 
-bool Ekran::tus(int, int, bool)
+bool Ekran::tus(int, int, bool, const QString &)
 {
     return false;
 }

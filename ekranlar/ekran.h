@@ -28,9 +28,9 @@ public:
     // return true; the others return false and the stack closes them.
     virtual bool geriKendin() { return false; }
 
-    // A key press forwarded by the view (key-down and repeats only). Returns
-    // true when the screen took it.
-    Q_INVOKABLE virtual bool tus(int tus, int degistiriciler, bool tekrar);
+    // A key press forwarded by the view (key-down and repeats only), with the
+    // text the key types. Returns true when the screen took it. `metin` is the text the key types, if any.
+    Q_INVOKABLE virtual bool tus(int tus, int degistiriciler, bool tekrar, const QString &metin = {});
 
     // Shows a short notice over this screen while it is on the stack. The
     // text is masked before it is shown.

@@ -16,6 +16,6 @@ FocusScope {
     Component.onCompleted: odakla()
 
     Keys.onPressed: (olay) => {
-        olay.accepted = kok.denetci.tus(olay.key, olay.modifiers, olay.isAutoRepeat)
+        olay.accepted = kok.denetci.tus(olay.key, olay.modifiers, olay.isAutoRepeat, olay.text)
     }
 }
