@@ -22,8 +22,11 @@ qt_add_qml_module(App
         ortak/GeriDugme.qml
         ortak/GuncellemeDiyalogu.qml
         ortak/GuncellePaneli.qml
+        ortak/Ikon.qml
+        ortak/KanalAramaDiyalogu.qml
         ortak/KanalLogo.qml
         ortak/KirmiziDugme.qml
+        ortak/MenuDiyalogu.qml
         ortak/MesajDiyalogu.qml
         ortak/OnayDiyalogu.qml
         ortak/SifreDiyalogu.qml
@@ -31,6 +34,7 @@ qt_add_qml_module(App
         ekranlar/AcilisEkrani.qml
         ekranlar/AnaEkrani.qml
         ekranlar/AyarlarEkrani.qml
+        ekranlar/CanliEkrani.qml
     SOURCES
         main.cpp main.h
         ortak/arayuz.cpp ortak/arayuz.h
@@ -46,7 +50,7 @@ qt_add_qml_module(App
 target_include_directories(App PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/ortak)
 target_link_libraries(App
     PUBLIC ekranlar Qt6::Gui Qt6::Quick
-    PRIVATE Qt6::QuickControls2 QCoro6::Core tovarin_uyarilar)
+    PRIVATE oynatici oynatici_gorunum oynatici_gorunumplugin Qt6::QuickControls2 QCoro6::Core tovarin_uyarilar)
 
 qt_add_executable(Tovarin_TV host/main.cpp)
 target_link_libraries(Tovarin_TV PRIVATE App Qt6::QuickControls2 tovarin_uyarilar)

@@ -3,6 +3,7 @@
 #include "acilis.h"
 #include "ana.h"
 #include "ayarlar.h"
+#include "canli.h"
 #include "guncelle_paneli.h"
 #include "ureticiler.h"
 #include "veri.h"
@@ -14,6 +15,7 @@
 #include "izleme.h"
 #include "kimlik.h"
 #include "mesaj_diyalogu.h"
+#include "mpv_oturumu.h"
 #include "pencere_qt.h"
 #include "mesajlar.h"
 #include "resim_saglayici.h"
@@ -36,9 +38,28 @@ Uygulama::~Uygulama()
     Pencere::ortak().arayuzAyarla(nullptr);
 }
 
+namespace {
+
+// The live screen's one player: the buffer and the decoding of the settings,
+// drawing into the screen's video surface.
+Oynatici *canliOynatici(QObject *ust)
+{
+    const Ayar &ayar = Ayar::ortak();
+    MpvAyari m;
+    m.tampon = qint64(ayar.tampon) * 1024 * 1024;
+    m.hwdec = ayar.videoAyar().hwdec;
+    m.baslik = u"Tovarin TV"_s;
+    return new MpvOturumu(m, ust);
+}
+
+} // namespace
+
 void ekranlariBagla()
 {
     EkranUreticileri::ortak().ana = [] { return new AnaEkran; };
+    EkranUreticileri::ortak().canli = [](const QString &sid, const QString &katId) {
+        return new CanliEkran(sid, katId, &canliOynatici);
+    };
 
     auto &k = AyarlarKaynaklari::ortak();
     k.hesap = [] { return Veri::ortak().hesap(); };
