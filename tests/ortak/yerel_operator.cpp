@@ -38,7 +38,9 @@ bool YerelOperator::baslat(int sureMs)
     if (!_gecici->isValid())
         return false;
     _medya = _s.ozelMedya ? _gecici->filePath(u"medya"_s) : QStringLiteral(TOVARIN_TEST_MEDYA);
-    QStringList arg = {u"--port"_s, u"0"_s, u"--data"_s, veriDizini(), u"--media"_s, _medya,
+    // A restart comes back where the clients already connect.
+    const QString port = _panel.isValid() ? QString::number(_panel.port()) : u"0"_s;
+    QStringList arg = {u"--port"_s, port, u"--data"_s, veriDizini(), u"--media"_s, _medya,
                        u"--seed"_s, QString::number(_s.tohum),
                        u"--mode"_s, _s.mod == Mod::Kayitli ? u"registered"_s : u"open"_s};
     if (_s.buyuk)

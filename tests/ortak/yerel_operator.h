@@ -51,7 +51,8 @@ public:
     explicit YerelOperator(const Secenekler &s, QObject *ebeveyn = nullptr);
     ~YerelOperator() override;
 
-    // Starts the operator and waits for it to accept requests.
+    // Starts the operator and waits for it to accept requests. After durdur,
+    // it starts again on the same port with the same data.
     bool baslat(int sureMs = 20000);
     bool calisiyor() const;
     void durdur();

@@ -1,0 +1,188 @@
+// The live screen with the real engine (no picture, no sound) against the
+// local operator: a channel plays and its size and frame rate are read; the
+// interlaced channel gets deinterlacing and a progressive one does not; a
+// stream that stalls mid-way is opened again; the server going away and
+// coming back is recovered without anyone touching a key. The screen's clock
+// is the real one moved on by every long wait, so back-off waits and the
+// watchdog's limits pass without sleeping through them.
+#include "bekle.h"
+#include "canli.h"
+#include "duzen.h"
+#include "gezgin.h"
+#include "kimlik.h"
+#include "mpv_oturumu.h"
+#include "panel.h"
+#include "saat.h"
+#include "tercihler.h"
+#include "veri.h"
+#include "yerel_operator.h"
+
+#include <QCoroTimer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+qint64 ileri = 0; // milliseconds the screen's clock is ahead of the real one
+
+// Waits up to 1.2 s for real (what the interlace watcher needs to see
+// frames), the rest only on the screen's clock.
+QCoro::Task<> uyku(std::chrono::milliseconds ms)
+{
+    const auto gercek = std::min<std::chrono::milliseconds>(ms, 1200ms);
+    ileri += (ms - gercek).count();
+    co_await QCoro::sleepFor(gercek);
+}
+
+Oynatici *sessizOynatici(QObject *ust)
+{
+    MpvAyari a;
+    a.cikis = u"null"_s;
+    a.ek = {{u"ao"_s, u"null"_s}};
+    return new MpvOturumu(a, ust);
+}
+
+} // namespace
+
+class TestCanliOynatma : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dizin;
+    YerelOperator m_op;
+
+    CanliEkran *ac(const QString &sid)
+    {
+        auto *e = new CanliEkran(sid, Duzen::sonIzlenen, &sessizOynatici, nullptr, &uyku);
+        Gezgin::ortak().yenidenKur({e});
+        return e;
+    }
+
+    // Until the position has not moved for a while.
+    static bool durdu(Oynatici *o)
+    {
+        double onceki = -1;
+        for (int i = 0; i < 20; ++i) {
+            QTest::qWait(1000);
+            if (o->konum() == onceki)
+                return true;
+            onceki = o->konum();
+        }
+        return false;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dizin.isValid());
+        TercihDeposu::varsayilanDosyaAyarla(m_dizin.filePath(u"t.sqlite"_s));
+        bekle(Kimlik::hazirla());
+        QVERIFY(m_op.baslat());
+        QVERIFY(m_op.medyaBekle());
+        const QString panel = m_op.panelAdresi().toString();
+        Panel::tabanKaynagi([panel] { return QStringList{panel}; });
+        bekle(Duzen::ortak().yukle());
+        bekle(Veri::ortak().yukle(bekle(Panel::aktivasyon())));
+        Saat::ayarla([] { return QDateTime::currentDateTime().addMSecs(ileri); });
+    }
+
+    void cleanup()
+    {
+        Gezgin::ortak().yenidenKur({});
+        m_op.arizalariTemizle();
+    }
+
+    void cleanupTestCase()
+    {
+        Saat::ayarla({});
+        Panel::tabanKaynagi({});
+    }
+
+    void oynarVeOlcer_data()
+    {
+        QTest::addColumn<QString>("sid");
+        QTest::addColumn<QString>("deinterlace");
+        QTest::newRow("ilerlemeli") << u"1"_s << u"no"_s;
+        QTest::newRow("örgülü") << QString::number(DemoKatalog::gecmeliKanal) << u"yes"_s;
+    }
+
+    void oynarVeOlcer()
+    {
+        QFETCH(QString, sid);
+        QFETCH(QString, deinterlace);
+        CanliEkran *e = ac(sid);
+        Oynatici *o = e->oynaticiVarsa();
+        QVERIFY(o);
+        QCOMPARE(e->oynayanSid(), sid);
+        QTRY_VERIFY_WITH_TIMEOUT(o->konum() > 1.0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(e->goruntuBilgisi().contains(u"fps"_s), 15000);
+        QVERIFY2(QRegularExpression(u"^\\d+×\\d+ · \\d+ fps$"_s).match(e->goruntuBilgisi()).hasMatch(),
+                 qPrintable(e->goruntuBilgisi()));
+        if (deinterlace == u"yes") {
+            QTRY_COMPARE_WITH_TIMEOUT(o->ozellikOku(u"deinterlace"_s), deinterlace, 12000);
+        } else {
+            QTest::qWait(int(OrguDenetimi::aralik.count()) * (OrguDenetimi::hayirSiniri + 1));
+            QCOMPARE(o->ozellikOku(u"deinterlace"_s), deinterlace);
+        }
+    }
+
+    void takilanYayinYenidenAcilir()
+    {
+        // The first request of the channel stops sending after a few
+        // seconds of stream; the connection stays open.
+        m_op.arizaEkle(u"^/live/[^/]+/[^/]+/2\\.ts"_s, u"takil"_s, 120000, 1);
+        CanliEkran *e = ac(u"2"_s);
+        Oynatici *o = e->oynaticiVarsa();
+        QTRY_VERIFY_WITH_TIMEOUT(o->konum() > 1.0, 20000);
+        QVERIFY(durdu(o));
+        const quint64 ilkAcilis = o->sonAcilis();
+
+        e->bekciTik(); // the frozen position, seen once
+        ileri += CanliEkran::takilmaSiniri * 1000;
+        QTest::ignoreMessage(QtInfoMsg, "canlı: yeniden bağlanılıyor (takıldı, 1. deneme, 0 sn)");
+        e->bekciTik();
+        QCOMPARE(o->sonAcilis(), ilkAcilis + 1);
+        const double donmus = o->konum();
+        QTRY_VERIFY_WITH_TIMEOUT(!e->baglaniyor(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(o->konum() > 1.0 && o->konum() != donmus, 20000);
+    }
+
+    void sunucuGidipGelir()
+    {
+        CanliEkran *e = ac(u"5"_s);
+        Oynatici *o = e->oynaticiVarsa();
+        QTRY_VERIFY_WITH_TIMEOUT(o->konum() > 1.0, 20000);
+        const quint64 ilkAcilis = o->sonAcilis();
+
+        m_op.durdur();
+        // The engine notices the lost server itself (end of stream, errors);
+        // the watchdog's ticks carry on where those stop.
+        QTest::qWait(2000);
+        for (int i = 0; i < 6; ++i) {
+            ileri += 2000;
+            e->bekciTik();
+            QTest::qWait(400);
+        }
+        QVERIFY2(o->sonAcilis() > ilkAcilis, "no reopen while the server was away");
+
+        QVERIFY(m_op.baslat());
+        bool oynuyor = false;
+        double onceki = o->konum();
+        for (int i = 0; i < 60 && !oynuyor; ++i) {
+            ileri += 2000;
+            e->bekciTik();
+            QTest::qWait(500);
+            oynuyor = o->yuklu() && !e->baglaniyor() && o->konum() > onceki + 0.2;
+            onceki = o->konum();
+        }
+        QVERIFY2(oynuyor, "the channel did not come back");
+        QCOMPARE(e->oynayanSid(), u"5"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCanliOynatma)
+#include "test_canli_oynatma.moc"
