@@ -175,6 +175,10 @@ void CanliEkran::_oynat()
     m_oynayan = k;
     m_oynayanKat = _kat().id;
     m_kisaAkis.clear();
+    // The engine keeps its pause across opens: a channel started while the
+    // previous one was paused would stay frozen while the screen says it plays.
+    if (m_oynatici && (m_duraklatildi || m_oynatici->duraklatildi()))
+        m_oynatici->duraklatAyarla(false);
     m_duraklatildi = false;
     _bilgiAc();
     if (!Veri::ortak().yetiskinKanal(k))
