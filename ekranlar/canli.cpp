@@ -46,6 +46,26 @@ void KategoriModeli::kur(const QList<Kategori> &liste)
     endResetModel();
 }
 
+qsizetype KanalDizisi::sidYeri(const QString &sid) const
+{
+    for (qsizetype i = 0; i < size(); ++i) {
+        if ((*this)[i].sid == sid)
+            return i;
+    }
+    return -1;
+}
+
+QList<Kanal> KanalDizisi::liste() const
+{
+    if (!m_suzgecli)
+        return m_liste;
+    QList<Kanal> l;
+    l.reserve(m_yerler.size());
+    for (qsizetype i : m_yerler)
+        l.append(m_liste[i]);
+    return l;
+}
+
 int KanalModeli::rowCount(const QModelIndex &ust) const
 {
     return ust.isValid() ? 0 : int(m_liste.size());
@@ -75,7 +95,7 @@ QHash<int, QByteArray> KanalModeli::roleNames() const
     return {{AdRolu, "ad"}, {SidRolu, "sid"}, {LogoRolu, "logo"}, {FavRolu, "fav"}};
 }
 
-void KanalModeli::kur(const QList<Kanal> &liste, const QStringList &favoriler)
+void KanalModeli::kur(const KanalDizisi &liste, const QStringList &favoriler)
 {
     beginResetModel();
     m_liste = liste;
@@ -224,20 +244,32 @@ void CanliEkran::_kanallariKur()
                 for (const Kanal &k : std::as_const(m_tumTaban))
                     m_tumKatlanmis.append(_kucuk(k.ad));
             }
+            // A query that extends the previous one only narrows its matches.
             const QString aranan = _kucuk(m_sorgu);
-            m_kanalListesi.clear();
-            for (qsizetype i = 0; i < m_tumTaban.size(); ++i) {
-                if (m_tumKatlanmis[i].contains(aranan))
-                    m_kanalListesi.append(m_tumTaban[i]);
+            QList<qsizetype> eslesen;
+            if (!m_sonAranan.isEmpty() && aranan.contains(m_sonAranan)) {
+                for (qsizetype i : std::as_const(m_eslesen)) {
+                    if (m_tumKatlanmis[i].contains(aranan))
+                        eslesen.append(i);
+                }
+            } else {
+                for (qsizetype i = 0; i < m_tumKatlanmis.size(); ++i) {
+                    if (m_tumKatlanmis[i].contains(aranan))
+                        eslesen.append(i);
+                }
             }
+            m_eslesen = eslesen;
+            m_sonAranan = aranan;
+            m_kanalListesi = KanalDizisi(m_tumTaban, std::move(eslesen));
         }
     } else {
-        m_kanalListesi = duzen.kanallar(kat.id, veri.gorunurKanallar());
+        QList<Kanal> liste = duzen.kanallar(kat.id, veri.gorunurKanallar());
         if (kat.id == Duzen::sonIzlenen) {
             // Adult channels never show among the recently watched, whatever
             // the adult-content setting.
-            m_kanalListesi.removeIf([&veri](const Kanal &k) { return veri.yetiskinKanal(k); });
+            liste.removeIf([&veri](const Kanal &k) { return veri.yetiskinKanal(k); });
         }
+        m_kanalListesi = std::move(liste);
     }
     if (m_kanalIndeks >= m_kanalListesi.size())
         m_kanalIndeks = std::max(0, int(m_kanalListesi.size()) - 1);
@@ -245,7 +277,11 @@ void CanliEkran::_kanallariKur()
     _secimSinyali();
 }
 
-QString CanliEkran::_kucuk(const QString &metin)
+namespace {
+
+// The folding rule as stated: Turkish capitals, lower case, then the
+// Turkish letters to their plain Latin ones.
+QString genelKatla(const QString &metin)
 {
     QString s = metin;
     s.replace(u'İ', u'i').replace(u'I', u'ı');
@@ -254,6 +290,39 @@ QString CanliEkran::_kucuk(const QString &metin)
         {u'ı', u'i'}, {u'ş', u's'}, {u'ğ', u'g'}, {u'ü', u'u'}, {u'ö', u'o'}, {u'ç', u'c'}};
     for (const auto &[turkce, duz] : harfler)
         s.replace(QChar(turkce), QChar(duz));
+    return s;
+}
+
+} // namespace
+
+QString CanliEkran::_kucuk(const QString &metin)
+{
+    // The same rule in one pass, as tens of thousands of names are folded
+    // when the filter is first used. Characters outside the basic plane take
+    // the general path, whose lower-casing knows them.
+    QString s(metin.size(), Qt::Uninitialized);
+    QChar *yaz = s.data();
+    for (qsizetype i = 0; i < metin.size(); ++i) {
+        const char16_t c = metin[i].unicode();
+        char16_t d;
+        if (c < 0x80) {
+            d = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; // I folds to ı and then to i
+        } else {
+            switch (c) {
+            case u'İ': case u'ı': d = u'i'; break;
+            case u'Ş': case u'ş': d = u's'; break;
+            case u'Ğ': case u'ğ': d = u'g'; break;
+            case u'Ü': case u'ü': d = u'u'; break;
+            case u'Ö': case u'ö': d = u'o'; break;
+            case u'Ç': case u'ç': d = u'c'; break;
+            default:
+                if (QChar::isSurrogate(c))
+                    return genelKatla(metin);
+                d = char16_t(QChar::toLower(char32_t(c)));
+            }
+        }
+        yaz[i] = QChar(d);
+    }
     return s;
 }
 
@@ -529,7 +598,7 @@ void CanliEkran::surukleBirak(int eski, int yeni)
     const int n = int(m_kanalListesi.size());
     if (eski == yeni || eski < 0 || eski >= n || yeni < 0 || yeni >= n)
         return;
-    Duzen::ortak().kanalTasi(_kat().id, m_kanalListesi, eski, yeni);
+    Duzen::ortak().kanalTasi(_kat().id, m_kanalListesi.liste(), eski, yeni);
     m_kanalIndeks = yeni;
     _tumTabaniniBirak();
     _kanallariKur();
@@ -926,7 +995,7 @@ void CanliEkran::_tasi(int adim)
     const int yeni = m_kanalIndeks + adim;
     if (yeni < 0 || yeni >= m_kanalListesi.size())
         return;
-    Duzen::ortak().kanalTasi(_kat().id, m_kanalListesi, m_kanalIndeks, yeni);
+    Duzen::ortak().kanalTasi(_kat().id, m_kanalListesi.liste(), m_kanalIndeks, yeni);
     m_kanalIndeks = yeni;
     _tumTabaniniBirak();
     _kanallariKur();

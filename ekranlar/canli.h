@@ -39,6 +39,30 @@ private:
     QList<Kategori> m_liste;
 };
 
+// The channels of the selected list: a list of its own or, while the list
+// of all channels is filtered by name, positions in the unfiltered list, so
+// that a keystroke never copies tens of thousands of records.
+class KanalDizisi
+{
+public:
+    KanalDizisi() = default;
+    KanalDizisi(QList<Kanal> liste) : m_liste(std::move(liste)) {}
+    KanalDizisi(QList<Kanal> taban, QList<qsizetype> yerler)
+        : m_liste(std::move(taban)), m_yerler(std::move(yerler)), m_suzgecli(true)
+    {
+    }
+    qsizetype size() const { return m_suzgecli ? m_yerler.size() : m_liste.size(); }
+    bool isEmpty() const { return size() == 0; }
+    const Kanal &operator[](qsizetype i) const { return m_suzgecli ? m_liste[m_yerler[i]] : m_liste[i]; }
+    qsizetype sidYeri(const QString &sid) const; // -1 when absent
+    QList<Kanal> liste() const;
+
+private:
+    QList<Kanal> m_liste;
+    QList<qsizetype> m_yerler;
+    bool m_suzgecli = false;
+};
+
 // The channels of the right column: tens of thousands of rows, of which the
 // view only ever makes the few on screen.
 class KanalModeli : public QAbstractListModel
@@ -50,10 +74,10 @@ public:
     int rowCount(const QModelIndex &ust = {}) const override;
     QVariant data(const QModelIndex &i, int rol) const override;
     QHash<int, QByteArray> roleNames() const override;
-    void kur(const QList<Kanal> &liste, const QStringList &favoriler);
+    void kur(const KanalDizisi &liste, const QStringList &favoriler);
 
 private:
-    QList<Kanal> m_liste;
+    KanalDizisi m_liste;
     QSet<QString> m_fav;
 };
 
@@ -160,7 +184,7 @@ public:
 
     // --- The lists ----------------------------------------------------------
     const QList<Kategori> &katListesi() const { return m_katListesi; }
-    const QList<Kanal> &kanalListesi() const { return m_kanalListesi; }
+    QList<Kanal> kanalListesi() const { return m_kanalListesi.liste(); }
     int katIndeks() const { return m_katIndeks; }
     int kanalIndeks() const { return m_kanalIndeks; }
     bool katOdakta() const { return m_katOdakta; }
@@ -347,7 +371,11 @@ private:
     void _secimKaydir(int adim);
     void _favoriListe();
     void _menuAc();
-    void _tumTabaniniBirak() { m_tumGecerli = false; }
+    void _tumTabaniniBirak()
+    {
+        m_tumGecerli = false;
+        m_sonAranan.clear();
+    }
     QCoro::Task<> _ayarlar();
 
     // Parameters.
@@ -358,7 +386,7 @@ private:
 
     // The lists.
     QList<Kategori> m_katListesi;
-    QList<Kanal> m_kanalListesi;
+    KanalDizisi m_kanalListesi;
     int m_katIndeks = 0;
     int m_kanalIndeks = 0;
     bool m_katOdakta = false;
@@ -371,6 +399,8 @@ private:
     QList<Kanal> m_tumTaban;
     QStringList m_tumKatlanmis;
     bool m_tumGecerli = false;
+    QString m_sonAranan;         // the folded query of the last filter run
+    QList<qsizetype> m_eslesen;  // its matches, as positions in m_tumTaban
 
     // The view.
     bool m_tamEkranda = false;

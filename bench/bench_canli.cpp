@@ -1,0 +1,380 @@
+// The live TV screen, measured:
+//   - zap time: from the Page Down key to the first frame of the new channel
+//     drawn (software render API, 320x180), against the same two channels of
+//     the local operator opened by a bare libmpv session in the same run,
+//     which is the most any client of this engine can reach;
+//   - the name filter of the list of all channels over the scale catalogue
+//     (60,000 channels), per keystroke of typed and erased queries;
+//   - building the lists when the screen opens on that catalogue.
+// Counters: zap_ms (mean), p95_ms, en_uzun_ms.
+#include "bekle.h"
+#include "canli.h"
+#include "duzen.h"
+#include "kimlik.h"
+#include "mpv_oturumu.h"
+#include "panel.h"
+#include "sahte_oynatici.h"
+#include "tercihler.h"
+#include "veri.h"
+#include "yerel_operator.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+#include <mpv/client.h>
+#include <mpv/render.h>
+
+#include <algorithm>
+#include <atomic>
+#include <clocale>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Sleeps in the event loop until the next event; a 20 ms tick bounds the
+// sleep so time limits are seen.
+void olayBekle()
+{
+    static QTimer *tik = [] {
+        auto *t = new QTimer(qApp);
+        t->start(20);
+        return t;
+    }();
+    Q_UNUSED(tik)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+Json::Deger girisi(YerelOperator &op)
+{
+    Json::Deger giris = Json::Deger::object();
+    giris["domain"] = Json::stdMetin(op.panelAdresi().toString());
+    giris["username"] = Json::stdMetin(op.kullanici());
+    giris["password"] = Json::stdMetin(op.sifre());
+    return giris;
+}
+
+// The catalogue of the demo operator (zapping) or the scale one (lists).
+bool yukle(bool buyuk)
+{
+    static std::unique_ptr<YerelOperator> demo, olcek;
+    auto &op = buyuk ? olcek : demo;
+    if (!op) {
+        YerelOperator::Secenekler s;
+        s.buyuk = buyuk;
+        op = std::make_unique<YerelOperator>(s);
+        if (!op->baslat(120000) || !op->medyaBekle())
+            return false;
+    }
+    bekle(Veri::ortak().yukle(girisi(*op)));
+    return true;
+}
+
+// A software render context on a handle: draws every new frame at 320x180
+// and says whether one has been drawn since the last call of `sifirla`.
+class Kareler
+{
+public:
+    explicit Kareler(mpv_handle *h)
+    {
+        char tur[] = MPV_RENDER_API_TYPE_SW;
+        mpv_render_param p[] = {{MPV_RENDER_PARAM_API_TYPE, tur}, {MPV_RENDER_PARAM_INVALID, nullptr}};
+        if (mpv_render_context_create(&m_ctx, h, p) < 0)
+            m_ctx = nullptr;
+        else
+            mpv_render_context_set_update_callback(m_ctx, &Kareler::_geldi, this);
+    }
+    ~Kareler()
+    {
+        if (m_ctx)
+            mpv_render_context_free(m_ctx);
+    }
+    bool gecerli() const { return m_ctx != nullptr; }
+
+    // Draws what is waiting; true when a new frame was drawn.
+    bool ciz()
+    {
+        if (!m_uyari.exchange(false) || !(mpv_render_context_update(m_ctx) & MPV_RENDER_UPDATE_FRAME))
+            return false;
+        int olcu[2] = {320, 180};
+        size_t adim = 320 * 4;
+        char bicim[] = "rgb0";
+        mpv_render_param p[] = {{MPV_RENDER_PARAM_SW_SIZE, olcu},
+                                {MPV_RENDER_PARAM_SW_FORMAT, bicim},
+                                {MPV_RENDER_PARAM_SW_STRIDE, &adim},
+                                {MPV_RENDER_PARAM_SW_POINTER, m_tampon.data()},
+                                {MPV_RENDER_PARAM_INVALID, nullptr}};
+        mpv_render_context_render(m_ctx, p);
+        return true;
+    }
+
+private:
+    static void _geldi(void *baglam)
+    {
+        static_cast<Kareler *>(baglam)->m_uyari = true;
+        QMetaObject::invokeMethod(qApp, [] {}, Qt::QueuedConnection); // wakes the loop
+    }
+
+    mpv_render_context *m_ctx = nullptr;
+    std::atomic_bool m_uyari{false};
+    QByteArray m_tampon{320 * 180 * 4, '\0'};
+};
+
+struct Sure {
+    double ort = 0, p95 = 0, enUzun = 0;
+};
+
+Sure ozet(std::vector<double> ms)
+{
+    Sure s;
+    if (ms.empty())
+        return s;
+    std::sort(ms.begin(), ms.end());
+    for (double m : ms)
+        s.ort += m;
+    s.ort /= double(ms.size());
+    s.p95 = ms[std::min(ms.size() - 1, size_t(double(ms.size()) * 0.95))];
+    s.enUzun = ms.back();
+    return s;
+}
+
+void sayaclar(benchmark::State &durum, const Sure &s, const char *ad = "zap_ms")
+{
+    durum.counters[ad] = s.ort;
+    durum.counters["p95_ms"] = s.p95;
+    durum.counters["en_uzun_ms"] = s.enUzun;
+}
+
+// The two channels zapped between: the first two of the demo's news list.
+QString kanalAdresi(int i)
+{
+    return Veri::ortak().istemci()->yayinAdresi(*Veri::ortak().kanal(QString::number(13 + i)));
+}
+
+constexpr int dinlenmeMs = 800; // a viewer looks at a channel for a moment before zapping on
+
+void BM_CiplakMpvZap(benchmark::State &durum)
+{
+    if (!yukle(false)) {
+        durum.SkipWithError("the local operator did not start");
+        return;
+    }
+    mpv_handle *h = mpv_create();
+    mpv_set_option_string(h, "vo", "libmpv");
+    mpv_set_option_string(h, "ao", "null");
+    mpv_set_option_string(h, "ytdl", "no");
+    mpv_set_option_string(h, "config", "no");
+    mpv_initialize(h);
+    mpv_set_property_string(h, "user-agent", "Tovarin.Mac.1.2.1");
+    std::vector<double> sureler;
+    {
+        Kareler kareler(h);
+        bool yuklendi = false;
+        const auto ac = [&](int i) {
+            yuklendi = false;
+            const QByteArray adres = kanalAdresi(i).toUtf8();
+            const char *komut[] = {"loadfile", adres.constData(), "replace", nullptr};
+            mpv_command_async(h, 0, komut);
+        };
+        // The first frame after the new file has loaded is the new channel's.
+        const auto bekleKare = [&] {
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < 15000) {
+                while (mpv_event *o = mpv_wait_event(h, 0)) {
+                    if (o->event_id == MPV_EVENT_NONE)
+                        break;
+                    if (o->event_id == MPV_EVENT_FILE_LOADED)
+                        yuklendi = true;
+                }
+                if (kareler.ciz() && yuklendi)
+                    return true;
+                olayBekle();
+            }
+            return false;
+        };
+        int i = 0;
+        ac(i);
+        if (!bekleKare()) {
+            durum.SkipWithError("no first frame");
+        } else {
+            for (auto _ : durum) {
+                QElapsedTimer t;
+                t.start();
+                while (t.elapsed() < dinlenmeMs) {
+                    kareler.ciz();
+                    olayBekle();
+                }
+                i = 1 - i;
+                QElapsedTimer sure;
+                sure.start();
+                ac(i);
+                if (!bekleKare()) {
+                    durum.SkipWithError("no frame of the new channel");
+                    break;
+                }
+                sureler.push_back(double(sure.nsecsElapsed()) / 1e6);
+                durum.SetIterationTime(double(sure.nsecsElapsed()) / 1e9);
+            }
+        }
+    }
+    mpv_terminate_destroy(h);
+    sayaclar(durum, ozet(sureler));
+}
+BENCHMARK(BM_CiplakMpvZap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(16);
+
+// The screen itself: the key goes through the key map, the zap rule and the
+// play sequence (history, guide request, readout, interlace watch) into its
+// session.
+void BM_CanliEkranZap(benchmark::State &durum)
+{
+    if (!yukle(false)) {
+        durum.SkipWithError("the local operator did not start");
+        return;
+    }
+    MpvOturumu *oturum = nullptr;
+    std::unique_ptr<Kareler> kareler;
+    auto *e = new CanliEkran(u"13"_s, QString(), [&](QObject *ust) -> Oynatici * {
+        MpvAyari a;
+        a.ek = {{u"ao"_s, u"null"_s}};
+        oturum = new MpvOturumu(a, ust);
+        kareler = std::make_unique<Kareler>(oturum->tutamac()->h());
+        oturum->cizimHazir();
+        return oturum;
+    });
+    std::vector<double> sureler;
+    quint64 beklenen = oturum->sonAcilis();
+    bool yuklendi = false;
+    QObject::connect(oturum, &Oynatici::acilisBitti, oturum, [&](quint64 no, bool basarili) {
+        if (no == beklenen && basarili)
+            yuklendi = true;
+    });
+    const auto bekleKare = [&] {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 15000) {
+            if (kareler->ciz() && yuklendi)
+                return true;
+            olayBekle();
+        }
+        return false;
+    };
+    if (!bekleKare()) {
+        durum.SkipWithError("no first frame");
+    } else {
+        int adim = 1;
+        for (auto _ : durum) {
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < dinlenmeMs) {
+                kareler->ciz();
+                olayBekle();
+            }
+            yuklendi = false;
+            beklenen = oturum->sonAcilis() + 1;
+            QElapsedTimer sure;
+            sure.start();
+            e->tus(adim > 0 ? Qt::Key_PageDown : Qt::Key_PageUp, 0, false);
+            adim = -adim;
+            if (!bekleKare()) {
+                durum.SkipWithError("no frame of the new channel");
+                break;
+            }
+            sureler.push_back(double(sure.nsecsElapsed()) / 1e6);
+            durum.SetIterationTime(double(sure.nsecsElapsed()) / 1e9);
+        }
+    }
+    kareler.reset(); // the render context goes before its engine
+    delete e;
+    sayaclar(durum, ozet(sureler));
+}
+BENCHMARK(BM_CanliEkranZap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(16);
+
+Oynatici *sahte(QObject *ust)
+{
+    return new SahteOynatici(ust);
+}
+
+// Typing a query into the field of the list of all channels, letter by
+// letter, then erasing it: each keystroke is one filter run and one rebuilt
+// list.
+void BM_AdSuzgeci(benchmark::State &durum)
+{
+    if (!yukle(true)) {
+        durum.SkipWithError("the local operator did not start");
+        return;
+    }
+    std::vector<double> sureler;
+    qsizetype kanal = 0;
+    for (auto _ : durum) {
+        CanliEkran e(QString(), QString(), &sahte);
+        e._ara(); // selects the list of all channels
+        kanal = e.kanalListesi().size();
+        for (const QString &sorgu : {u"kapadokya"_s, u"ist"_s, u"şimşek 4"_s, u"paket"_s, u"ÇAĞ"_s}) {
+            QStringList adimlar;
+            for (qsizetype i = 1; i <= sorgu.size(); ++i)
+                adimlar << sorgu.left(i);
+            for (qsizetype i = sorgu.size() - 1; i >= 0; --i)
+                adimlar << sorgu.left(i);
+            for (const QString &metin : std::as_const(adimlar)) {
+                QElapsedTimer t;
+                t.start();
+                e.sorguDegis(metin);
+                sureler.push_back(double(t.nsecsElapsed()) / 1e6);
+            }
+        }
+    }
+    sayaclar(durum, ozet(sureler), "tus_ms");
+    durum.counters["kanal"] = double(kanal);
+}
+BENCHMARK(BM_AdSuzgeci)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Opening the screen on the scale catalogue: the category list, the
+// position on the last channel and its list, the first play.
+void BM_ListeKurulumu(benchmark::State &durum)
+{
+    if (!yukle(true)) {
+        durum.SkipWithError("the local operator did not start");
+        return;
+    }
+    // The last channel is one of the large packages, as after a day of use.
+    Duzen::ortak().izlendi(Veri::ortak().kanallar().at(Veri::ortak().kanallar().size() / 2).sid);
+    std::vector<double> sureler, tumSureler;
+    for (auto _ : durum) {
+        QElapsedTimer t;
+        t.start();
+        CanliEkran e(QString(), QString(), &sahte);
+        sureler.push_back(double(t.nsecsElapsed()) / 1e6);
+        durum.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+        // The list of all channels, as Ctrl+F shows it.
+        QElapsedTimer t2;
+        t2.start();
+        e._ara();
+        tumSureler.push_back(double(t2.nsecsElapsed()) / 1e6);
+    }
+    sayaclar(durum, ozet(sureler), "acilis_ms");
+    durum.counters["tumu_ms"] = ozet(tumSureler).ort;
+    durum.counters["kanal"] = double(Veri::ortak().kanallar().size());
+}
+BENCHMARK(BM_ListeKurulumu)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication uygulama(argc, argv);
+    std::setlocale(LC_NUMERIC, "C"); // libmpv requires it
+    QTemporaryDir dizin;
+    TercihDeposu::varsayilanDosyaAyarla(dizin.filePath(u"t.sqlite"_s));
+    bekle(Kimlik::hazirla());
+    bekle(Duzen::ortak().yukle());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
