@@ -6,7 +6,8 @@
 //   - the name filter of the list of all channels over the scale catalogue
 //     (60,000 channels), per keystroke of typed and erased queries;
 //   - building the lists when the screen opens on that catalogue.
-// Counters: zap_ms (mean), p95_ms, en_uzun_ms.
+// Counters: zap_ms (mean), p95_ms, en_uzun_ms; for the screen's zap, tus_ms
+// is the key's handling on the UI thread up to the engine's open command.
 #include "bekle.h"
 #include "canli.h"
 #include "duzen.h"
@@ -245,7 +246,7 @@ void BM_CanliEkranZap(benchmark::State &durum)
         oturum->cizimHazir();
         return oturum;
     });
-    std::vector<double> sureler;
+    std::vector<double> sureler, tusSureleri;
     quint64 beklenen = oturum->sonAcilis();
     bool yuklendi = false;
     QObject::connect(oturum, &Oynatici::acilisBitti, oturum, [&](quint64 no, bool basarili) {
@@ -278,6 +279,7 @@ void BM_CanliEkranZap(benchmark::State &durum)
             QElapsedTimer sure;
             sure.start();
             e->tus(adim > 0 ? Qt::Key_PageDown : Qt::Key_PageUp, 0, false);
+            tusSureleri.push_back(double(sure.nsecsElapsed()) / 1e6); // the screen's own share
             adim = -adim;
             if (!bekleKare()) {
                 durum.SkipWithError("no frame of the new channel");
@@ -290,6 +292,7 @@ void BM_CanliEkranZap(benchmark::State &durum)
     kareler.reset(); // the render context goes before its engine
     delete e;
     sayaclar(durum, ozet(sureler));
+    durum.counters["tus_ms"] = ozet(tusSureleri).ort;
 }
 BENCHMARK(BM_CanliEkranZap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(16);
 
