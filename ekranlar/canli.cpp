@@ -851,7 +851,7 @@ bool CanliEkran::_gorunumTusu(int tus)
         _menuAc();
         return true;
     case Qt::Key_T:
-        if (!m_kanalListesi.isEmpty()) {
+        if (_tasinabilir()) {
             m_tasimaModu = true;
             Q_EMIT gorunumDegisti();
             _secimSinyali();
@@ -990,6 +990,13 @@ void CanliEkran::numaraZamani()
     }
 }
 
+bool CanliEkran::_tasinabilir() const
+{
+    // The list of all channels keeps the server's order: an order stored for
+    // it would never show, so it is not offered there, as with dragging.
+    return !m_kanalListesi.isEmpty() && _kat().id != Duzen::tumu;
+}
+
 void CanliEkran::_tasi(int adim)
 {
     const int yeni = m_kanalIndeks + adim;
@@ -1044,9 +1051,10 @@ QCoro::Task<> CanliEkran::_kanalMenu(QPointF konum)
     const Kanal c = m_kanalListesi[m_kanalIndeks];
     const QString katId = _kat().id;
     const Duzen &duzen = Duzen::ortak();
-    QList<MenuDiyalogu::Oge> ogeler{
-        {u"oynat"_s, dil(u"▶  Oynat"_s), u"Enter"_s},
-        {u"tasi"_s, dil(u"↕  Yukarı / aşağı taşı"_s), u"T"_s},
+    QList<MenuDiyalogu::Oge> ogeler{{u"oynat"_s, dil(u"▶  Oynat"_s), u"Enter"_s}};
+    if (_tasinabilir())
+        ogeler.append({u"tasi"_s, dil(u"↕  Yukarı / aşağı taşı"_s), u"T"_s});
+    ogeler << QList<MenuDiyalogu::Oge>{
         {u"fav"_s, duzen.fav.contains(c.sid) ? dil(u"★  Favorilerden çıkar"_s) : dil(u"☆  Favorilere ekle"_s), u"F3"_s},
         {u"sil"_s,
          katId == Duzen::favori        ? dil(u"✕  Favorilerden çıkar"_s)

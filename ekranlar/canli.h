@@ -240,6 +240,7 @@ public:
     void _geriCagir();
     void _tasi(int adim);
     void _tasiBitir();
+    bool _tasinabilir() const; // move mode is offered for the selected list
     void _sil();
     void _favori();
     QString girilenNumara() const { return m_girilenNumara; }

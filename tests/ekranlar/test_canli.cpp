@@ -1336,6 +1336,10 @@ private Q_SLOTS:
                                     << u"Spor 4 silindi (kategori menüsünden geri getirilebilir)"_s << u"203"_s;
         QTest::newRow("taşı") << u"2"_s << 3 << u"tasi"_s << sporEtiketleri << fav << QString() << u"203"_s;
         QTest::newRow("Escape") << u"2"_s << 3 << QString() << sporEtiketleri << fav << QString() << u"203"_s;
+        // The list of all channels keeps the server's order: no move entry.
+        QTest::newRow("tümünde taşıma yok")
+            << u"__tum__"_s << 3 << QString()
+            << QStringList{u"▶  Oynat"_s, u"☆  Favorilere ekle"_s, u"✕  Kanalı sil"_s} << fav << QString() << u"203"_s;
     }
     void kanalMenusu()
     {
@@ -1357,7 +1361,14 @@ private Q_SLOTS:
         QCOMPARE(m.baslik, ad);
         QCOMPARE(m.konum, QPointF(300, 200));
         QTEST(m.etiketler, "etiketler");
-        QCOMPARE(m.ipuclari, (QStringList{u"Enter"_s, u"T"_s, u"F3"_s, u"Del"_s}));
+        const bool tasinir = kat != u"__tum__";
+        const QStringList ipuclari = tasinir ? QStringList{u"Enter"_s, u"T"_s, u"F3"_s, u"Del"_s}
+                                             : QStringList{u"Enter"_s, u"F3"_s, u"Del"_s};
+        QCOMPARE(m.ipuclari, ipuclari);
+        if (!tasinir) {
+            QVERIFY(e->tus(Qt::Key_T, 0, false)); // taken, but nothing to move here
+            QVERIFY(!e->tasimaModu());
+        }
         QCOMPARE(odak.size(), 1); // the keys work again
         QTEST(Duzen::ortak().fav, "favSonra");
         QCOMPARE(m_bildirimler, bildirim.isEmpty() ? QStringList() : QStringList{bildirim});

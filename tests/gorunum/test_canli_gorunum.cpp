@@ -155,13 +155,16 @@ private Q_SLOTS:
         QVERIFY(e->tus(Qt::Key_Menu, 0, false));
         QTRY_VERIFY(Gezgin::ortak().diyalogAcik());
         QTest::qWait(100);
-        gorunmeli({::dil(u"▶  Oynat"_s), ::dil(u"↕  Yukarı / aşağı taşı"_s), ::dil(u"✕  Kanalı sil"_s)});
+        gorunmeli({::dil(u"▶  Oynat"_s), ::dil(u"☆  Favorilere ekle"_s), ::dil(u"✕  Kanalı sil"_s)});
         kaydet(etiket + u"_menu"_s);
         qobject_cast<Diyalog *>(Gezgin::ortak().diyaloglar().constLast())->vazgec();
         QTRY_VERIFY(!Gezgin::ortak().diyalogAcik());
 
-        // Move mode's strip.
+        // Move mode's strip, in a list of the server's (the list of all
+        // channels keeps its order).
+        e->katTikla(e->katIndeks() + 1);
         QVERIFY(e->tus(Qt::Key_T, 0, false));
+        QVERIFY(e->tasimaModu());
         QTest::qWait(50);
         gorunmeli({e->tasimaMetni()});
         kaydet(etiket + u"_tasima"_s);
