@@ -178,77 +178,62 @@ QString kirp(QString s)
 }
 
 // UTF-8 to a QString of exactly the right size. A catalogue is mostly
-// short ASCII texts (ids, addresses, extensions, digits): those are widened
-// byte for byte, and the rest decoded here too, without the general
-// converter's replacement handling, since every text reaching this point
-// comes out of a parser that checked its UTF-8. Anything malformed all the
-// same goes to the general converter.
+// short ASCII texts (ids, addresses, extensions, digits), widened at once,
+// and names in Latin letters with some two-byte letters (Turkish, most
+// European languages), decoded here without a branch per letter; anything
+// else, and anything malformed, goes to the general converter.
 QString qs(std::string_view s)
 {
     const qsizetype n = qsizetype(s.size());
     if (n == 0)
         return bosMetin();
     const auto *p = reinterpret_cast<const unsigned char *>(s.data());
-    unsigned char birlesik = 0;
-    for (qsizetype i = 0; i < n; ++i)
+    quint64 birlesik = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 x;
+        std::memcpy(&x, p + i, 8);
+        birlesik |= x;
+    }
+    for (; i < n; ++i)
         birlesik |= p[i];
-    if (birlesik < 0x80) {
-        QString q(n, Qt::Uninitialized);
-        char16_t *h = reinterpret_cast<char16_t *>(q.data());
-        for (qsizetype i = 0; i < n; ++i)
-            h[i] = p[i];
-        return q;
+    if ((birlesik & 0x8080808080808080ull) == 0)
+        return QString::fromLatin1(s.data(), n);
+
+    unsigned ucBayt = 0;
+    for (i = 0; i < n; ++i)
+        ucBayt |= unsigned(p[i] >= 0xE0);
+    if (ucBayt)
+        return QString::fromUtf8(s.data(), n);
+    char16_t yerel[256];
+    std::unique_ptr<char16_t[]> buyuk;
+    char16_t *h = yerel;
+    if (n > qsizetype(std::size(yerel))) {
+        buyuk.reset(new char16_t[size_t(n)]);
+        h = buyuk.get();
     }
-    qsizetype devam = 0, dortlu = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        devam += (p[i] & 0xC0) == 0x80;
-        dortlu += p[i] >= 0xF0;
-    }
-    const qsizetype uzunluk = n - devam + dortlu;
-    QString q(uzunluk, Qt::Uninitialized);
-    char16_t *h = reinterpret_cast<char16_t *>(q.data());
-    const auto devamMi = [&](qsizetype i) { return i < n && (p[i] & 0xC0) == 0x80; };
+    // Every byte gives its letter (a lead byte with the next one), and
+    // continuation bytes give none; a continuation byte must follow each
+    // lead byte and nothing else.
     qsizetype j = 0;
-    for (qsizetype i = 0; i < n;) {
-        const unsigned c = p[i];
-        if (c < 0xE0 && i + 1 < n) {
-            // One byte or two (Latin, Turkish and most European letters),
-            // without a branch on which: the mix is unpredictable.
-            const unsigned d = p[i + 1];
-            const bool iki = c >= 0x80;
-            if (iki & ((c < 0xC2) | ((d & 0xC0) != 0x80))) [[unlikely]]
-                return QString::fromUtf8(s.data(), n);
-            h[j++] = iki ? char16_t((c & 0x1F) << 6 | (d & 0x3F)) : char16_t(c);
-            i += 1 + qsizetype(iki);
-            continue;
-        }
-        char32_t k;
-        if (c < 0x80) {
-            k = c;
-            i += 1;
-        } else if (c >= 0xE0 && c < 0xF0 && devamMi(i + 1) && devamMi(i + 2)) {
-            k = char32_t(c & 0x0F) << 12 | char32_t(p[i + 1] & 0x3F) << 6 | (p[i + 2] & 0x3F);
-            if (k < 0x800 || (k >= 0xD800 && k < 0xE000))
-                return QString::fromUtf8(s.data(), n);
-            i += 3;
-        } else if (c >= 0xF0 && c < 0xF5 && devamMi(i + 1) && devamMi(i + 2) && devamMi(i + 3)) {
-            k = char32_t(c & 0x07) << 18 | char32_t(p[i + 1] & 0x3F) << 12 | char32_t(p[i + 2] & 0x3F) << 6
-                | (p[i + 3] & 0x3F);
-            if (k < 0x10000 || k > 0x10FFFF)
-                return QString::fromUtf8(s.data(), n);
-            i += 4;
-        } else {
-            return QString::fromUtf8(s.data(), n);
-        }
-        if (k < 0x10000) {
-            h[j++] = char16_t(k);
-        } else {
-            h[j++] = char16_t(0xD800 + ((k - 0x10000) >> 10));
-            h[j++] = char16_t(0xDC00 + ((k - 0x10000) & 0x3FF));
-        }
+    unsigned bozuk = 0, oncekiBas = 0;
+    for (i = 0; i + 1 < n; ++i) {
+        const unsigned c = p[i], d = p[i + 1];
+        const unsigned bas = unsigned(c >= 0xC0), devam = unsigned((c & 0xC0) == 0x80);
+        bozuk |= (devam ^ oncekiBas) | unsigned((c & 0xFE) == 0xC0);
+        oncekiBas = bas;
+        const unsigned maske = 0u - bas;
+        h[j] = char16_t(((((c & 0x1F) << 6) | (d & 0x3F)) & maske) | (c & ~maske));
+        j += qsizetype(1 - devam);
     }
-    Q_ASSERT(j == uzunluk);
-    return q;
+    const unsigned c = p[n - 1];
+    const unsigned devam = unsigned((c & 0xC0) == 0x80);
+    bozuk |= unsigned(c >= 0xC0) | (devam ^ oncekiBas);
+    if (bozuk)
+        return QString::fromUtf8(s.data(), n);
+    if (!devam)
+        h[j++] = char16_t(c);
+    return QString(reinterpret_cast<const QChar *>(h), j);
 }
 
 // Array and object views by value: the results simdjson hands out are
@@ -612,9 +597,10 @@ bool tasmaMi(std::string_view t)
     return basamak + us >= 0;
 }
 
-// The first '"' or '\\' at or after p, inside a string of the body. The
-// parser found every string's closing quote, and padding follows the body,
-// so reading in blocks of 16 up to that quote stays in memory of the body.
+// Where the string starting at p ends, or its first escape: the first '"'
+// or '\\' at or after p. The parser found every string's closing quote, and
+// padding follows the body, so reading in blocks of 16 up to that quote
+// stays in memory of the body.
 const char *tirnakYaDaKacis(const char *p)
 {
 #if defined(__SSE2__)
@@ -632,6 +618,29 @@ const char *tirnakYaDaKacis(const char *p)
 #endif
 }
 
+// The escapes that stand for one letter; \u escapes are left to the parser.
+constexpr char tekHarfKacisi(char c)
+{
+    switch (c) {
+    case '"':
+    case '\\':
+    case '/':
+        return c;
+    case 'b':
+        return '\b';
+    case 'f':
+        return '\f';
+    case 'n':
+        return '\n';
+    case 'r':
+        return '\r';
+    case 't':
+        return '\t';
+    default:
+        return 0;
+    }
+}
+
 // One field's value as the rules see it.
 struct Ham {
     enum class Tur : quint8 {
@@ -640,8 +649,19 @@ struct Ham {
         Metin, // a JSON string
         Diger, // a number, true, false, an array or an object
     };
+    const char *bas = "";
+    quint32 boyut = 0;
     Tur tur = Tur::Yok;
-    std::string_view metin; // the text form, UTF-8; "" for absent, null and objects
+    // A string kept as sent, with one-letter escapes still in it (only for
+    // the fields that become texts as they are; see qs(Ham) below).
+    bool kacisli = false;
+
+    // The text form, UTF-8; "" for absent, null and objects.
+    std::string_view metin() const
+    {
+        Q_ASSERT(!kacisli);
+        return {bas, boyut};
+    }
     bool dolu() const { return tur == Tur::Metin || tur == Tur::Diger; }
 };
 
@@ -650,9 +670,46 @@ const Ham &ilkDolu(const Ham &a, const Ham &b)
     return a.dolu() ? a : b;
 }
 
+// The text of a field. Strings kept with their one-letter escapes (web
+// addresses with "\/", mostly) are unescaped on the way: ASCII ones
+// straight into the text, others through UTF-8 first.
+QString qs(const Ham &h)
+{
+    if (!h.kacisli)
+        return qs(std::string_view(h.bas, h.boyut));
+    const size_t n = h.boyut;
+    char16_t yerel16[256];
+    if (n <= std::size(yerel16)) {
+        unsigned birlesik = 0;
+        size_t j = 0;
+        for (size_t i = 0; i < n;) {
+            const unsigned char c = static_cast<unsigned char>(h.bas[i]);
+            birlesik |= c;
+            if (c == '\\') {
+                yerel16[j++] = char16_t(tekHarfKacisi(h.bas[i + 1]));
+                i += 2;
+            } else {
+                yerel16[j++] = c;
+                ++i;
+            }
+        }
+        if (birlesik < 0x80)
+            return QString(reinterpret_cast<const QChar *>(yerel16), qsizetype(j));
+    }
+    std::string utf8;
+    utf8.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (h.bas[i] == '\\')
+            utf8 += tekHarfKacisi(h.bas[++i]);
+        else
+            utf8 += h.bas[i];
+    }
+    return qs(std::string_view(utf8));
+}
+
 // One answer being read. The texts handed out point into the body, into
-// the parser's buffer (strings with escapes) or into the reader itself
-// (numbers rewritten, arrays joined): they live as long as the reader.
+// the parser's buffer (strings with other escapes) or into the reader
+// itself (numbers rewritten, arrays joined): they live as long as the reader.
 class Akis
 {
 public:
@@ -730,21 +787,37 @@ public:
 
     // The fields of an object: the value of each key that sira(key) numbers
     // (0 to N-1) is read, every other value checked. With a repeated key the
-    // last one counts, as in the script world the server writes for.
+    // last one counts, as in the script world the server writes for. The
+    // fields in `kacisliOlabilir` (a bit each) may keep their one-letter
+    // escapes: they only ever go through qs(Ham).
     template <size_t N, typename S>
-    std::array<Ham, N> alanlar(od::object &o, S &&sira)
+    void alanlar(od::object &o, S &&sira, quint32 kacisliOlabilir, std::array<Ham, N> &a)
     {
-        std::array<Ham, N> a{};
         for (auto alan : o) {
             tamam(alan.error());
             od::field &f = alan.value_unsafe();
             const int i = sira(anahtar(f));
+            od::value &v = f.value();
+            const std::string_view ham = v.raw_json_token();
+            // Most values are strings without escapes and short integers:
+            // those are taken here, everything else out of line.
+            if (!ham.empty() && ham.front() == '"') {
+                const char *ic = ham.data() + 1;
+                const char *son = tirnakYaDaKacis(ic);
+                if (*son == '"') [[likely]] {
+                    const char *sonraki = ham.data() + ham.size();
+                    if (sonraki < m_son && *sonraki == ':')
+                        hata(simdjson::TAPE_ERROR);
+                    if (i >= 0)
+                        a[size_t(i)] = {ic, quint32(son - ic), Ham::Tur::Metin, false};
+                    continue;
+                }
+            }
             if (i >= 0)
-                oku(f.value(), 3, a[size_t(i)]);
+                oku(v, 3, (kacisliOlabilir >> i) & 1, a[size_t(i)]);
             else
-                gec(f.value(), 3);
+                gec(v, 3);
         }
-        return a;
     }
 
 private:
@@ -759,8 +832,7 @@ private:
     // A root that is a single number, text, true, false or null.
     void kokSkaleri(std::string_view t)
     {
-        while (!t.empty() && jsonBosluk(t.back()))
-            t.remove_suffix(1);
+        t = kirpikJeton(t);
         for (const char *p = t.data() + t.size(); p < m_son; ++p) {
             if (!jsonBosluk(*p))
                 hata(simdjson::TRAILING_CONTENT);
@@ -777,12 +849,8 @@ private:
             return atom(t, "true"sv, simdjson::T_ATOM_ERROR);
         case 'f':
             return atom(t, "false"sv, simdjson::F_ATOM_ERROR);
-        default: {
-            bool tam = false;
-            if (!sayiMi(t, tam))
-                hata(simdjson::NUMBER_ERROR);
-            return;
-        }
+        default:
+            return sayiDenetimi(t);
         }
     }
 
@@ -795,9 +863,8 @@ private:
 
     // A value's bytes as sent: the raw token runs on to the next structural
     // character, blanks included.
-    static std::string_view jeton(od::value &v)
+    static std::string_view kirpikJeton(std::string_view t)
     {
-        std::string_view t = v.raw_json_token();
         while (!t.empty() && jsonBosluk(t.back()))
             t.remove_suffix(1);
         if (t.empty())
@@ -810,6 +877,15 @@ private:
     static std::string_view anahtar(od::field &f)
     {
         const char *bas = f.key().raw();
+#if defined(__SSE2__)
+        // Short keys end inside the first 16 bytes: no second look at the
+        // byte found.
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bas));
+        const unsigned tirnak = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('"'))));
+        const unsigned kacis = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))));
+        if (tirnak != 0 && (kacis & (tirnak ^ (tirnak - 1))) == 0)
+            return {bas, size_t(std::countr_zero(tirnak))};
+#endif
         const char *s = tirnakYaDaKacis(bas);
         if (*s == '"')
             return {bas, size_t(s - bas)};
@@ -818,24 +894,43 @@ private:
         return k;
     }
 
-    // A string's text: its own bytes when it has no escape, else unescaped
-    // (and checked) by the parser.
-    // The string is always taken off the iterator: one left for it to skip
-    // would be taken for a key if a colon followed, which is not valid JSON
-    // where a value stands.
-    static std::string_view metin(od::value &v, std::string_view t)
+    // A string, checked. Its text is its own bytes when it has no escape;
+    // with one-letter escapes only, the bytes as sent if the caller takes
+    // them (kacisliOlabilir); else what the parser unescapes. A string the
+    // iterator passes over while a colon follows it would be taken for a key,
+    // which is not valid JSON where a value stands.
+    Q_NEVER_INLINE void metin(od::value &v, std::string_view t, bool kacisliOlabilir, Ham &h)
     {
-        if (t.size() < 2 || t.back() != '"')
-            hata(simdjson::STRING_ERROR);
-        const std::string_view ic = t.substr(1, t.size() - 2);
-        if (tirnakYaDaKacis(ic.data()) == ic.data() + ic.size()) {
-            od::raw_json_string r;
-            tamam(v.get_raw_json_string().get(r));
-            return ic;
+        const char *ic = t.data() + 1;
+        const char *p = tirnakYaDaKacis(ic);
+        bool kacisli = false;
+        while (*p == '\\') {
+            if (!tekHarfKacisi(p[1])) {
+                std::string_view s;
+                tamam(v.get_string().get(s));
+                h = {s.data(), quint32(s.size()), Ham::Tur::Metin, false};
+                return;
+            }
+            kacisli = true;
+            p = tirnakYaDaKacis(p + 2);
         }
-        std::string_view s;
-        tamam(v.get_string().get(s));
-        return s;
+        if (kacisli && !kacisliOlabilir) {
+            std::string_view s;
+            tamam(v.get_string().get(s));
+            h = {s.data(), quint32(s.size()), Ham::Tur::Metin, false};
+            return;
+        }
+        const char *sonraki = t.data() + t.size();
+        if (sonraki < m_son && *sonraki == ':')
+            hata(simdjson::TAPE_ERROR);
+        h = {ic, quint32(p - ic), Ham::Tur::Metin, kacisli};
+    }
+
+    static void sayiDenetimi(std::string_view t)
+    {
+        bool tam = false;
+        if (!sayiMi(t, tam))
+            hata(simdjson::NUMBER_ERROR);
     }
 
     // A number's text form as a script writes it: integers keep the digits
@@ -863,37 +958,43 @@ private:
             hata(e);
     }
 
-    void oku(od::value &v, int d, Ham &h)
+    static Ham duz(std::string_view s, Ham::Tur tur = Ham::Tur::Diger)
     {
-        const std::string_view t = jeton(v);
-        switch (t.front()) {
+        return {s.data(), quint32(s.size()), tur, false};
+    }
+
+    Q_NEVER_INLINE void oku(od::value &v, int d, bool kacisliOlabilir, Ham &h)
+    {
+        const std::string_view ham = v.raw_json_token();
+        if (ham.empty())
+            hata(simdjson::TAPE_ERROR);
+        switch (ham.front()) {
         case '"':
-            h = {Ham::Tur::Metin, metin(v, t)};
-            return;
+            return metin(v, ham, kacisliOlabilir, h);
         case 'n':
-            atom(t, "null"sv, simdjson::N_ATOM_ERROR);
-            h = {Ham::Tur::Bos, {}};
+            atom(kirpikJeton(ham), "null"sv, simdjson::N_ATOM_ERROR);
+            h = duz({}, Ham::Tur::Bos);
             return;
         case 't':
-            atom(t, "true"sv, simdjson::T_ATOM_ERROR);
-            h = {Ham::Tur::Diger, "true"sv};
+            atom(kirpikJeton(ham), "true"sv, simdjson::T_ATOM_ERROR);
+            h = duz("true"sv);
             return;
         case 'f':
-            atom(t, "false"sv, simdjson::F_ATOM_ERROR);
-            h = {Ham::Tur::Diger, "false"sv};
+            atom(kirpikJeton(ham), "false"sv, simdjson::F_ATOM_ERROR);
+            h = duz("false"sv);
             return;
         case '[': {
             std::string s;
             diziMetni(v, d, s);
-            h = {Ham::Tur::Diger, sakla(std::move(s))};
+            h = duz(sakla(std::move(s)));
             return;
         }
         case '{':
             gec(v, d);
-            h = {Ham::Tur::Diger, {}};
+            h = duz({});
             return;
         default:
-            h = {Ham::Tur::Diger, sayi(t)};
+            h = duz(sayi(kirpikJeton(ham)));
             return;
         }
     }
@@ -911,21 +1012,23 @@ private:
             if (!ilk)
                 out += ',';
             ilk = false;
-            if (jeton(x).front() == '[') {
+            if (x.raw_json_token().front() == '[') {
                 diziMetni(x, d + 1, out);
             } else {
                 Ham h;
-                oku(x, d + 1, h);
-                out += h.metin;
+                oku(x, d + 1, false, h);
+                out += h.metin();
             }
         }
     }
 
     // Checks a value nothing keeps.
-    void gec(od::value &v, int d)
+    Q_NEVER_INLINE void gec(od::value &v, int d)
     {
-        const std::string_view t = jeton(v);
-        switch (t.front()) {
+        const std::string_view ham = v.raw_json_token();
+        if (ham.empty())
+            hata(simdjson::TAPE_ERROR);
+        switch (ham.front()) {
         case '[': {
             derinlik(d);
             od::array dizi;
@@ -948,22 +1051,19 @@ private:
             }
             return;
         }
-        case '"':
-            metin(v, t);
-            return;
-        case 'n':
-        case 't':
-        case 'f': {
+        case '"': {
             Ham h;
-            oku(v, d, h);
+            metin(v, ham, true, h);
             return;
         }
-        default: {
-            bool tam = false;
-            if (!sayiMi(t, tam))
-                hata(simdjson::NUMBER_ERROR);
-            return;
-        }
+        case 'n':
+            return atom(kirpikJeton(ham), "null"sv, simdjson::N_ATOM_ERROR);
+        case 't':
+            return atom(kirpikJeton(ham), "true"sv, simdjson::T_ATOM_ERROR);
+        case 'f':
+            return atom(kirpikJeton(ham), "false"sv, simdjson::F_ATOM_ERROR);
+        default:
+            return sayiDenetimi(kirpikJeton(ham));
         }
     }
 
@@ -993,8 +1093,10 @@ enum AfisAlani {
     AfisAlanSayisi
 };
 using AfisAlanlari = std::array<Ham, AfisAlanSayisi>;
+// The fields that only ever become texts as they are.
+constexpr quint32 afisKacisli = 1u << StreamId | 1u << SeriesId | 1u << Name | 1u << StreamIcon | 1u << Cover;
 
-int afisAnahtari(std::string_view k)
+inline int afisAnahtari(std::string_view k)
 {
     switch (k.size()) {
     case 4:
@@ -1021,14 +1123,14 @@ Afis afisKur(const AfisAlanlari &a, AfisTuru tur, bool yeni, Havuz &havuz, Havuz
 {
     const bool dizi = tur == AfisTuru::Dizi;
     Afis f;
-    f.id = qs(a[dizi ? SeriesId : StreamId].metin);
-    f.ad = yeni ? qs(a[Name].metin) : kirp(qs(a[Name].metin));
-    f.resim = qs(a[dizi ? Cover : StreamIcon].metin);
-    f.puan = puanHavuzu.al(a[Rating].metin, [](std::string_view p) { return puan(p); });
-    f.katId = havuz.al(a[CategoryId].metin);
-    f.uzanti = (dizi && !yeni) ? bosMetin() : havuz.al(a[ContainerExtension].metin);
+    f.id = qs(a[dizi ? SeriesId : StreamId]);
+    f.ad = yeni ? qs(a[Name]) : kirp(qs(a[Name]));
+    f.resim = qs(a[dizi ? Cover : StreamIcon]);
+    f.puan = puanHavuzu.al(a[Rating].metin(), [](std::string_view p) { return puan(p); });
+    f.katId = havuz.al(a[CategoryId].metin());
+    f.uzanti = (dizi && !yeni) ? bosMetin() : havuz.al(a[ContainerExtension].metin());
     const Ham &tarih = yeni ? ilkDolu(a[Added], a[LastModified]) : a[dizi ? LastModified : Added];
-    f.eklenme = tamsayi(tarih.metin).value_or(0);
+    f.eklenme = tamsayi(tarih.metin()).value_or(0);
     f.dizi = dizi;
     return f;
 }
@@ -1040,7 +1142,9 @@ QList<Afis> afisler(const QByteArray &govde, AfisTuru tur)
     Havuz havuz, puanHavuzu;
     akis.herNesne(
         [&](od::object &o) {
-            liste.append(afisKur(akis.alanlar<AfisAlanSayisi>(o, afisAnahtari), tur, false, havuz, puanHavuzu));
+            AfisAlanlari a;
+            akis.alanlar(o, [](std::string_view k) { return afisAnahtari(k); }, afisKacisli, a);
+            liste.append(afisKur(a, tur, false, havuz, puanHavuzu));
         },
         [&](qsizetype n) { liste.reserve(n); });
     return liste;
@@ -1240,10 +1344,11 @@ QList<Kategori> kategoriler(const QByteArray &govde)
     QList<Kategori> liste;
     akis.herNesne(
         [&](od::object &o) {
-            const auto a = akis.alanlar<2>(o, [](std::string_view k) {
-                return esit(k, "category_id") ? 0 : esit(k, "category_name") ? 1 : -1;
-            });
-            liste.append(Kategori{qs(a[0].metin), qs(a[1].metin)});
+            std::array<Ham, 2> a;
+            akis.alanlar(
+                o, [](std::string_view k) { return esit(k, "category_id") ? 0 : esit(k, "category_name") ? 1 : -1; },
+                0b11, a);
+            liste.append(Kategori{qs(a[0]), qs(a[1])});
         },
         [&](qsizetype n) { liste.reserve(n); });
     return liste;
@@ -1274,14 +1379,15 @@ QList<Kanal> kanallar(const QByteArray &govde)
     };
     akis.herNesne(
         [&](od::object &o) {
-            const auto a = akis.alanlar<Sayi>(o, sira);
+            std::array<Ham, Sayi> a;
+            akis.alanlar(o, sira, 1u << StreamId | 1u << Name | 1u << Icon | 1u << EpgId, a);
             Kanal k;
-            k.sid = qs(a[StreamId].metin);
-            k.ad = kirp(qs(a[Name].metin));
-            k.logo = qs(a[Icon].metin);
-            k.katId = havuz.al(a[Kategori].metin);
-            k.epgId = qs(a[EpgId].metin);
-            k.radyo = a[Tur].tur == Ham::Tur::Metin && a[Tur].metin == "radio_streams"sv;
+            k.sid = qs(a[StreamId]);
+            k.ad = kirp(qs(a[Name]));
+            k.logo = qs(a[Icon]);
+            k.katId = havuz.al(a[Kategori].metin());
+            k.epgId = qs(a[EpgId]);
+            k.radyo = a[Tur].tur == Ham::Tur::Metin && a[Tur].metin() == "radio_streams"sv;
             liste.append(std::move(k));
         },
         [&](qsizetype n) { liste.reserve(n); });
@@ -1316,8 +1422,9 @@ QList<Afis> sonlar(const QByteArray &govde, bool dizi, qsizetype adet)
     qsizetype sira = 0;
     akis.herNesne(
         [&](od::object &o) {
-            Aday a{0, sira++, akis.alanlar<AfisAlanSayisi>(o, afisAnahtari)};
-            a.eklenme = tamsayi(ilkDolu(a.alanlar[Added], a.alanlar[LastModified]).metin).value_or(0);
+            Aday a{0, sira++, {}};
+            akis.alanlar(o, [](std::string_view k) { return afisAnahtari(k); }, afisKacisli, a.alanlar);
+            a.eklenme = tamsayi(ilkDolu(a.alanlar[Added], a.alanlar[LastModified]).metin()).value_or(0);
             if (enIyiler.size() < n) {
                 enIyiler.push_back(a);
                 std::push_heap(enIyiler.begin(), enIyiler.end(), once);
@@ -1455,6 +1562,15 @@ std::optional<QHash<QString, QList<Program>>> panelProgramlari(const QByteArray 
 
 std::optional<qint64> tamsayi(std::string_view s)
 {
+    // Most are plain digits (dates, ids): read them at once.
+    if (!s.empty() && s.size() <= 18) {
+        qint64 n = 0;
+        size_t i = 0;
+        for (; i < s.size() && asciiRakam(s[i]); ++i)
+            n = n * 10 + (s[i] - '0');
+        if (i == s.size())
+            return n;
+    }
     s = asciiKirp(s);
     bool eksi = false;
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
