@@ -217,7 +217,46 @@ QString qs(std::string_view s)
     // lead byte and nothing else.
     qsizetype j = 0;
     unsigned bozuk = 0, oncekiBas = 0;
-    for (i = 0; i + 1 < n; ++i) {
+    i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time while a byte follows them: the letters of
+    // every position are worked out together, then the continuation bytes'
+    // positions are dropped.
+    if (n >= 17) {
+        const __m128i ustIki = _mm_set1_epi8(char(0xC0));
+        const __m128i devamDeseni = _mm_set1_epi8(char(0x80));
+        const __m128i sifir = _mm_setzero_si128();
+        bozuk |= unsigned((p[0] & 0xC0) == 0x80);
+        for (; i + 17 <= n; i += 16) {
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i + 1));
+            const __m128i basC = _mm_cmpeq_epi8(_mm_and_si128(c, ustIki), ustIki);
+            const __m128i devamC = _mm_cmpeq_epi8(_mm_and_si128(c, ustIki), devamDeseni);
+            const __m128i devamD = _mm_cmpeq_epi8(_mm_and_si128(d, ustIki), devamDeseni);
+            // A continuation byte right after each lead byte, and C0/C1 are
+            // never leads.
+            const __m128i fazla = _mm_cmpeq_epi8(_mm_and_si128(c, _mm_set1_epi8(char(0xFE))), ustIki);
+            bozuk |= unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_xor_si128(basC, devamD), fazla)));
+            alignas(16) char16_t harf[16];
+            for (int yari = 0; yari < 2; ++yari) {
+                const __m128i c16 = yari ? _mm_unpackhi_epi8(c, sifir) : _mm_unpacklo_epi8(c, sifir);
+                const __m128i d16 = yari ? _mm_unpackhi_epi8(d, sifir) : _mm_unpacklo_epi8(d, sifir);
+                const __m128i bas16 = yari ? _mm_unpackhi_epi8(basC, basC) : _mm_unpacklo_epi8(basC, basC);
+                const __m128i iki = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(c16, _mm_set1_epi16(0x1F)), 6),
+                                                 _mm_and_si128(d16, _mm_set1_epi16(0x3F)));
+                const __m128i harf16 = _mm_or_si128(_mm_and_si128(bas16, iki), _mm_andnot_si128(bas16, c16));
+                _mm_store_si128(reinterpret_cast<__m128i *>(harf + 8 * yari), harf16);
+            }
+            const unsigned kalan = ~unsigned(_mm_movemask_epi8(devamC)) & 0xFFFFu;
+            for (int k = 0; k < 16; ++k) {
+                h[j] = harf[k];
+                j += qsizetype((kalan >> k) & 1u);
+            }
+        }
+        oncekiBas = unsigned(p[i - 1] >= 0xC0);
+    }
+#endif
+    for (; i + 1 < n; ++i) {
         const unsigned c = p[i], d = p[i + 1];
         const unsigned bas = unsigned(c >= 0xC0), devam = unsigned((c & 0xC0) == 0x80);
         bozuk |= (devam ^ oncekiBas) | unsigned((c & 0xFE) == 0xC0);
