@@ -182,7 +182,7 @@ QString kirp(QString s)
 // and names in Latin letters with some two-byte letters (Turkish, most
 // European languages), decoded here without a branch per letter; anything
 // else, and anything malformed, goes to the general converter.
-QString qs(std::string_view s)
+QString qs(std::string_view s, bool dolgulu = false)
 {
     const qsizetype n = qsizetype(s.size());
     if (n == 0)
@@ -205,11 +205,12 @@ QString qs(std::string_view s)
         ucBayt |= unsigned(p[i] >= 0xE0);
     if (ucBayt)
         return QString::fromUtf8(s.data(), n);
-    char16_t yerel[256];
+    // Room for a block of 16 written past the last letter.
+    char16_t yerel[256 + 16];
     std::unique_ptr<char16_t[]> buyuk;
     char16_t *h = yerel;
-    if (n > qsizetype(std::size(yerel))) {
-        buyuk.reset(new char16_t[size_t(n)]);
+    if (n > 256) {
+        buyuk.reset(new char16_t[size_t(n) + 16]);
         h = buyuk.get();
     }
     // Every byte gives its letter (a lead byte with the next one), and
@@ -219,24 +220,32 @@ QString qs(std::string_view s)
     unsigned bozuk = 0, oncekiBas = 0;
     i = 0;
 #if defined(__SSE2__)
-    // Sixteen bytes at a time while a byte follows them: the letters of
-    // every position are worked out together, then the continuation bytes'
-    // positions are dropped.
-    if (n >= 17) {
+    // Sixteen bytes at a time: the letters of every position are worked out
+    // together, then the continuation bytes' positions are dropped. Each
+    // block reads the byte after it too, so without padding behind the text
+    // the last bytes go one by one below; with padding the last block is
+    // cut to the text.
+    if (dolgulu || n >= 17) {
         const __m128i ustIki = _mm_set1_epi8(char(0xC0));
         const __m128i devamDeseni = _mm_set1_epi8(char(0x80));
         const __m128i sifir = _mm_setzero_si128();
         bozuk |= unsigned((p[0] & 0xC0) == 0x80);
-        for (; i + 17 <= n; i += 16) {
+        const qsizetype blokSonu = dolgulu ? n : n - 16;
+        for (; i < blokSonu; i += 16) {
             const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
             const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i + 1));
             const __m128i basC = _mm_cmpeq_epi8(_mm_and_si128(c, ustIki), ustIki);
             const __m128i devamC = _mm_cmpeq_epi8(_mm_and_si128(c, ustIki), devamDeseni);
             const __m128i devamD = _mm_cmpeq_epi8(_mm_and_si128(d, ustIki), devamDeseni);
             // A continuation byte right after each lead byte, and C0/C1 are
-            // never leads.
+            // never leads. Only positions inside the text count; a lead byte
+            // as the very last byte is caught below.
             const __m128i fazla = _mm_cmpeq_epi8(_mm_and_si128(c, _mm_set1_epi8(char(0xFE))), ustIki);
-            bozuk |= unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_xor_si128(basC, devamD), fazla)));
+            const qsizetype burada = n - i; // bytes of the text in this block
+            const unsigned icinde = burada >= 16 ? 0xFFFFu : (1u << burada) - 1;
+            const unsigned ciftler = burada > 16 ? 0xFFFFu : (1u << (burada - 1)) - 1;
+            bozuk |= (unsigned(_mm_movemask_epi8(_mm_xor_si128(basC, devamD))) & ciftler)
+                | (unsigned(_mm_movemask_epi8(fazla)) & icinde);
             alignas(16) char16_t harf[16];
             for (int yari = 0; yari < 2; ++yari) {
                 const __m128i c16 = yari ? _mm_unpackhi_epi8(c, sifir) : _mm_unpacklo_epi8(c, sifir);
@@ -247,11 +256,16 @@ QString qs(std::string_view s)
                 const __m128i harf16 = _mm_or_si128(_mm_and_si128(bas16, iki), _mm_andnot_si128(bas16, c16));
                 _mm_store_si128(reinterpret_cast<__m128i *>(harf + 8 * yari), harf16);
             }
-            const unsigned kalan = ~unsigned(_mm_movemask_epi8(devamC)) & 0xFFFFu;
+            const unsigned kalan = ~unsigned(_mm_movemask_epi8(devamC)) & icinde;
             for (int k = 0; k < 16; ++k) {
                 h[j] = harf[k];
                 j += qsizetype((kalan >> k) & 1u);
             }
+        }
+        if (i >= n) {
+            if (p[n - 1] >= 0xC0 || bozuk)
+                return QString::fromUtf8(s.data(), n);
+            return QString(reinterpret_cast<const QChar *>(h), j);
         }
         oncekiBas = unsigned(p[i - 1] >= 0xC0);
     }
@@ -450,6 +464,16 @@ void herNesne(dom::element kok, F &&f)
     }
 }
 
+// Short byte runs compared in line (no library call for a few bytes).
+bool esitBaytlar(const char *a, std::string_view b)
+{
+    for (size_t i = 0; i < b.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
 // Repeated short texts (category ids, extensions, ratings) share one QString
 // per answer instead of one allocation per item: an open-addressing table of
 // the short texts seen, which grows while it is small and past that only
@@ -483,11 +507,14 @@ public:
                 ++m_sayi;
                 return y.deger;
             }
-            if (y.uzunluk == s.size() && (s.empty() || std::memcmp(y.anahtar, s.data(), s.size()) == 0))
+            if (y.uzunluk == s.size() && esitBaytlar(y.anahtar, s))
                 return y.deger;
         }
     }
-    QString al(std::string_view s) { return al(s, qs); }
+    QString al(std::string_view s)
+    {
+        return al(s, [](std::string_view x) { return qs(x); });
+    }
 
 private:
     static constexpr quint8 bosYuva = 0xFF;
@@ -714,8 +741,10 @@ const Ham &ilkDolu(const Ham &a, const Ham &b)
 // straight into the text, others through UTF-8 first.
 QString qs(const Ham &h)
 {
+    // A string's own bytes lie in the body or the parser's buffer, both
+    // with padding behind them.
     if (!h.kacisli)
-        return qs(std::string_view(h.bas, h.boyut));
+        return qs(std::string_view(h.bas, h.boyut), h.tur == Ham::Tur::Metin);
     const size_t n = h.boyut;
     char16_t yerel16[256];
     if (n <= std::size(yerel16)) {
@@ -1157,11 +1186,11 @@ inline int afisAnahtari(std::string_view k)
     }
 }
 
-// An `Afis` by the full lists' rules, or by the newest lists' (`yeni`).
-Afis afisKur(const AfisAlanlari &a, AfisTuru tur, bool yeni, Havuz &havuz, Havuz &puanHavuzu)
+// An `Afis` by the full lists' rules, or by the newest lists' (`yeni`),
+// filled in place (a fresh record at the end of its list).
+void afisKur(Afis &f, const AfisAlanlari &a, AfisTuru tur, bool yeni, Havuz &havuz, Havuz &puanHavuzu)
 {
     const bool dizi = tur == AfisTuru::Dizi;
-    Afis f;
     f.id = qs(a[dizi ? SeriesId : StreamId]);
     f.ad = yeni ? qs(a[Name]) : kirp(qs(a[Name]));
     f.resim = qs(a[dizi ? Cover : StreamIcon]);
@@ -1171,7 +1200,6 @@ Afis afisKur(const AfisAlanlari &a, AfisTuru tur, bool yeni, Havuz &havuz, Havuz
     const Ham &tarih = yeni ? ilkDolu(a[Added], a[LastModified]) : a[dizi ? LastModified : Added];
     f.eklenme = tamsayi(tarih.metin()).value_or(0);
     f.dizi = dizi;
-    return f;
 }
 
 QList<Afis> afisler(const QByteArray &govde, AfisTuru tur)
@@ -1183,7 +1211,7 @@ QList<Afis> afisler(const QByteArray &govde, AfisTuru tur)
         [&](od::object &o) {
             AfisAlanlari a;
             akis.alanlar(o, [](std::string_view k) { return afisAnahtari(k); }, afisKacisli, a);
-            liste.append(afisKur(a, tur, false, havuz, puanHavuzu));
+            afisKur(liste.emplaceBack(), a, tur, false, havuz, puanHavuzu);
         },
         [&](qsizetype n) { liste.reserve(n); });
     return liste;
@@ -1420,14 +1448,13 @@ QList<Kanal> kanallar(const QByteArray &govde)
         [&](od::object &o) {
             std::array<Ham, Sayi> a;
             akis.alanlar(o, sira, 1u << StreamId | 1u << Name | 1u << Icon | 1u << EpgId, a);
-            Kanal k;
+            Kanal &k = liste.emplaceBack();
             k.sid = qs(a[StreamId]);
             k.ad = kirp(qs(a[Name]));
             k.logo = qs(a[Icon]);
             k.katId = havuz.al(a[Kategori].metin());
             k.epgId = qs(a[EpgId]);
             k.radyo = a[Tur].tur == Ham::Tur::Metin && a[Tur].metin() == "radio_streams"sv;
-            liste.append(std::move(k));
         },
         [&](qsizetype n) { liste.reserve(n); });
     return liste;
@@ -1479,7 +1506,7 @@ QList<Afis> sonlar(const QByteArray &govde, bool dizi, qsizetype adet)
     liste.reserve(qsizetype(enIyiler.size()));
     Havuz havuz, puanHavuzu;
     for (const Aday &a : enIyiler)
-        liste.append(afisKur(a.alanlar, dizi ? AfisTuru::Dizi : AfisTuru::Film, true, havuz, puanHavuzu));
+        afisKur(liste.emplaceBack(), a.alanlar, dizi ? AfisTuru::Dizi : AfisTuru::Film, true, havuz, puanHavuzu);
     return liste;
 }
 
