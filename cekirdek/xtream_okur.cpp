@@ -881,6 +881,15 @@ public:
                     continue;
                 }
             }
+            if (!ham.empty() && (rakam(ham.front()) || ham.front() == '-')) {
+                const std::string_view t = kirpikJeton(ham);
+                bool tam = false;
+                if (!sayiMi(t, tam))
+                    hata(simdjson::NUMBER_ERROR);
+                if (i >= 0)
+                    a[size_t(i)] = duz(tam && t != "-0"sv ? t : sayi(t));
+                continue;
+            }
             if (i >= 0)
                 oku(v, 3, (kacisliOlabilir >> i) & 1, a[size_t(i)]);
             else
