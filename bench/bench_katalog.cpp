@@ -4,7 +4,9 @@
 // reach. Each pipeline benchmark reports
 //   bytes_per_second  throughput of bytes to records
 //   ciplak_MBps       the bare parse of the same bytes, timed in the same run
-//   oran              pipeline throughput / bare parse throughput
+//   oran              pipeline throughput / bare parse throughput (freeing
+//                     the records counts on neither side)
+//   oran_silmeli      the same with the records' freeing counted in
 //   tepe_MB           peak resident memory of one run above what was resident
 //                     before it (records, parser tape, temporaries)
 //   kayit_MB          heap held by the finished records
@@ -226,7 +228,18 @@ void hatti(benchmark::State &state, F &&oku)
         if (p.parse(b.constData(), size_t(b.size()), false).get(e))
             std::abort();
     });
-    const double hat = enKisa([&] { benchmark::DoNotOptimize(oku(b)); });
+    // Reading only, as in the loop below: the bare parse keeps its tape in
+    // the parser and frees nothing either.
+    double hat = 1e9, silmeli = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        const double bas = cpuSaniye();
+        auto liste = oku(b);
+        const double sure = cpuSaniye() - bas;
+        benchmark::DoNotOptimize(liste);
+        liste = {};
+        hat = std::min(hat, sure);
+        silmeli = std::min(silmeli, cpuSaniye() - bas);
+    }
     for (auto _ : state) {
         auto liste = oku(b);
         benchmark::DoNotOptimize(liste);
@@ -241,6 +254,7 @@ void hatti(benchmark::State &state, F &&oku)
     state.counters["ciplak_MBps"] = mb / ciplak;
     state.counters["hat_MBps"] = mb / hat;
     state.counters["oran"] = ciplak / hat;
+    state.counters["oran_silmeli"] = ciplak / silmeli;
     state.counters["tepe_MB"] = tepe;
     state.counters["kayit_MB"] = tutulan;
 }

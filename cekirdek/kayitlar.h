@@ -6,13 +6,16 @@
 #include <QString>
 
 // Catalogue records built from the stream server's answers. Plain values;
-// no text is ever null: missing data is the empty text.
+// no text is ever null: missing data is the empty text. The list records
+// hold only implicitly shared texts and plain numbers, so a list of tens of
+// thousands grows by moving its memory block instead of every record.
 
 struct Kategori {
     QString id;
     QString ad;
     friend bool operator==(const Kategori &, const Kategori &) = default;
 };
+Q_DECLARE_TYPEINFO(Kategori, Q_RELOCATABLE_TYPE);
 
 // A live channel or a radio station.
 struct Kanal {
@@ -24,6 +27,7 @@ struct Kanal {
     bool radyo = false;
     friend bool operator==(const Kanal &, const Kanal &) = default;
 };
+Q_DECLARE_TYPEINFO(Kanal, Q_RELOCATABLE_TYPE);
 
 // One movie or series in a list.
 struct Afis {
@@ -37,6 +41,7 @@ struct Afis {
     bool dizi = false;
     friend bool operator==(const Afis &, const Afis &) = default;
 };
+Q_DECLARE_TYPEINFO(Afis, Q_RELOCATABLE_TYPE);
 
 // Details of a movie or a series.
 struct Bilgi {

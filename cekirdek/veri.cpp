@@ -98,11 +98,23 @@ QCoro::Task<> Veri::yukle(Json::Deger giris)
     if (*ilkHata)
         std::rethrow_exception(*ilkHata);
 
-    // Moved, not copied: tens of thousands of records on the UI thread.
-    QList<Kanal> tv, radyo;
-    tv.reserve(kanallar->size());
-    for (Kanal &k : *kanallar)
-        (k.radyo ? radyo : tv).append(std::move(k));
+    // Split in place, on the UI thread: the TV channels stay in the block
+    // the reader filled, closed up in their order, and only the few radio
+    // stations move to a list of their own. A second block for tens of
+    // thousands of channels would be thousands of fresh pages touched here.
+    QList<Kanal> tv = std::move(*kanallar), radyo;
+    Kanal *kanal = tv.data();
+    qsizetype kalan = 0;
+    for (qsizetype i = 0; i < tv.size(); ++i) {
+        if (kanal[i].radyo) {
+            radyo.append(std::move(kanal[i]));
+        } else {
+            if (kalan != i)
+                kanal[kalan] = std::move(kanal[i]);
+            ++kalan;
+        }
+    }
+    tv.resize(kalan);
     m_istemci = std::move(x);
     m_kategoriler = std::move(*kategoriler);
     m_kanallar = std::move(tv);

@@ -55,7 +55,9 @@ auto oku(QByteArray govde, F okur) -> QCoro::Task<decltype(okur(govde))>
     if (govde.size() < isParcacigiSiniri)
         s = calistir(govde, okur);
     else
-        s = co_await QtConcurrent::run(calistir, govde, okur);
+        // The body goes with the task, so that its tens of megabytes are
+        // freed on the pool thread too, not here when this frame ends.
+        s = co_await QtConcurrent::run(calistir, std::move(govde), okur);
     if (!s.tamam)
         throw Ag::AgHatasi(Ag::AgHatasi::Tur::Bicim, QString::fromStdString(s.hata));
     co_return std::move(s.deger);

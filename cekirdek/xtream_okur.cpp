@@ -6,18 +6,26 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <bit>
 #include <array>
 #include <charconv>
 #include <cctype>
 #include <cmath>
 #include <cstring>
 #include <climits>
+#include <deque>
 #include <memory>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 using namespace Qt::StringLiterals;
 using namespace std::string_view_literals;
 
 namespace dom = simdjson::dom;
+namespace od = simdjson::ondemand;
 
 namespace XtreamOkur {
 
@@ -143,6 +151,16 @@ constexpr bool bosluk(char16_t c)
         || c == 0x205F || c == 0x3000 || c == 0xFEFF;
 }
 
+// The empty text as the records hold it: never null, and shared, so a
+// missing value costs no allocation.
+const QString &bosMetin()
+{
+    static const QString bos = u""_s;
+    return bos;
+}
+
+// Trims in place: no copy when nothing is cut, and none when something is
+// (the text's own block is kept).
 QString kirp(QString s)
 {
     qsizetype bas = 0, son = s.size();
@@ -152,12 +170,123 @@ QString kirp(QString s)
         --son;
     if (bas == 0 && son == s.size())
         return s;
-    return s.mid(bas, son - bas);
+    if (bas == son)
+        return bosMetin();
+    s.truncate(son);
+    s.remove(0, bas);
+    return s;
 }
 
-QString qs(std::string_view s)
+// UTF-8 to a QString of exactly the right size. A catalogue is mostly
+// short ASCII texts (ids, addresses, extensions, digits), widened at once,
+// and names in Latin letters with some two-byte letters (Turkish, most
+// European languages), decoded here without a branch per letter; anything
+// else, and anything malformed, goes to the general converter.
+QString qs(std::string_view s, bool dolgulu = false)
 {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+    const qsizetype n = qsizetype(s.size());
+    if (n == 0)
+        return bosMetin();
+    const auto *p = reinterpret_cast<const unsigned char *>(s.data());
+    quint64 birlesik = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 x;
+        std::memcpy(&x, p + i, 8);
+        birlesik |= x;
+    }
+    for (; i < n; ++i)
+        birlesik |= p[i];
+    if ((birlesik & 0x8080808080808080ull) == 0)
+        return QString::fromLatin1(s.data(), n);
+
+    unsigned ucBayt = 0;
+    for (i = 0; i < n; ++i)
+        ucBayt |= unsigned(p[i] >= 0xE0);
+    if (ucBayt)
+        return QString::fromUtf8(s.data(), n);
+    // Room for a block of 16 written past the last letter.
+    char16_t yerel[256 + 16];
+    std::unique_ptr<char16_t[]> buyuk;
+    char16_t *h = yerel;
+    if (n > 256) {
+        buyuk.reset(new char16_t[size_t(n) + 16]);
+        h = buyuk.get();
+    }
+    // Every byte gives its letter (a lead byte with the next one), and
+    // continuation bytes give none; a continuation byte must follow each
+    // lead byte and nothing else.
+    qsizetype j = 0;
+    unsigned bozuk = 0, oncekiBas = 0;
+    i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: the letters of every position are worked out
+    // together, then the continuation bytes' positions are dropped. Each
+    // block reads the byte after it too, so without padding behind the text
+    // the last bytes go one by one below; with padding the last block is
+    // cut to the text.
+    if (dolgulu || n >= 17) {
+        const __m128i ustIki = _mm_set1_epi8(char(0xC0));
+        const __m128i devamDeseni = _mm_set1_epi8(char(0x80));
+        const __m128i sifir = _mm_setzero_si128();
+        bozuk |= unsigned((p[0] & 0xC0) == 0x80);
+        const qsizetype blokSonu = dolgulu ? n : n - 16;
+        for (; i < blokSonu; i += 16) {
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i + 1));
+            const __m128i basC = _mm_cmpeq_epi8(_mm_and_si128(c, ustIki), ustIki);
+            const __m128i devamC = _mm_cmpeq_epi8(_mm_and_si128(c, ustIki), devamDeseni);
+            const __m128i devamD = _mm_cmpeq_epi8(_mm_and_si128(d, ustIki), devamDeseni);
+            // A continuation byte right after each lead byte, and C0/C1 are
+            // never leads. Only positions inside the text count; a lead byte
+            // as the very last byte is caught below.
+            const __m128i fazla = _mm_cmpeq_epi8(_mm_and_si128(c, _mm_set1_epi8(char(0xFE))), ustIki);
+            const qsizetype burada = n - i; // bytes of the text in this block
+            const unsigned icinde = burada >= 16 ? 0xFFFFu : (1u << burada) - 1;
+            const unsigned ciftler = burada > 16 ? 0xFFFFu : (1u << (burada - 1)) - 1;
+            bozuk |= (unsigned(_mm_movemask_epi8(_mm_xor_si128(basC, devamD))) & ciftler)
+                | (unsigned(_mm_movemask_epi8(fazla)) & icinde);
+            alignas(16) char16_t harf[16];
+            for (int yari = 0; yari < 2; ++yari) {
+                const __m128i c16 = yari ? _mm_unpackhi_epi8(c, sifir) : _mm_unpacklo_epi8(c, sifir);
+                const __m128i d16 = yari ? _mm_unpackhi_epi8(d, sifir) : _mm_unpacklo_epi8(d, sifir);
+                const __m128i bas16 = yari ? _mm_unpackhi_epi8(basC, basC) : _mm_unpacklo_epi8(basC, basC);
+                const __m128i iki = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(c16, _mm_set1_epi16(0x1F)), 6),
+                                                 _mm_and_si128(d16, _mm_set1_epi16(0x3F)));
+                const __m128i harf16 = _mm_or_si128(_mm_and_si128(bas16, iki), _mm_andnot_si128(bas16, c16));
+                _mm_store_si128(reinterpret_cast<__m128i *>(harf + 8 * yari), harf16);
+            }
+            const unsigned kalan = ~unsigned(_mm_movemask_epi8(devamC)) & icinde;
+            for (int k = 0; k < 16; ++k) {
+                h[j] = harf[k];
+                j += qsizetype((kalan >> k) & 1u);
+            }
+        }
+        if (i >= n) {
+            if (p[n - 1] >= 0xC0 || bozuk)
+                return QString::fromUtf8(s.data(), n);
+            return QString(reinterpret_cast<const QChar *>(h), j);
+        }
+        oncekiBas = unsigned(p[i - 1] >= 0xC0);
+    }
+#endif
+    for (; i + 1 < n; ++i) {
+        const unsigned c = p[i], d = p[i + 1];
+        const unsigned bas = unsigned(c >= 0xC0), devam = unsigned((c & 0xC0) == 0x80);
+        bozuk |= (devam ^ oncekiBas) | unsigned((c & 0xFE) == 0xC0);
+        oncekiBas = bas;
+        const unsigned maske = 0u - bas;
+        h[j] = char16_t(((((c & 0x1F) << 6) | (d & 0x3F)) & maske) | (c & ~maske));
+        j += qsizetype(1 - devam);
+    }
+    const unsigned c = p[n - 1];
+    const unsigned devam = unsigned((c & 0xC0) == 0x80);
+    bozuk |= unsigned(c >= 0xC0) | (devam ^ oncekiBas);
+    if (bozuk)
+        return QString::fromUtf8(s.data(), n);
+    if (!devam)
+        h[j++] = char16_t(c);
+    return QString(reinterpret_cast<const QChar *>(h), j);
 }
 
 // Array and object views by value: the results simdjson hands out are
@@ -281,22 +410,6 @@ const Alan &ilkDolu(const Alan &a, const Alan &b)
     return a.dolu() ? a : b;
 }
 
-qint64 tamsayiAlan(const Alan &a, qint64 yoksa = 0)
-{
-    if (a.var) {
-        switch (a.deger.type()) {
-        case dom::element_type::INT64:
-            return a.deger.get_int64().value_unsafe();
-        case dom::element_type::STRING:
-            return tamsayi(a.deger.get_string().value_unsafe()).value_or(yoksa);
-        default:
-            break;
-        }
-    }
-    std::string t;
-    return tamsayi(metin(a, t)).value_or(yoksa);
-}
-
 // First-of rule: an array gives its first element's text form.
 QString ilk(const Alan &a)
 {
@@ -351,113 +464,765 @@ void herNesne(dom::element kok, F &&f)
     }
 }
 
-qsizetype uzunluk(dom::element kok)
+// Short byte runs compared in line (no library call for a few bytes).
+bool esitBaytlar(const char *a, std::string_view b)
 {
-    if (kok.type() != dom::element_type::ARRAY)
-        return 0;
-    return qsizetype(dizisi(kok).size());
+    for (size_t i = 0; i < b.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
 }
 
 // Repeated short texts (category ids, extensions, ratings) share one QString
-// per answer instead of one allocation per item. A small direct-mapped table:
-// a miss only costs building the text, as without it.
+// per answer instead of one allocation per item: an open-addressing table of
+// the short texts seen, which grows while it is small and past that only
+// stops learning (a miss then costs building the text, as without it).
 class Havuz
 {
 public:
     template <typename F>
     QString al(std::string_view s, F &&donustur)
     {
-        if (s.size() > 16)
+        if (s.size() > sizeof(Yuva::anahtar))
             return donustur(s);
-        size_t h = s.size();
+        quint32 h = 2166136261u;
         for (char c : s)
-            h = h * 31 + static_cast<unsigned char>(c);
-        Yuva &y = m_yuvalar[h % m_yuvalar.size()];
-        if (!y.dolu || std::string_view(y.anahtar) != s) {
-            y.anahtar.assign(s);
-            y.deger = donustur(s);
-            y.dolu = true;
+            h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+        if (m_yuvalar.empty())
+            m_yuvalar.resize(256);
+        for (size_t i = h & (m_yuvalar.size() - 1);; i = (i + 1) & (m_yuvalar.size() - 1)) {
+            Yuva &y = m_yuvalar[i];
+            if (y.uzunluk == bosYuva) {
+                if (m_sayi * 2 >= m_yuvalar.size()) {
+                    if (m_yuvalar.size() >= enCok)
+                        return donustur(s);
+                    buyut();
+                    return al(s, std::forward<F>(donustur));
+                }
+                if (!s.empty())
+                    std::memcpy(y.anahtar, s.data(), s.size());
+                y.uzunluk = quint8(s.size());
+                y.deger = donustur(s);
+                ++m_sayi;
+                return y.deger;
+            }
+            if (y.uzunluk == s.size() && esitBaytlar(y.anahtar, s))
+                return y.deger;
         }
-        return y.deger;
     }
-    QString al(std::string_view s) { return al(s, qs); }
+    QString al(std::string_view s)
+    {
+        return al(s, [](std::string_view x) { return qs(x); });
+    }
 
 private:
+    static constexpr quint8 bosYuva = 0xFF;
+    static constexpr size_t enCok = 1 << 14;
     struct Yuva {
-        std::string anahtar;
+        char anahtar[16];
+        quint8 uzunluk = bosYuva;
         QString deger;
-        bool dolu = false;
     };
-    std::array<Yuva, 1024> m_yuvalar{};
+    void buyut()
+    {
+        std::vector<Yuva> eski(m_yuvalar.size() * 2);
+        eski.swap(m_yuvalar);
+        for (Yuva &y : eski) {
+            if (y.uzunluk == bosYuva)
+                continue;
+            quint32 h = 2166136261u;
+            for (size_t k = 0; k < y.uzunluk; ++k)
+                h = (h ^ static_cast<unsigned char>(y.anahtar[k])) * 16777619u;
+            size_t i = h & (m_yuvalar.size() - 1);
+            while (m_yuvalar[i].uzunluk != bosYuva)
+                i = (i + 1) & (m_yuvalar.size() - 1);
+            m_yuvalar[i] = std::move(y);
+        }
+    }
+    std::vector<Yuva> m_yuvalar;
+    size_t m_sayi = 0;
 };
 
 enum class AfisTuru { Film, Dizi };
 
-Afis afisOku(dom::object o, AfisTuru tur, Havuz &havuz, Havuz &puanHavuzu, Alan &added, Alan &lastModified, bool yeni)
-{
-    std::array<Alan, 10> a{};
-    for (const dom::key_value_pair kv : o) {
-        const std::string_view k = kv.key;
-        int i = -1;
-        switch (k.size()) {
-        case 4:
-            i = k == "name"sv ? 2 : -1;
-            break;
-        case 5:
-            i = k == "cover"sv ? 4 : k == "added"sv ? 8 : -1;
-            break;
-        case 6:
-            i = k == "rating"sv ? 5 : -1;
-            break;
-        case 9:
-            i = k == "stream_id"sv ? 0 : k == "series_id"sv ? 1 : -1;
-            break;
-        case 11:
-            i = k == "stream_icon"sv ? 3 : k == "category_id"sv ? 6 : -1;
-            break;
-        case 13:
-            i = k == "last_modified"sv ? 9 : -1;
-            break;
-        case 19:
-            i = k == "container_extension"sv ? 7 : -1;
-            break;
-        default:
-            break;
-        }
-        if (i >= 0)
-            a[size_t(i)] = Alan{kv.value, true};
-    }
-    added = a[8];
-    lastModified = a[9];
+// ---------------------------------------------------------------------------
+// The list answers (categories, channels, movies, series) are the big ones:
+// a whole catalogue runs to tens of megabytes. They are read on demand,
+// straight from the parser's index of the body, without the tape a document
+// parse builds: every value is visited once, in order, and only the texts a
+// record keeps are converted. The values a record does not keep are still
+// checked, so a body that is not valid JSON fails here just as it fails a
+// document parse.
 
-    std::string t;
-    Afis f;
+od::parser &akisAyristirici()
+{
+    thread_local od::parser p;
+    return p;
+}
+
+[[noreturn]] void hata(simdjson::error_code e)
+{
+    throw JsonHatasi(simdjson::error_message(e));
+}
+
+void tamam(simdjson::error_code e)
+{
+    if (e) [[unlikely]]
+        hata(e);
+}
+
+constexpr bool jsonBosluk(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+constexpr bool rakam(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// JSON's number grammar on a whole token; `tam` tells an integer (no
+// fraction, no exponent).
+bool sayiMi(std::string_view t, bool &tam)
+{
+    size_t i = 0;
+    const size_t n = t.size();
+    if (i < n && t[i] == '-')
+        ++i;
+    if (i == n)
+        return false;
+    if (t[i] == '0') {
+        ++i;
+    } else if (rakam(t[i])) {
+        while (i < n && rakam(t[i]))
+            ++i;
+    } else {
+        return false;
+    }
+    tam = true;
+    if (i < n && t[i] == '.') {
+        tam = false;
+        if (++i == n || !rakam(t[i]))
+            return false;
+        while (i < n && rakam(t[i]))
+            ++i;
+    }
+    if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+        tam = false;
+        if (++i < n && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        if (i == n || !rakam(t[i]))
+            return false;
+        while (i < n && rakam(t[i]))
+            ++i;
+    }
+    return i == n;
+}
+
+// Whether a number too big or too small for a double is at least 1 in
+// size (an overflow rather than an underflow): its leading digit's place
+// plus its exponent.
+bool tasmaMi(std::string_view t)
+{
+    size_t i = t.front() == '-' ? 1 : 0;
+    qint64 basamak = 0; // place of the leading nonzero digit, 0 for the ones
+    bool bulundu = false;
+    qint64 tamKisim = 0;
+    while (i < t.size() && rakam(t[i])) {
+        if (!bulundu && t[i] != '0')
+            bulundu = true;
+        if (bulundu)
+            ++tamKisim;
+        ++i;
+    }
+    if (bulundu) {
+        basamak = tamKisim - 1;
+    } else if (i < t.size() && t[i] == '.') {
+        ++i;
+        qint64 sifir = 0;
+        while (i < t.size() && t[i] == '0') {
+            ++sifir;
+            ++i;
+        }
+        basamak = -(sifir + 1);
+    }
+    while (i < t.size() && t[i] != 'e' && t[i] != 'E')
+        ++i;
+    qint64 us = 0;
+    if (i < t.size()) {
+        ++i;
+        const bool eksi = i < t.size() && t[i] == '-';
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        for (; i < t.size(); ++i)
+            us = std::min<qint64>(us * 10 + (t[i] - '0'), qint64(1) << 40);
+        if (eksi)
+            us = -us;
+    }
+    return basamak + us >= 0;
+}
+
+// Where the string starting at p ends, or its first escape: the first '"'
+// or '\\' at or after p. The parser found every string's closing quote, and
+// padding follows the body, so reading in blocks of 16 up to that quote
+// stays in memory of the body.
+const char *tirnakYaDaKacis(const char *p)
+{
+#if defined(__SSE2__)
+    const __m128i tirnak = _mm_set1_epi8('"'), kacis = _mm_set1_epi8('\\');
+    for (;; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const int m = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, tirnak), _mm_cmpeq_epi8(v, kacis)));
+        if (m != 0)
+            return p + std::countr_zero(unsigned(m));
+    }
+#else
+    while (*p != '"' && *p != '\\')
+        ++p;
+    return p;
+#endif
+}
+
+// The escapes that stand for one letter; \u escapes are left to the parser.
+constexpr char tekHarfKacisi(char c)
+{
+    switch (c) {
+    case '"':
+    case '\\':
+    case '/':
+        return c;
+    case 'b':
+        return '\b';
+    case 'f':
+        return '\f';
+    case 'n':
+        return '\n';
+    case 'r':
+        return '\r';
+    case 't':
+        return '\t';
+    default:
+        return 0;
+    }
+}
+
+// One field's value as the rules see it.
+struct Ham {
+    enum class Tur : quint8 {
+        Yok,   // the key is absent
+        Bos,   // null
+        Metin, // a JSON string
+        Diger, // a number, true, false, an array or an object
+    };
+    const char *bas = "";
+    quint32 boyut = 0;
+    Tur tur = Tur::Yok;
+    // A string kept as sent, with one-letter escapes still in it (only for
+    // the fields that become texts as they are; see qs(Ham) below).
+    bool kacisli = false;
+
+    // The text form, UTF-8; "" for absent, null and objects.
+    std::string_view metin() const
+    {
+        Q_ASSERT(!kacisli);
+        return {bas, boyut};
+    }
+    bool dolu() const { return tur == Tur::Metin || tur == Tur::Diger; }
+};
+
+const Ham &ilkDolu(const Ham &a, const Ham &b)
+{
+    return a.dolu() ? a : b;
+}
+
+// The text of a field. Strings kept with their one-letter escapes (web
+// addresses with "\/", mostly) are unescaped on the way: ASCII ones
+// straight into the text, others through UTF-8 first.
+QString qs(const Ham &h)
+{
+    // A string's own bytes lie in the body or the parser's buffer, both
+    // with padding behind them.
+    if (!h.kacisli)
+        return qs(std::string_view(h.bas, h.boyut), h.tur == Ham::Tur::Metin);
+    const size_t n = h.boyut;
+    char16_t yerel16[256];
+    if (n <= std::size(yerel16)) {
+        unsigned birlesik = 0;
+        size_t j = 0;
+        for (size_t i = 0; i < n;) {
+            const unsigned char c = static_cast<unsigned char>(h.bas[i]);
+            birlesik |= c;
+            if (c == '\\') {
+                yerel16[j++] = char16_t(tekHarfKacisi(h.bas[i + 1]));
+                i += 2;
+            } else {
+                yerel16[j++] = c;
+                ++i;
+            }
+        }
+        if (birlesik < 0x80)
+            return QString(reinterpret_cast<const QChar *>(yerel16), qsizetype(j));
+    }
+    std::string utf8;
+    utf8.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (h.bas[i] == '\\')
+            utf8 += tekHarfKacisi(h.bas[++i]);
+        else
+            utf8 += h.bas[i];
+    }
+    return qs(std::string_view(utf8));
+}
+
+// One answer being read. The texts handed out point into the body, into
+// the parser's buffer (strings with other escapes) or into the reader
+// itself (numbers rewritten, arrays joined): they live as long as the reader.
+class Akis
+{
+public:
+    explicit Akis(const QByteArray &govde)
+    {
+        const size_t n = size_t(govde.size());
+        // The parser reads a little past the end: read in place only when
+        // that room belongs to the array.
+        const qsizetype bos = const_cast<QByteArray &>(govde).data_ptr().freeSpaceAtEnd();
+        simdjson::padded_string_view gorunum;
+        if (bos >= qsizetype(simdjson::SIMDJSON_PADDING)) {
+            gorunum = simdjson::padded_string_view(govde.constData(), n, n + size_t(bos));
+        } else {
+            m_kopya = simdjson::padded_string(govde.constData(), n);
+            gorunum = m_kopya;
+        }
+        m_son = gorunum.data() + n;
+        tamam(akisAyristirici().iterate(gorunum).get(m_belge));
+    }
+
+    // Calls f(object) for every element of the answer that is an object, in
+    // order; every other element is checked and passed over. Once the
+    // second element is reached, ayir(n) is told how many elements the
+    // answer probably holds, from the size of the first. An answer that is
+    // not an array (an error object, null, a text) is checked whole and gives
+    // nothing.
+    template <typename F, typename A>
+    void herNesne(F &&f, A &&ayir)
+    {
+        std::string_view kok;
+        tamam(m_belge.raw_json_token().get(kok));
+        if (kok.empty())
+            hata(simdjson::TAPE_ERROR);
+        if (kok.front() == '{') {
+            od::object o;
+            tamam(m_belge.get_object().get(o));
+            for (auto alan : o) {
+                tamam(alan.error());
+                od::field &f = alan.value_unsafe();
+                anahtar(f);
+                gec(f.value(), 2);
+            }
+            sonaKadar();
+            return;
+        }
+        if (kok.front() != '[') {
+            kokSkaleri(kok);
+            return;
+        }
+        od::array dizi;
+        tamam(m_belge.get_array().get(dizi));
+        const char *ilk = nullptr;
+        qsizetype sira = 0;
+        for (auto e : dizi) {
+            tamam(e.error());
+            od::value &v = e.value_unsafe();
+            const std::string_view t = v.raw_json_token();
+            if (sira == 0) {
+                ilk = t.data();
+            } else if (sira == 1 && t.data() > ilk) {
+                const auto boyut = size_t(t.data() - ilk);
+                ayir(qsizetype((size_t(m_son - ilk) / boyut) * 21 / 20 + 16));
+            }
+            ++sira;
+            if (!t.empty() && t.front() == '{') {
+                od::object o;
+                tamam(v.get_object().get(o));
+                f(o);
+            } else {
+                gec(v, 2);
+            }
+        }
+        sonaKadar();
+    }
+
+    // The fields of an object: the value of each key that sira(key) numbers
+    // (0 to N-1) is read, every other value checked. With a repeated key the
+    // last one counts, as in the script world the server writes for. The
+    // fields in `kacisliOlabilir` (a bit each) may keep their one-letter
+    // escapes: they only ever go through qs(Ham).
+    template <size_t N, typename S>
+    void alanlar(od::object &o, S &&sira, quint32 kacisliOlabilir, std::array<Ham, N> &a)
+    {
+        for (auto alan : o) {
+            tamam(alan.error());
+            od::field &f = alan.value_unsafe();
+            const int i = sira(anahtar(f));
+            od::value &v = f.value();
+            const std::string_view ham = v.raw_json_token();
+            // Most values are strings without escapes and short integers:
+            // those are taken here, everything else out of line.
+            if (!ham.empty() && ham.front() == '"') {
+                const char *ic = ham.data() + 1;
+                const char *son = tirnakYaDaKacis(ic);
+                if (*son == '"') [[likely]] {
+                    const char *sonraki = ham.data() + ham.size();
+                    if (sonraki < m_son && *sonraki == ':')
+                        hata(simdjson::TAPE_ERROR);
+                    if (i >= 0)
+                        a[size_t(i)] = {ic, quint32(son - ic), Ham::Tur::Metin, false};
+                    continue;
+                }
+            }
+            if (!ham.empty() && (rakam(ham.front()) || ham.front() == '-')) {
+                const std::string_view t = kirpikJeton(ham);
+                bool tam = false;
+                if (!sayiMi(t, tam))
+                    hata(simdjson::NUMBER_ERROR);
+                if (i >= 0)
+                    a[size_t(i)] = duz(tam && t != "-0"sv ? t : sayi(t));
+                continue;
+            }
+            if (i >= 0)
+                oku(v, 3, (kacisliOlabilir >> i) & 1, a[size_t(i)]);
+            else
+                gec(v, 3);
+        }
+    }
+
+private:
+    // Nothing may follow the root value.
+    void sonaKadar()
+    {
+        const char *yer = nullptr;
+        if (m_belge.current_location().get(yer) != simdjson::OUT_OF_BOUNDS)
+            hata(simdjson::TRAILING_CONTENT);
+    }
+
+    // A root that is a single number, text, true, false or null.
+    void kokSkaleri(std::string_view t)
+    {
+        t = kirpikJeton(t);
+        for (const char *p = t.data() + t.size(); p < m_son; ++p) {
+            if (!jsonBosluk(*p))
+                hata(simdjson::TRAILING_CONTENT);
+        }
+        switch (t.front()) {
+        case '"': {
+            std::string_view s;
+            tamam(m_belge.get_string().get(s));
+            return;
+        }
+        case 'n':
+            return atom(t, "null"sv, simdjson::N_ATOM_ERROR);
+        case 't':
+            return atom(t, "true"sv, simdjson::T_ATOM_ERROR);
+        case 'f':
+            return atom(t, "false"sv, simdjson::F_ATOM_ERROR);
+        default:
+            return sayiDenetimi(t);
+        }
+    }
+
+    // Nesting as deep as the document parser allows.
+    static void derinlik(int d)
+    {
+        if (d > 1024)
+            hata(simdjson::DEPTH_ERROR);
+    }
+
+    // A value's bytes as sent: the raw token runs on to the next structural
+    // character, blanks included.
+    static std::string_view kirpikJeton(std::string_view t)
+    {
+        while (!t.empty() && jsonBosluk(t.back()))
+            t.remove_suffix(1);
+        if (t.empty())
+            hata(simdjson::TAPE_ERROR);
+        return t;
+    }
+
+    // A key, checked: its own bytes when it has no escape (nearly always),
+    // else unescaped by the parser.
+    static std::string_view anahtar(od::field &f)
+    {
+        const char *bas = f.key().raw();
+#if defined(__SSE2__)
+        // Short keys end inside the first 16 bytes: no second look at the
+        // byte found.
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bas));
+        const unsigned tirnak = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('"'))));
+        const unsigned kacis = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))));
+        if (tirnak != 0 && (kacis & (tirnak ^ (tirnak - 1))) == 0)
+            return {bas, size_t(std::countr_zero(tirnak))};
+#endif
+        const char *s = tirnakYaDaKacis(bas);
+        if (*s == '"')
+            return {bas, size_t(s - bas)};
+        std::string_view k;
+        tamam(f.unescaped_key().get(k));
+        return k;
+    }
+
+    // A string, checked. Its text is its own bytes when it has no escape;
+    // with one-letter escapes only, the bytes as sent if the caller takes
+    // them (kacisliOlabilir); else what the parser unescapes. A string the
+    // iterator passes over while a colon follows it would be taken for a key,
+    // which is not valid JSON where a value stands.
+    Q_NEVER_INLINE void metin(od::value &v, std::string_view t, bool kacisliOlabilir, Ham &h)
+    {
+        const char *ic = t.data() + 1;
+        const char *p = tirnakYaDaKacis(ic);
+        bool kacisli = false;
+        while (*p == '\\') {
+            if (!tekHarfKacisi(p[1])) {
+                std::string_view s;
+                tamam(v.get_string().get(s));
+                h = {s.data(), quint32(s.size()), Ham::Tur::Metin, false};
+                return;
+            }
+            kacisli = true;
+            p = tirnakYaDaKacis(p + 2);
+        }
+        if (kacisli && !kacisliOlabilir) {
+            std::string_view s;
+            tamam(v.get_string().get(s));
+            h = {s.data(), quint32(s.size()), Ham::Tur::Metin, false};
+            return;
+        }
+        const char *sonraki = t.data() + t.size();
+        if (sonraki < m_son && *sonraki == ':')
+            hata(simdjson::TAPE_ERROR);
+        h = {ic, quint32(p - ic), Ham::Tur::Metin, kacisli};
+    }
+
+    static void sayiDenetimi(std::string_view t)
+    {
+        bool tam = false;
+        if (!sayiMi(t, tam))
+            hata(simdjson::NUMBER_ERROR);
+    }
+
+    // A number's text form as a script writes it: integers keep the digits
+    // sent (also past 64 bits), "-0" is "0", other numbers go through a
+    // double; one past a double's range keeps the digits sent, one below it
+    // is 0.
+    std::string_view sayi(std::string_view t)
+    {
+        bool tam = false;
+        if (!sayiMi(t, tam))
+            hata(simdjson::NUMBER_ERROR);
+        if (tam)
+            return t == "-0"sv ? "0"sv : t;
+        double d = 0;
+        const auto r = std::from_chars(t.data(), t.data() + t.size(), d);
+        if (r.ec == std::errc::result_out_of_range)
+            return tasmaMi(t) ? t : "0"sv;
+        char buf[64];
+        return sakla(std::string(ondalikMetin(d, buf)));
+    }
+
+    static void atom(std::string_view t, std::string_view beklenen, simdjson::error_code e)
+    {
+        if (t != beklenen)
+            hata(e);
+    }
+
+    static Ham duz(std::string_view s, Ham::Tur tur = Ham::Tur::Diger)
+    {
+        return {s.data(), quint32(s.size()), tur, false};
+    }
+
+    Q_NEVER_INLINE void oku(od::value &v, int d, bool kacisliOlabilir, Ham &h)
+    {
+        const std::string_view ham = v.raw_json_token();
+        if (ham.empty())
+            hata(simdjson::TAPE_ERROR);
+        switch (ham.front()) {
+        case '"':
+            return metin(v, ham, kacisliOlabilir, h);
+        case 'n':
+            atom(kirpikJeton(ham), "null"sv, simdjson::N_ATOM_ERROR);
+            h = duz({}, Ham::Tur::Bos);
+            return;
+        case 't':
+            atom(kirpikJeton(ham), "true"sv, simdjson::T_ATOM_ERROR);
+            h = duz("true"sv);
+            return;
+        case 'f':
+            atom(kirpikJeton(ham), "false"sv, simdjson::F_ATOM_ERROR);
+            h = duz("false"sv);
+            return;
+        case '[': {
+            std::string s;
+            diziMetni(v, d, s);
+            h = duz(sakla(std::move(s)));
+            return;
+        }
+        case '{':
+            gec(v, d);
+            h = duz({});
+            return;
+        default:
+            h = duz(sayi(kirpikJeton(ham)));
+            return;
+        }
+    }
+
+    // An array's text form: its elements' text forms joined by ",".
+    void diziMetni(od::value &v, int d, std::string &out)
+    {
+        derinlik(d);
+        od::array dizi;
+        tamam(v.get_array().get(dizi));
+        bool ilk = true;
+        for (auto e : dizi) {
+            tamam(e.error());
+            od::value &x = e.value_unsafe();
+            if (!ilk)
+                out += ',';
+            ilk = false;
+            if (x.raw_json_token().front() == '[') {
+                diziMetni(x, d + 1, out);
+            } else {
+                Ham h;
+                oku(x, d + 1, false, h);
+                out += h.metin();
+            }
+        }
+    }
+
+    // Checks a value nothing keeps.
+    Q_NEVER_INLINE void gec(od::value &v, int d)
+    {
+        const std::string_view ham = v.raw_json_token();
+        if (ham.empty())
+            hata(simdjson::TAPE_ERROR);
+        switch (ham.front()) {
+        case '[': {
+            derinlik(d);
+            od::array dizi;
+            tamam(v.get_array().get(dizi));
+            for (auto e : dizi) {
+                tamam(e.error());
+                gec(e.value_unsafe(), d + 1);
+            }
+            return;
+        }
+        case '{': {
+            derinlik(d);
+            od::object o;
+            tamam(v.get_object().get(o));
+            for (auto alan : o) {
+                tamam(alan.error());
+                od::field &f = alan.value_unsafe();
+                anahtar(f);
+                gec(f.value(), d + 1);
+            }
+            return;
+        }
+        case '"': {
+            Ham h;
+            metin(v, ham, true, h);
+            return;
+        }
+        case 'n':
+            return atom(kirpikJeton(ham), "null"sv, simdjson::N_ATOM_ERROR);
+        case 't':
+            return atom(kirpikJeton(ham), "true"sv, simdjson::T_ATOM_ERROR);
+        case 'f':
+            return atom(kirpikJeton(ham), "false"sv, simdjson::F_ATOM_ERROR);
+        default:
+            return sayiDenetimi(kirpikJeton(ham));
+        }
+    }
+
+    std::string_view sakla(std::string s)
+    {
+        return m_saklanan.emplace_back(std::move(s));
+    }
+
+    simdjson::padded_string m_kopya;
+    const char *m_son = nullptr;
+    od::document m_belge;
+    std::deque<std::string> m_saklanan;
+};
+
+// A key against a known one: a compare of fixed size, which the compiler
+// writes out in place.
+template <size_t N>
+bool esit(std::string_view k, const char (&s)[N])
+{
+    return k.size() == N - 1 && std::memcmp(k.data(), s, N - 1) == 0;
+}
+
+// The fields of a movie or series item, for the full lists and the newest
+// lists alike.
+enum AfisAlani {
+    StreamId, SeriesId, Name, StreamIcon, Cover, Rating, CategoryId, ContainerExtension, Added, LastModified,
+    AfisAlanSayisi
+};
+using AfisAlanlari = std::array<Ham, AfisAlanSayisi>;
+// The fields that only ever become texts as they are.
+constexpr quint32 afisKacisli = 1u << StreamId | 1u << SeriesId | 1u << Name | 1u << StreamIcon | 1u << Cover;
+
+inline int afisAnahtari(std::string_view k)
+{
+    switch (k.size()) {
+    case 4:
+        return esit(k, "name") ? Name : -1;
+    case 5:
+        return esit(k, "cover") ? Cover : esit(k, "added") ? Added : -1;
+    case 6:
+        return esit(k, "rating") ? Rating : -1;
+    case 9:
+        return esit(k, "stream_id") ? StreamId : esit(k, "series_id") ? SeriesId : -1;
+    case 11:
+        return esit(k, "stream_icon") ? StreamIcon : esit(k, "category_id") ? CategoryId : -1;
+    case 13:
+        return esit(k, "last_modified") ? LastModified : -1;
+    case 19:
+        return esit(k, "container_extension") ? ContainerExtension : -1;
+    default:
+        return -1;
+    }
+}
+
+// An `Afis` by the full lists' rules, or by the newest lists' (`yeni`),
+// filled in place (a fresh record at the end of its list).
+void afisKur(Afis &f, const AfisAlanlari &a, AfisTuru tur, bool yeni, Havuz &havuz, Havuz &puanHavuzu)
+{
     const bool dizi = tur == AfisTuru::Dizi;
-    f.id = qs(metin(dizi ? a[1] : a[0], t));
-    f.ad = qs(metin(a[2], t));
-    if (!yeni)
-        f.ad = kirp(std::move(f.ad));
-    f.resim = qs(metin(dizi ? a[4] : a[3], t));
-    f.puan = puanHavuzu.al(metin(a[5], t), [](std::string_view p) { return puan(p); });
-    f.katId = havuz.al(metin(a[6], t));
-    f.uzanti = (dizi && !yeni) ? QString() : havuz.al(metin(a[7], t));
-    return f;
+    f.id = qs(a[dizi ? SeriesId : StreamId]);
+    f.ad = yeni ? qs(a[Name]) : kirp(qs(a[Name]));
+    f.resim = qs(a[dizi ? Cover : StreamIcon]);
+    f.puan = puanHavuzu.al(a[Rating].metin(), [](std::string_view p) { return puan(p); });
+    f.katId = havuz.al(a[CategoryId].metin());
+    f.uzanti = (dizi && !yeni) ? bosMetin() : havuz.al(a[ContainerExtension].metin());
+    const Ham &tarih = yeni ? ilkDolu(a[Added], a[LastModified]) : a[dizi ? LastModified : Added];
+    f.eklenme = tamsayi(tarih.metin()).value_or(0);
+    f.dizi = dizi;
 }
 
 QList<Afis> afisler(const QByteArray &govde, AfisTuru tur)
 {
-    _Belge b;
-    ayristir(govde, b);
+    Akis akis(govde);
     QList<Afis> liste;
-    liste.reserve(uzunluk(b.kok));
     Havuz havuz, puanHavuzu;
-    Alan added, lastModified;
-    herNesne(b.kok, [&](dom::object o) {
-        Afis f = afisOku(o, tur, havuz, puanHavuzu, added, lastModified, false);
-        f.eklenme = tamsayiAlan(tur == AfisTuru::Dizi ? lastModified : added);
-        f.dizi = tur == AfisTuru::Dizi;
-        liste.append(std::move(f));
-    });
+    akis.herNesne(
+        [&](od::object &o) {
+            AfisAlanlari a;
+            akis.alanlar(o, [](std::string_view k) { return afisAnahtari(k); }, afisKacisli, a);
+            afisKur(liste.emplaceBack(), a, tur, false, havuz, puanHavuzu);
+        },
+        [&](qsizetype n) { liste.reserve(n); });
     return liste;
 }
 
@@ -651,40 +1416,56 @@ QByteArray hazirla(QByteArray govde)
 
 QList<Kategori> kategoriler(const QByteArray &govde)
 {
-    _Belge b;
-    ayristir(govde, b);
+    Akis akis(govde);
     QList<Kategori> liste;
-    liste.reserve(uzunluk(b.kok));
-    herNesne(b.kok, [&](dom::object o) {
-        Alanlar<2> a;
-        a.oku(o, {"category_id"sv, "category_name"sv});
-        liste.append(Kategori{qmetin(a[0]), qmetin(a[1])});
-    });
+    akis.herNesne(
+        [&](od::object &o) {
+            std::array<Ham, 2> a;
+            akis.alanlar(
+                o, [](std::string_view k) { return esit(k, "category_id") ? 0 : esit(k, "category_name") ? 1 : -1; },
+                0b11, a);
+            liste.append(Kategori{qs(a[0]), qs(a[1])});
+        },
+        [&](qsizetype n) { liste.reserve(n); });
     return liste;
 }
 
 QList<Kanal> kanallar(const QByteArray &govde)
 {
-    _Belge b;
-    ayristir(govde, b);
+    Akis akis(govde);
     QList<Kanal> liste;
-    liste.reserve(uzunluk(b.kok));
     Havuz havuz;
-    herNesne(b.kok, [&](dom::object o) {
-        enum { StreamId, Name, Icon, Kategori, EpgId, Tur, Sayi };
-        Alanlar<Sayi> a;
-        a.oku(o, {"stream_id"sv, "name"sv, "stream_icon"sv, "category_id"sv, "epg_channel_id"sv, "stream_type"sv});
-        std::string t;
-        Kanal k;
-        k.sid = qs(metin(a[StreamId], t));
-        k.ad = kirp(qs(metin(a[Name], t)));
-        k.logo = qs(metin(a[Icon], t));
-        k.katId = havuz.al(metin(a[Kategori], t));
-        k.epgId = qs(metin(a[EpgId], t));
-        k.radyo = a[Tur].var && a[Tur].deger.type() == dom::element_type::STRING
-            && std::string_view(a[Tur].deger.get_string().value_unsafe()) == "radio_streams"sv;
-        liste.append(std::move(k));
-    });
+    enum { StreamId, Name, Icon, Kategori, EpgId, Tur, Sayi };
+    const auto sira = [](std::string_view k) {
+        switch (k.size()) {
+        case 4:
+            return esit(k, "name") ? Name : -1;
+        case 9:
+            return esit(k, "stream_id") ? StreamId : -1;
+        case 11:
+            return esit(k, "stream_icon") ? Icon
+                : esit(k, "category_id")  ? Kategori
+                : esit(k, "stream_type")  ? Tur
+                                          : -1;
+        case 14:
+            return esit(k, "epg_channel_id") ? EpgId : -1;
+        default:
+            return -1;
+        }
+    };
+    akis.herNesne(
+        [&](od::object &o) {
+            std::array<Ham, Sayi> a;
+            akis.alanlar(o, sira, 1u << StreamId | 1u << Name | 1u << Icon | 1u << EpgId, a);
+            Kanal &k = liste.emplaceBack();
+            k.sid = qs(a[StreamId]);
+            k.ad = kirp(qs(a[Name]));
+            k.logo = qs(a[Icon]);
+            k.katId = havuz.al(a[Kategori].metin());
+            k.epgId = qs(a[EpgId]);
+            k.radyo = a[Tur].tur == Ham::Tur::Metin && a[Tur].metin() == "radio_streams"sv;
+        },
+        [&](qsizetype n) { liste.reserve(n); });
     return liste;
 }
 
@@ -700,40 +1481,41 @@ QList<Afis> diziler(const QByteArray &govde)
 
 QList<Afis> sonlar(const QByteArray &govde, bool dizi, qsizetype adet)
 {
-    _Belge b;
-    ayristir(govde, b);
-    // Only the few newest become records: rank every item by its date first.
-    struct Sira {
+    Akis akis(govde);
+    // Only the few newest become records: the best so far are kept as the
+    // answer's raw texts, in a heap with the weakest on top.
+    struct Aday {
         qint64 eklenme;
         qsizetype sira;
-        dom::object o;
+        AfisAlanlari alanlar;
     };
-    std::vector<Sira> siralar;
-    siralar.reserve(size_t(uzunluk(b.kok)));
-    herNesne(b.kok, [&](dom::object o) {
-        Alan added, lastModified;
-        for (const dom::key_value_pair kv : o) {
-            if (kv.key == "added"sv)
-                added = Alan{kv.value, true};
-            else if (kv.key == "last_modified"sv)
-                lastModified = Alan{kv.value, true};
-        }
-        siralar.push_back({tamsayiAlan(ilkDolu(added, lastModified)), qsizetype(siralar.size()), o});
-    });
-    const size_t n = std::min(siralar.size(), size_t(std::max<qsizetype>(adet, 0)));
-    std::partial_sort(siralar.begin(), siralar.begin() + qsizetype(n), siralar.end(), [](const Sira &x, const Sira &y) {
+    const auto once = [](const Aday &x, const Aday &y) {
         return x.eklenme != y.eklenme ? x.eklenme > y.eklenme : x.sira < y.sira;
-    });
+    };
+    const size_t n = size_t(std::max<qsizetype>(adet, 0));
+    std::vector<Aday> enIyiler;
+    qsizetype sira = 0;
+    akis.herNesne(
+        [&](od::object &o) {
+            Aday a{0, sira++, {}};
+            akis.alanlar(o, [](std::string_view k) { return afisAnahtari(k); }, afisKacisli, a.alanlar);
+            a.eklenme = tamsayi(ilkDolu(a.alanlar[Added], a.alanlar[LastModified]).metin()).value_or(0);
+            if (enIyiler.size() < n) {
+                enIyiler.push_back(a);
+                std::push_heap(enIyiler.begin(), enIyiler.end(), once);
+            } else if (n > 0 && once(a, enIyiler.front())) {
+                std::pop_heap(enIyiler.begin(), enIyiler.end(), once);
+                enIyiler.back() = a;
+                std::push_heap(enIyiler.begin(), enIyiler.end(), once);
+            }
+        },
+        [](qsizetype) {});
+    std::sort_heap(enIyiler.begin(), enIyiler.end(), once);
     QList<Afis> liste;
-    liste.reserve(qsizetype(n));
+    liste.reserve(qsizetype(enIyiler.size()));
     Havuz havuz, puanHavuzu;
-    for (size_t i = 0; i < n; ++i) {
-        Alan added, lastModified;
-        Afis f = afisOku(siralar[i].o, dizi ? AfisTuru::Dizi : AfisTuru::Film, havuz, puanHavuzu, added, lastModified, true);
-        f.eklenme = siralar[i].eklenme;
-        f.dizi = dizi;
-        liste.append(std::move(f));
-    }
+    for (const Aday &a : enIyiler)
+        afisKur(liste.emplaceBack(), a.alanlar, dizi ? AfisTuru::Dizi : AfisTuru::Film, true, havuz, puanHavuzu);
     return liste;
 }
 
@@ -855,6 +1637,15 @@ std::optional<QHash<QString, QList<Program>>> panelProgramlari(const QByteArray 
 
 std::optional<qint64> tamsayi(std::string_view s)
 {
+    // Most are plain digits (dates, ids): read them at once.
+    if (!s.empty() && s.size() <= 18) {
+        qint64 n = 0;
+        size_t i = 0;
+        for (; i < s.size() && asciiRakam(s[i]); ++i)
+            n = n * 10 + (s[i] - '0');
+        if (i == s.size())
+            return n;
+    }
     s = asciiKirp(s);
     bool eksi = false;
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
@@ -876,17 +1667,17 @@ QString puan(std::string_view s)
     if (!s.empty() && s.front() == '+')
         s.remove_prefix(1);
     if (s.empty() || !(asciiRakam(s.front()) || s.front() == '.' || s.front() == '-'))
-        return {};
+        return bosMetin();
     // from_chars would also take "inf" and "nan"; only digits, one point and
     // an exponent make a rating.
     for (char c : s) {
         if (!(asciiRakam(c) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
-            return {};
+            return bosMetin();
     }
     double d = 0;
     const auto r = std::from_chars(s.data(), s.data() + s.size(), d);
     if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(d) || d <= 0)
-        return {};
+        return bosMetin();
     char buf[64];
     if (d == std::floor(d))
         return qs(ondalikMetin(d, buf));
@@ -901,7 +1692,7 @@ QString yil(std::string_view s)
             && asciiRakam(s[i + 3]))
             return qs(s.substr(i, 4));
     }
-    return {};
+    return bosMetin();
 }
 
 QString sure(std::string_view saniye, std::string_view metin)
