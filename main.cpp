@@ -10,6 +10,7 @@
 #include "ayar.h"
 #include "duzen.h"
 #include "gezgin.h"
+#include "gizle.h"
 #include "gunluk.h"
 #include "izleme.h"
 #include "kimlik.h"
@@ -26,7 +27,10 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
+#include <QQuickStyle>
 #include <QScreen>
+
+#include <clocale>
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +38,25 @@ Uygulama::Uygulama() = default;
 Uygulama::~Uygulama()
 {
     Pencere::ortak().arayuzAyarla(nullptr);
+}
+
+void uygulamadanOnceAyarla()
+{
+    // The video surface draws through OpenGL; this must precede the application.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+}
+
+void uygulamaAyarla()
+{
+    // The media engine parses numbers with the C locale.
+    std::setlocale(LC_NUMERIC, "C");
+    QGuiApplication::setOrganizationName(u"Tovarin"_s);
+    QGuiApplication::setApplicationName(u"Tovarin TV"_s);
+    QGuiApplication::setApplicationVersion(u"1.2.1"_s);
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+    QQuickStyle::setStyle(u"Basic"_s);
+    // Stream addresses carry the subscriber's password: mask every log line.
+    Gizle::gunlukleriMaskele();
 }
 
 void ekranlariBagla()

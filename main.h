@@ -15,6 +15,12 @@ class QtPencere;
 class YiginMesajGosterici;
 class Ekran;
 
+// The process-wide settings the program runs with, in two halves around the
+// creation of the QGuiApplication. The host and the start-up benchmark both
+// call them, so that what is measured starts as the program does.
+void uygulamadanOnceAyarla();
+void uygulamaAyarla();
+
 // Prepares the interface engine (font, singletons, image provider) and loads
 // the window, hidden. Also used by the view tests.
 QQuickWindow *arayuzuYukle(QQmlApplicationEngine &motor);
