@@ -24,15 +24,55 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QOpenGLContext>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QQuickStyle>
 #include <QScreen>
+#include <QThread>
 
 #include <clocale>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Waits for a thread before deleting it, on every way out of the scope.
+struct _Bekleyerek
+{
+    void operator()(QThread *is) const
+    {
+        is->wait();
+        delete is;
+    }
+};
+using _Is = std::unique_ptr<QThread, _Bekleyerek>;
+
+// With a software rasteriser (Mesa's llvmpipe, which links all of LLVM)
+// loading the OpenGL driver is the longest single step of start-up, and Qt
+// Quick does it on the UI thread when the first window is created: it makes
+// a context to ask whether the driver can render on a thread of its own.
+// One throw-away context made on another thread while the stores load
+// brings the driver in there; the window's own contexts then find it loaded.
+// Only where the scene graph draws through OpenGL on X11, where this was
+// measured.
+_Is grafikSurucusunuYukle()
+{
+    const QString arka = qEnvironmentVariable("QT_QUICK_BACKEND");
+    if (QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL || (!arka.isEmpty() && arka != u"rhi")
+        || QGuiApplication::platformName() != u"xcb")
+        return nullptr;
+    _Is is(QThread::create([] {
+        QOpenGLContext baglam;
+        baglam.create();
+    }));
+    is->setObjectName(u"grafik-surucusu"_s);
+    is->start();
+    return is;
+}
+
+} // namespace
 
 Uygulama::Uygulama() = default;
 Uygulama::~Uygulama()
@@ -92,6 +132,9 @@ QQuickWindow *arayuzuYukle(QQmlApplicationEngine &motor)
 
 QCoro::Task<bool> Uygulama::baslat()
 {
+    // Runs beside the loaders below; waited for before the window exists.
+    _Is surucu = grafikSurucusunuYukle();
+
     ekranlariBagla();
 
     // The interface engine and its window (hidden until its options are set).
@@ -112,6 +155,7 @@ QCoro::Task<bool> Uygulama::baslat()
         co_return false; // already logged; running on would overwrite the user's data
     }
 
+    surucu.reset();
     m_pencere = arayuzuYukle(*m_motor);
     if (!m_pencere)
         co_return false;
