@@ -1,7 +1,9 @@
 // Start-up timings of the program, measured in-process on the real window:
 //   - process start to the first frame that shows the whole splash screen
 //     (its view in the window and every picture in it loaded), and to the
-//     first frame of any content;
+//     first frame of any content. Twice, each in a process of its own: the
+//     first start, which creates the preference store (and syncs it to
+//     disk), and an ordinary start with that store in place;
 //   - sign-in to the first frame of the home screen, against the local
 //     operator's large catalogue;
 //   - the longest stretch the UI thread was busy on that path (a 2 ms probe
@@ -17,7 +19,9 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -89,8 +93,28 @@ bool acilisTam()
 
 } // namespace
 
+// Runs the two starts, each as a child process of this program sharing one
+// preference store folder.
+int yonet(int argc, char **argv)
+{
+    QCoreApplication yonetici(argc, argv);
+    QTemporaryDir dizin;
+    if (!dizin.isValid())
+        return 1;
+    const QString depo = dizin.filePath(u"t.sqlite"_s);
+    const QString program = QCoreApplication::applicationFilePath();
+    if (const int r = QProcess::execute(program, {u"--ilk"_s, depo}); r != 0)
+        return r;
+    return QProcess::execute(program, {u"--olagan"_s, depo});
+}
+
 int main(int argc, char **argv)
 {
+    if (argc != 3)
+        return yonet(argc, argv);
+    const bool ilkAcilis = qstrcmp(argv[1], "--ilk") == 0;
+    const QString depo = QString::fromLocal8Bit(argv[2]);
+
     uygulamadanOnceAyarla();
     QGuiApplication uygulama(argc, argv);
     uygulamaAyarla();
@@ -100,11 +124,10 @@ int main(int argc, char **argv)
     YerelOperator::Secenekler secenek;
     secenek.buyuk = true;
     YerelOperator op(secenek);
-    QTemporaryDir dizin;
     // Nothing answers at first: the splash screen's own attempt fails at once
     // on loopback; the measured sign-in starts once the operator is up.
     qputenv("ZELVOR_PANEL", "http://127.0.0.1:1");
-    TercihDeposu::varsayilanDosyaAyarla(dizin.filePath(u"t.sqlite"_s));
+    TercihDeposu::varsayilanDosyaAyarla(depo);
 
     // Written on the render thread, read on the UI thread after the queued
     // call that follows them.
@@ -165,7 +188,10 @@ int main(int argc, char **argv)
                     ilkKare = surecYasiMs();
                 if (buKareTam && tamKare < 0) {
                     tamKare = surecYasiMs();
-                    QMetaObject::invokeMethod(&uygulama, girisiBaslat, Qt::QueuedConnection);
+                    if (ilkAcilis)
+                        QMetaObject::invokeMethod(&uygulama, &QGuiApplication::quit, Qt::QueuedConnection);
+                    else
+                        QMetaObject::invokeMethod(&uygulama, girisiBaslat, Qt::QueuedConnection);
                 }
             },
             Qt::DirectConnection);
@@ -194,6 +220,11 @@ int main(int argc, char **argv)
 
     QTimer::singleShot(180000, &uygulama, [] { QGuiApplication::exit(2); });
     const int sonuc = QGuiApplication::exec();
+    if (ilkAcilis) {
+        std::printf("first start (creates the preference store) to first splash frame: %.0f ms\n", tamKare.load());
+        std::printf("  (first frame of any content: %.0f ms)\n", ilkKare.load());
+        return sonuc;
+    }
     std::printf("process start to first splash frame: %.0f ms\n", tamKare.load());
     std::printf("  (first frame of any content: %.0f ms)\n", ilkKare.load());
     std::printf("sign-in to first home frame (large catalogue): %.0f ms\n", anaKare);
