@@ -18,6 +18,7 @@
 #include "pencere_qt.h"
 #include "mesajlar.h"
 #include "resim_saglayici.h"
+#include "yerel_resim.h"
 #include "tercihler.h"
 
 #include <QFont>
@@ -122,6 +123,7 @@ QQuickWindow *arayuzuYukle(QQmlApplicationEngine &motor)
 
     motor.addImportPath(u"qrc:/"_s);
     motor.addImageProvider(u"resim"_s, new ResimSaglayici);
+    motor.addImageProvider(u"yerel"_s, new YerelResimSaglayici);
     qmlRegisterSingletonInstance("Tovarin", 1, 0, "Arayuz", &Arayuz::ortak());
     qmlRegisterSingletonInstance("Tovarin", 1, 0, "Gezgin", &Gezgin::ortak());
     motor.load(QUrl(u"qrc:/Tovarin/Main.qml"_s));
@@ -134,6 +136,10 @@ QCoro::Task<bool> Uygulama::baslat()
 {
     // Runs beside the loaders below; waited for before the window exists.
     _Is surucu = grafikSurucusunuYukle();
+    // The splash screen's pictures, decoded meanwhile on other threads.
+    if (const QScreen *ekran = QGuiApplication::primaryScreen())
+        YerelResimSaglayici::onceden(u"bg.jpg"_s, ekran->size());
+    YerelResimSaglayici::onceden(u"logo.png"_s, QSize());
 
     ekranlariBagla();
 
