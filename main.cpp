@@ -27,6 +27,7 @@
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QQuickStyle>
@@ -53,21 +54,19 @@ using _Is = std::unique_ptr<QThread, _Bekleyerek>;
 // With a software rasteriser (Mesa's llvmpipe, which links all of LLVM)
 // loading the OpenGL driver is the longest single step of start-up, and Qt
 // Quick does it on the UI thread when the first window is created: it makes
-// a context to ask whether the driver can render on a thread of its own.
-// One throw-away context made on another thread while the stores load
-// brings the driver in there; the window's own contexts then find it loaded.
-// Only where the scene graph draws through OpenGL on X11, where this was
-// measured.
+// a throw-away context there to ask whether the driver can render on a
+// thread of its own. Asked here on another thread, while the stores load,
+// the question loads the driver off the UI thread, and its answer is kept
+// for the window. On X11 (GLX) that check needs no window, so it may run on
+// any thread; only there, and only when the scene graph draws through
+// OpenGL.
 _Is grafikSurucusunuYukle()
 {
     const QString arka = qEnvironmentVariable("QT_QUICK_BACKEND");
     if (QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL || (!arka.isEmpty() && arka != u"rhi")
         || QGuiApplication::platformName() != u"xcb")
         return nullptr;
-    _Is is(QThread::create([] {
-        QOpenGLContext baglam;
-        baglam.create();
-    }));
+    _Is is(QThread::create([] { QOpenGLContext::supportsThreadedOpenGL(); }));
     is->setObjectName(u"grafik-surucusu"_s);
     is->start();
     return is;
@@ -113,7 +112,7 @@ void ekranlariBagla()
     k.resimOnbellegiTemizle = [] { Arayuz::ortak().onbellegiTemizle(); };
 }
 
-QQuickWindow *arayuzuYukle(QQmlApplicationEngine &motor)
+void arayuzuHazirla(QQmlApplicationEngine &motor)
 {
     // The program's own font family, "Zelvor", is the bundled Inter.
     for (const QString &dosya : {u"Inter-Regular.otf"_s, u"Inter-Bold.otf"_s})
@@ -126,10 +125,26 @@ QQuickWindow *arayuzuYukle(QQmlApplicationEngine &motor)
     motor.addImageProvider(u"yerel"_s, new YerelResimSaglayici);
     qmlRegisterSingletonInstance("Tovarin", 1, 0, "Arayuz", &Arayuz::ortak());
     qmlRegisterSingletonInstance("Tovarin", 1, 0, "Gezgin", &Gezgin::ortak());
+
+    // Compiled now, created later: the engine keeps what these components
+    // compiled (with the modules they import) for the window and the first
+    // screen, and they live as long as the engine does.
+    for (const QString &gorunum : {u"Main.qml"_s, u"ekranlar/AcilisEkrani.qml"_s})
+        new QQmlComponent(&motor, QUrl(u"qrc:/Tovarin/"_s + gorunum), &motor);
+}
+
+QQuickWindow *pencereyiYukle(QQmlApplicationEngine &motor)
+{
     motor.load(QUrl(u"qrc:/Tovarin/Main.qml"_s));
     if (motor.rootObjects().isEmpty())
         return nullptr;
     return qobject_cast<QQuickWindow *>(motor.rootObjects().constFirst());
+}
+
+QQuickWindow *arayuzuYukle(QQmlApplicationEngine &motor)
+{
+    arayuzuHazirla(motor);
+    return pencereyiYukle(motor);
 }
 
 QCoro::Task<bool> Uygulama::baslat()
@@ -161,8 +176,11 @@ QCoro::Task<bool> Uygulama::baslat()
         co_return false; // already logged; running on would overwrite the user's data
     }
 
+    // The views compile while the driver may still be loading; the window
+    // (whose creation needs the driver) only once it has.
+    arayuzuHazirla(*m_motor);
     surucu.reset();
-    m_pencere = arayuzuYukle(*m_motor);
+    m_pencere = pencereyiYukle(*m_motor);
     if (!m_pencere)
         co_return false;
 
