@@ -11,7 +11,8 @@ Rectangle {
     Image {
         anchors.fill: parent
         source: "image://yerel/bg.jpg"
-        sourceSize: Qt.size(Screen.width, Screen.height)
+        sourceSize.width: Screen.width
+        sourceSize.height: Screen.height
         fillMode: Image.PreserveAspectCrop
     }
     Item {
