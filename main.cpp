@@ -151,9 +151,10 @@ QCoro::Task<bool> Uygulama::baslat()
 {
     // Runs beside the loaders below; waited for before the window exists.
     _Is surucu = grafikSurucusunuYukle();
-    // The splash screen's pictures, decoded meanwhile on other threads.
+    // The splash screen's pictures, decoded meanwhile on other threads. The
+    // background at the size its view asks for: the screen's, in pixels.
     if (const QScreen *ekran = QGuiApplication::primaryScreen())
-        YerelResimSaglayici::onceden(u"bg.jpg"_s, ekran->size());
+        YerelResimSaglayici::onceden(u"bg.jpg"_s, ekran->size() * ekran->devicePixelRatio());
     YerelResimSaglayici::onceden(u"logo.png"_s, QSize());
 
     ekranlariBagla();
