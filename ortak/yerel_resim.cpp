@@ -11,8 +11,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+bool kaplanacak(const QSize &istenen)
+{
+    return istenen.width() > 0 && istenen.height() > 0;
+}
+
+// A size with a side missing (however the view scales it) asks for the
+// picture as it is.
 QString anahtar(const QString &ad, const QSize &istenen)
 {
+    if (!kaplanacak(istenen))
+        return ad;
     return ad + u'@' + QString::number(istenen.width()) + u'x' + QString::number(istenen.height());
 }
 
@@ -23,7 +32,7 @@ QImage oku(const QString &ad, const QSize &istenen)
         return {};
     QImageReader okuyucu(u":/Tovarin/assets/img/"_s + ad);
     const QSize asil = okuyucu.size();
-    if (asil.isValid() && istenen.width() > 0 && istenen.height() > 0) {
+    if (asil.isValid() && kaplanacak(istenen)) {
         const QSize hedef = asil.scaled(istenen, Qt::KeepAspectRatioByExpanding);
         if (hedef.width() < asil.width())
             okuyucu.setScaledSize(hedef);

@@ -62,12 +62,26 @@ private Q_SLOTS:
         QCOMPARE(f->image().format(), opak ? QImage::Format_RGB32 : QImage::Format_RGBA8888_Premultiplied);
     }
 
-    void oncedenAyni()
+    void onceden_data()
     {
-        const QSize ekran(1280, 760);
-        YerelResimSaglayici::onceden(u"bg.jpg"_s, ekran);
-        const auto hazir = iste(u"bg.jpg"_s, ekran);
-        const auto simdi = iste(u"bg.jpg"_s, ekran); // the ahead-of-time one is used up: decoded again
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QSize>("hazirlanan");
+        QTest::addColumn<QSize>("istenen");
+        QTest::newRow("background at the screen's size") << u"bg.jpg"_s << QSize(1280, 760) << QSize(1280, 760);
+        // A view on a high-density screen scales an unset size as well.
+        QTest::newRow("logo as it is") << u"logo.png"_s << QSize() << QSize(-2, -2);
+    }
+
+    // Decoded ahead of time or on request, a view gets the same picture; the
+    // ahead-of-time one is used up by the first request.
+    void onceden()
+    {
+        QFETCH(QString, ad);
+        QFETCH(QSize, hazirlanan);
+        QFETCH(QSize, istenen);
+        YerelResimSaglayici::onceden(ad, hazirlanan);
+        const auto hazir = iste(ad, istenen);
+        const auto simdi = iste(ad, istenen);
         QVERIFY(hazir && simdi);
         QCOMPARE(hazir->image(), simdi->image());
     }
