@@ -25,6 +25,27 @@ QString anahtar(const QString &ad, const QSize &istenen)
     return ad + u'@' + QString::number(istenen.width()) + u'x' + QString::number(istenen.height());
 }
 
+// The size to decode a picture at when it must cover `kaplayan` (smaller
+// than the picture). A JPEG decoder halves a picture (or quarters, or eighths
+// it) as it decodes, for a fraction of the work and the memory of a full
+// decode followed by a smooth scaling: about a third of the time for the
+// background on a window-sized screen here, where fresh memory is slow to
+// touch. The smallest such size with at least two thirds of the covering one
+// is taken, and the scene graph's filtering enlarges it the rest of the way;
+// on a soft picture like the background that shows no difference. Other
+// formats are decoded at the covering size itself.
+QSize kucultulmus(const QSize &asil, const QSize &kaplayan, const QByteArray &bicim)
+{
+    if (bicim == "jpeg") {
+        for (int bolen = 8; bolen >= 2; bolen /= 2) {
+            const QSize parca(asil.width() / bolen, asil.height() / bolen);
+            if (parca.width() * 3 >= kaplayan.width() * 2 && parca.height() * 3 >= kaplayan.height() * 2)
+                return parca;
+        }
+    }
+    return kaplayan;
+}
+
 QImage oku(const QString &ad, const QSize &istenen)
 {
     // Only a bare file name of the program's pictures folder.
@@ -33,9 +54,9 @@ QImage oku(const QString &ad, const QSize &istenen)
     QImageReader okuyucu(u":/Tovarin/assets/img/"_s + ad);
     const QSize asil = okuyucu.size();
     if (asil.isValid() && kaplanacak(istenen)) {
-        const QSize hedef = asil.scaled(istenen, Qt::KeepAspectRatioByExpanding);
-        if (hedef.width() < asil.width())
-            okuyucu.setScaledSize(hedef);
+        const QSize kaplayan = asil.scaled(istenen, Qt::KeepAspectRatioByExpanding);
+        if (kaplayan.width() < asil.width())
+            okuyucu.setScaledSize(kucultulmus(asil, kaplayan, okuyucu.format()));
     }
     QImage resim = okuyucu.read();
     // Handed to the scene graph without a conversion on its thread: opaque

@@ -13,7 +13,8 @@
 //
 // A requested size with both sides given is covered: the picture is decoded
 // to the smallest size that covers it, keeping its aspect ratio, and never
-// enlarged.
+// enlarged; a JPEG at a size it decodes cheaply, which may be a little
+// smaller (see kucultulmus).
 class YerelResimSaglayici : public QQuickImageProvider
 {
 public:

@@ -1,5 +1,6 @@
-// The program's own pictures: decoded at the size that covers what is asked
-// (never enlarged), in a format the scene graph takes as it is, the same
+// The program's own pictures: decoded at a size that covers what is asked,
+// or nearly for a JPEG (never enlarged), in a format the scene graph takes
+// as it is, the same
 // whether decoded ahead of time or on request, and only from the program's
 // pictures folder.
 #include "yerel_resim.h"
@@ -36,10 +37,14 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("beklenen");
         QTest::addColumn<bool>("opak");
 
-        // bg.jpg is 1920 x 1080, logo.png 890 x 201.
-        QTest::newRow("covers a window-sized screen") << u"bg.jpg"_s << QSize(1280, 760) << QSize(1351, 760) << true;
-        QTest::newRow("covers a tall screen") << u"bg.jpg"_s << QSize(800, 1280) << QSize(1920, 1080) << true;
-        QTest::newRow("covers a small screen") << u"bg.jpg"_s << QSize(640, 480) << QSize(853, 480) << true;
+        // bg.jpg is 1920 x 1080, logo.png 890 x 201. A JPEG is decoded at its
+        // own size halved (quartered, ...) when that keeps two thirds of the
+        // size covering the screen.
+        QTest::newRow("window-sized screen: halved") << u"bg.jpg"_s << QSize(1280, 760) << QSize(960, 540) << true;
+        QTest::newRow("small screen: halved, not quartered") << u"bg.jpg"_s << QSize(640, 480) << QSize(960, 540) << true;
+        QTest::newRow("tiny screen: quartered") << u"bg.jpg"_s << QSize(640, 300) << QSize(480, 270) << true;
+        QTest::newRow("large screen: covered exactly") << u"bg.jpg"_s << QSize(1600, 900) << QSize(1600, 900) << true;
+        QTest::newRow("tall screen: never enlarged") << u"bg.jpg"_s << QSize(800, 1280) << QSize(1920, 1080) << true;
         QTest::newRow("its own size") << u"bg.jpg"_s << QSize(1920, 1080) << QSize(1920, 1080) << true;
         QTest::newRow("never enlarged") << u"bg.jpg"_s << QSize(3840, 2160) << QSize(1920, 1080) << true;
         QTest::newRow("no size asked") << u"bg.jpg"_s << QSize() << QSize(1920, 1080) << true;
