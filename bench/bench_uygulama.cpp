@@ -17,9 +17,9 @@
 #include "tercihler.h"
 #include "yerel_operator.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQuickItem>
@@ -30,9 +30,9 @@
 #include <QCoroTask>
 
 #include <atomic>
-#include <functional>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
