@@ -149,7 +149,8 @@ QQuickWindow *arayuzuYukle(QQmlApplicationEngine &motor)
 
 QCoro::Task<bool> Uygulama::baslat()
 {
-    // Runs beside the loaders below; waited for before the window exists.
+    // Runs beside the loaders below. Until it is waited for, this thread
+    // touches no OpenGL and creates no window.
     _Is surucu = grafikSurucusunuYukle();
     // The splash screen's pictures, decoded meanwhile on other threads. The
     // background at the size its view asks for: the screen's, in pixels.
@@ -180,7 +181,7 @@ QCoro::Task<bool> Uygulama::baslat()
     // The views compile while the driver may still be loading; the window
     // (whose creation needs the driver) only once it has.
     arayuzuHazirla(*m_motor);
-    surucu.reset();
+    surucu.reset(); // waits for the driver
     m_pencere = pencereyiYukle(*m_motor);
     if (!m_pencere)
         co_return false;
