@@ -73,12 +73,15 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("hazirlanan");
         QTest::addColumn<QSize>("istenen");
         QTest::newRow("background at the screen's size") << u"bg.jpg"_s << QSize(1280, 760) << QSize(1280, 760);
+        // The window opened on another screen: decoded anew at its size.
+        QTest::newRow("background for another screen") << u"bg.jpg"_s << QSize(1920, 1080) << QSize(1280, 760);
         // A view on a high-density screen scales an unset size as well.
         QTest::newRow("logo as it is") << u"logo.png"_s << QSize() << QSize(-2, -2);
     }
 
-    // Decoded ahead of time or on request, a view gets the same picture; the
-    // ahead-of-time one is used up by the first request.
+    // Decoded ahead of time or on request, a view gets the same picture, at
+    // the size it asked for; the ahead-of-time one is used up by the first
+    // request.
     void onceden()
     {
         QFETCH(QString, ad);
