@@ -41,6 +41,7 @@ qt_add_qml_module(App
         ortak/mesaj_diyalogu.cpp ortak/mesaj_diyalogu.h
         ortak/pencere_qt.h
         ortak/resim_saglayici.cpp ortak/resim_saglayici.h
+        ortak/yerel_resim.cpp ortak/yerel_resim.h
     RESOURCES
         assets/img/logo.png
         assets/img/bg.jpg

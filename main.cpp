@@ -11,6 +11,7 @@
 #include "ayar.h"
 #include "duzen.h"
 #include "gezgin.h"
+#include "gizle.h"
 #include "gunluk.h"
 #include "izleme.h"
 #include "kimlik.h"
@@ -19,18 +20,61 @@
 #include "pencere_qt.h"
 #include "mesajlar.h"
 #include "resim_saglayici.h"
+#include "yerel_resim.h"
 #include "tercihler.h"
 
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QOpenGLContext>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickWindow>
+#include <QQuickStyle>
 #include <QScreen>
+#include <QThread>
+
+#include <clocale>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Waits for a thread before deleting it, on every way out of the scope.
+struct _Bekleyerek
+{
+    void operator()(QThread *is) const
+    {
+        is->wait();
+        delete is;
+    }
+};
+using _Is = std::unique_ptr<QThread, _Bekleyerek>;
+
+// With a software rasteriser (Mesa's llvmpipe, which links all of LLVM)
+// loading the OpenGL driver is the longest single step of start-up, and Qt
+// Quick does it on the UI thread when the first window is created: it makes
+// a throw-away context there to ask whether the driver can render on a
+// thread of its own. Asked here on another thread, while the stores load,
+// the question loads the driver off the UI thread, and its answer is kept
+// for the window. On X11 (GLX) that check needs no window, so it may run on
+// any thread; only there, and only when the scene graph draws through
+// OpenGL.
+_Is grafikSurucusunuYukle()
+{
+    const QString arka = qEnvironmentVariable("QT_QUICK_BACKEND");
+    if (QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL || (!arka.isEmpty() && arka != u"rhi")
+        || QGuiApplication::platformName() != u"xcb")
+        return nullptr;
+    _Is is(QThread::create([] { QOpenGLContext::supportsThreadedOpenGL(); }));
+    is->setObjectName(u"grafik-surucusu"_s);
+    is->start();
+    return is;
+}
+
+} // namespace
 
 Uygulama::Uygulama() = default;
 Uygulama::~Uygulama()
@@ -54,6 +98,25 @@ Oynatici *canliOynatici(QObject *ust)
 
 } // namespace
 
+void uygulamadanOnceAyarla()
+{
+    // The video surface draws through OpenGL; this must precede the application.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+}
+
+void uygulamaAyarla()
+{
+    // The media engine parses numbers with the C locale.
+    std::setlocale(LC_NUMERIC, "C");
+    QGuiApplication::setOrganizationName(u"Tovarin"_s);
+    QGuiApplication::setApplicationName(u"Tovarin TV"_s);
+    QGuiApplication::setApplicationVersion(u"1.2.1"_s);
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+    QQuickStyle::setStyle(u"Basic"_s);
+    // Stream addresses carry the subscriber's password: mask every log line.
+    Gizle::gunlukleriMaskele();
+}
+
 void ekranlariBagla()
 {
     EkranUreticileri::ortak().ana = [] { return new AnaEkran; };
@@ -70,7 +133,7 @@ void ekranlariBagla()
     k.resimOnbellegiTemizle = [] { Arayuz::ortak().onbellegiTemizle(); };
 }
 
-QQuickWindow *arayuzuYukle(QQmlApplicationEngine &motor)
+void arayuzuHazirla(QQmlApplicationEngine &motor)
 {
     // The program's own font family, "Zelvor", is the bundled Inter.
     for (const QString &dosya : {u"Inter-Regular.otf"_s, u"Inter-Bold.otf"_s})
@@ -80,16 +143,42 @@ QQuickWindow *arayuzuYukle(QQmlApplicationEngine &motor)
 
     motor.addImportPath(u"qrc:/"_s);
     motor.addImageProvider(u"resim"_s, new ResimSaglayici);
+    motor.addImageProvider(u"yerel"_s, new YerelResimSaglayici);
     qmlRegisterSingletonInstance("Tovarin", 1, 0, "Arayuz", &Arayuz::ortak());
     qmlRegisterSingletonInstance("Tovarin", 1, 0, "Gezgin", &Gezgin::ortak());
+
+    // Compiled now, created later: the engine keeps what these components
+    // compiled (with the modules they import) for the window and the first
+    // screen, and they live as long as the engine does.
+    for (const QString &gorunum : {u"Main.qml"_s, u"ekranlar/AcilisEkrani.qml"_s})
+        new QQmlComponent(&motor, QUrl(u"qrc:/Tovarin/"_s + gorunum), &motor);
+}
+
+QQuickWindow *pencereyiYukle(QQmlApplicationEngine &motor)
+{
     motor.load(QUrl(u"qrc:/Tovarin/Main.qml"_s));
     if (motor.rootObjects().isEmpty())
         return nullptr;
     return qobject_cast<QQuickWindow *>(motor.rootObjects().constFirst());
 }
 
+QQuickWindow *arayuzuYukle(QQmlApplicationEngine &motor)
+{
+    arayuzuHazirla(motor);
+    return pencereyiYukle(motor);
+}
+
 QCoro::Task<bool> Uygulama::baslat()
 {
+    // Runs beside the loaders below. Until it is waited for, this thread
+    // touches no OpenGL and creates no window.
+    _Is surucu = grafikSurucusunuYukle();
+    // The splash screen's pictures, decoded meanwhile on other threads. The
+    // background at the size its view asks for: the screen's, in pixels.
+    if (const QScreen *ekran = QGuiApplication::primaryScreen())
+        YerelResimSaglayici::onceden(u"bg.jpg"_s, ekran->size() * ekran->devicePixelRatio());
+    YerelResimSaglayici::onceden(u"logo.png"_s, QSize());
+
     ekranlariBagla();
 
     // The interface engine and its window (hidden until its options are set).
@@ -110,7 +199,11 @@ QCoro::Task<bool> Uygulama::baslat()
         co_return false; // already logged; running on would overwrite the user's data
     }
 
-    m_pencere = arayuzuYukle(*m_motor);
+    // The views compile while the driver may still be loading; the window
+    // (whose creation needs the driver) only once it has.
+    arayuzuHazirla(*m_motor);
+    surucu.reset(); // waits for the driver
+    m_pencere = pencereyiYukle(*m_motor);
     if (!m_pencere)
         co_return false;
 

@@ -15,8 +15,18 @@ class QtPencere;
 class YiginMesajGosterici;
 class Ekran;
 
-// Prepares the interface engine (font, singletons, image provider) and loads
-// the window, hidden. Also used by the view tests.
+// The process-wide settings the program runs with, in two halves around the
+// creation of the QGuiApplication. The host and the start-up benchmark both
+// call them, so that what is measured starts as the program does.
+void uygulamadanOnceAyarla();
+void uygulamaAyarla();
+
+// Prepares the interface engine (font, singletons, image providers) and
+// compiles the window's and the splash screen's views, creating nothing.
+void arayuzuHazirla(QQmlApplicationEngine &motor);
+// Loads the window, hidden, from a prepared engine.
+QQuickWindow *pencereyiYukle(QQmlApplicationEngine &motor);
+// Both; the view tests use it.
 QQuickWindow *arayuzuYukle(QQmlApplicationEngine &motor);
 
 // The seams through which screens reach each other and the rest of the

@@ -1,5 +1,9 @@
 // Start-up timings of the program, measured in-process on the real window:
-//   - process start to the first frame of the splash screen;
+//   - process start to the first frame that shows the whole splash screen
+//     (its view in the window and every picture in it loaded), and to the
+//     first frame of any content. Twice, each in a process of its own: the
+//     first start, which creates the preference store (and syncs it to
+//     disk), and an ordinary start with that store in place;
 //   - sign-in to the first frame of the home screen, against the local
 //     operator's large catalogue;
 //   - the longest stretch the UI thread was busy on that path (a 2 ms probe
@@ -13,58 +17,154 @@
 #include "tercihler.h"
 #include "yerel_operator.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <QCoroTask>
 
-#include <clocale>
+#include <atomic>
 #include <cstdio>
+#include <ctime>
+#include <functional>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Milliseconds since this process started, from /proc.
+// Milliseconds since this process started: its start time from /proc (in
+// clock ticks since boot) against the boot clock. Safe on any thread.
 double surecYasiMs()
 {
-    QFile stat(u"/proc/self/stat"_s), uptime(u"/proc/uptime"_s);
-    if (!stat.open(QIODevice::ReadOnly) || !uptime.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray s = stat.readAll();
-    const QList<QByteArray> alanlar = s.mid(s.lastIndexOf(')') + 2).split(' ');
-    const double baslangic = alanlar.value(19).toDouble() / double(sysconf(_SC_CLK_TCK));
-    const double simdi = uptime.readAll().split(' ').value(0).toDouble();
-    return (simdi - baslangic) * 1000.0;
+    static const double baslangic = [] {
+        QFile stat(u"/proc/self/stat"_s);
+        if (!stat.open(QIODevice::ReadOnly))
+            return -1.0;
+        const QByteArray s = stat.readAll();
+        const QList<QByteArray> alanlar = s.mid(s.lastIndexOf(')') + 2).split(' ');
+        return alanlar.value(19).toDouble() / double(sysconf(_SC_CLK_TCK));
+    }();
+    timespec simdi{};
+    clock_gettime(CLOCK_BOOTTIME, &simdi);
+    return (double(simdi.tv_sec) + double(simdi.tv_nsec) / 1e9 - baslangic) * 1000.0;
+}
+
+// True when the splash screen's view is in the window, opaque, and every
+// picture in it has loaded: a frame drawn from this state shows the whole
+// splash screen, not a part of it.
+bool acilisTam()
+{
+    auto *acilis = qobject_cast<AcilisEkran *>(Gezgin::ortak().ustteki());
+    if (!acilis)
+        return false;
+    QQuickItem *gorunum = nullptr;
+    const std::function<QQuickItem *(QQuickItem *)> bul = [&](QQuickItem *o) -> QQuickItem * {
+        if (o->property("denetci").value<QObject *>() == acilis)
+            return o;
+        for (QQuickItem *c : o->childItems())
+            if (QQuickItem *g = bul(c))
+                return g;
+        return nullptr;
+    };
+    for (QWindow *w : QGuiApplication::topLevelWindows())
+        if (auto *qw = qobject_cast<QQuickWindow *>(w); qw && !gorunum)
+            gorunum = bul(qw->contentItem());
+    if (!gorunum || !gorunum->isVisible() || gorunum->opacity() < 1.0)
+        return false;
+    bool hazir = true;
+    const std::function<void(QQuickItem *)> resimler = [&](QQuickItem *o) {
+        if (!o->isVisible())
+            return;
+        if (o->inherits("QQuickImageBase") && o->property("status").toInt() != 1) // Image.Ready
+            hazir = false;
+        for (QQuickItem *c : o->childItems())
+            resimler(c);
+    };
+    resimler(gorunum);
+    return hazir;
 }
 
 } // namespace
 
+// Runs the two starts, each as a child process of this program sharing one
+// preference store folder.
+int yonet(int argc, char **argv)
+{
+    QCoreApplication yonetici(argc, argv);
+    QTemporaryDir dizin;
+    if (!dizin.isValid())
+        return 1;
+    const QString depo = dizin.filePath(u"t.sqlite"_s);
+    const QString program = QCoreApplication::applicationFilePath();
+    if (const int r = QProcess::execute(program, {u"--ilk"_s, depo}); r != 0)
+        return r;
+    return QProcess::execute(program, {u"--olagan"_s, depo});
+}
+
 int main(int argc, char **argv)
 {
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    if (argc != 3)
+        return yonet(argc, argv);
+    const bool ilkAcilis = qstrcmp(argv[1], "--ilk") == 0;
+    const QString depo = QString::fromLocal8Bit(argv[2]);
+
+    uygulamadanOnceAyarla();
     QGuiApplication uygulama(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    uygulamaAyarla();
 
     // The operator with its large catalogue, started before the clock for
     // the sign-in runs (its own start-up is not ours).
     YerelOperator::Secenekler secenek;
     secenek.buyuk = true;
     YerelOperator op(secenek);
-    QTemporaryDir dizin;
     // Nothing answers at first: the splash screen's own attempt fails at once
     // on loopback; the measured sign-in starts once the operator is up.
     qputenv("ZELVOR_PANEL", "http://127.0.0.1:1");
-    TercihDeposu::varsayilanDosyaAyarla(dizin.filePath(u"t.sqlite"_s));
+    TercihDeposu::varsayilanDosyaAyarla(depo);
 
-    double ilkKare = -1, girisBasi = -1, anaKare = -1;
+    // Written on the render thread, read on the UI thread after the queued
+    // call that follows them.
+    std::atomic<double> ilkKare = -1, tamKare = -1;
+    std::atomic<bool> sonrakiTam = false; // the state handed to the next sync is whole
+    bool buKareTam = false;               // render thread only: the frame being drawn is whole
+    double girisBasi = -1, anaKare = -1;
     qint64 enUzunTakilma = 0, takilmaAni = -1, icerikYukleniyor = -1, anaEkranGeldi = -1;
     QElapsedTimer saat;
+
+    // Once the splash screen is whole: the operator, then a sign-in from the
+    // splash screen.
+    const auto girisiBaslat = [&] {
+        if (!op.baslat(60000)) {
+            QGuiApplication::exit(1);
+            return;
+        }
+        qputenv("ZELVOR_PANEL", op.panelAdresi().toString().toUtf8());
+        auto *bekle = new QTimer(&uygulama);
+        QObject::connect(bekle, &QTimer::timeout, &uygulama, [&, bekle] {
+            auto *acilis = qobject_cast<AcilisEkran *>(Gezgin::ortak().ustteki());
+            if (!acilis || acilis->mesgul())
+                return; // the first attempt is still on its way
+            bekle->deleteLater();
+            QObject::connect(acilis, &AcilisEkran::durumDegisti, &uygulama, [&, acilis] {
+                if (icerikYukleniyor < 0 && acilis->durumMetni().contains(u'…') && acilis->mesgul()
+                    && !acilis->durumMetni().startsWith(dil(u"Yenileniyor…"_s)))
+                    icerikYukleniyor = saat.elapsed();
+            });
+            QObject::connect(&Gezgin::ortak(), &Gezgin::degistirildi, &uygulama,
+                             [&] { anaEkranGeldi = saat.elapsed(); });
+            saat.start();
+            girisBasi = 0;
+            acilis->yenile();
+        });
+        bekle->start(10);
+    };
 
     Uygulama program;
     QCoro::connect(program.baslat(), &uygulama, [&](bool tamam) {
@@ -74,35 +174,30 @@ int main(int argc, char **argv)
             return;
         }
         auto *pencere = program.pencere();
-        QObject::connect(pencere, &QQuickWindow::frameSwapped, &uygulama, [&] {
-            if (ilkKare < 0) {
-                ilkKare = surecYasiMs();
-                // Now the operator, then a sign-in from the splash screen.
-                if (!op.baslat(60000)) {
-                    QGuiApplication::exit(1);
-                    return;
+        // The UI thread looks at the scene just before each sync (it is
+        // blocked during the sync); the render thread notes the time of the
+        // swap of the first frame drawn from a whole splash screen.
+        QObject::connect(pencere, &QQuickWindow::afterAnimating, &uygulama, [&] { sonrakiTam = acilisTam(); });
+        QObject::connect(
+            pencere, &QQuickWindow::beforeSynchronizing, pencere, [&] { buKareTam = sonrakiTam; },
+            Qt::DirectConnection);
+        QObject::connect(
+            pencere, &QQuickWindow::frameSwapped, pencere,
+            [&] {
+                if (ilkKare < 0)
+                    ilkKare = surecYasiMs();
+                if (buKareTam && tamKare < 0) {
+                    tamKare = surecYasiMs();
+                    if (ilkAcilis)
+                        QMetaObject::invokeMethod(&uygulama, &QGuiApplication::quit, Qt::QueuedConnection);
+                    else
+                        QMetaObject::invokeMethod(&uygulama, girisiBaslat, Qt::QueuedConnection);
                 }
-                qputenv("ZELVOR_PANEL", op.panelAdresi().toString().toUtf8());
-                auto *bekle = new QTimer(&uygulama);
-                QObject::connect(bekle, &QTimer::timeout, &uygulama, [&, bekle] {
-                    auto *acilis = qobject_cast<AcilisEkran *>(Gezgin::ortak().ustteki());
-                    if (!acilis || acilis->mesgul())
-                        return; // the first attempt is still on its way
-                    bekle->deleteLater();
-                    QObject::connect(acilis, &AcilisEkran::durumDegisti, &uygulama, [&, acilis] {
-                        if (icerikYukleniyor < 0 && acilis->durumMetni().contains(u'…') && acilis->mesgul()
-                            && !acilis->durumMetni().startsWith(dil(u"Yenileniyor…"_s)))
-                            icerikYukleniyor = saat.elapsed();
-                    });
-                    QObject::connect(&Gezgin::ortak(), &Gezgin::degistirildi, &uygulama,
-                                     [&] { anaEkranGeldi = saat.elapsed(); });
-                    saat.start();
-                    girisBasi = 0;
-                    acilis->yenile();
-                });
-                bekle->start(10);
-            } else if (anaKare < 0 && Gezgin::ortak().ustteki()
-                       && Gezgin::ortak().ustteki()->gorunum() == u"AnaEkrani") {
+            },
+            Qt::DirectConnection);
+        QObject::connect(pencere, &QQuickWindow::frameSwapped, &uygulama, [&] {
+            if (anaKare < 0 && girisBasi >= 0 && Gezgin::ortak().ustteki()
+                && Gezgin::ortak().ustteki()->gorunum() == u"AnaEkrani") {
                 anaKare = double(saat.elapsed());
                 QTimer::singleShot(200, &uygulama, [] { QGuiApplication::quit(); });
             }
@@ -125,7 +220,13 @@ int main(int argc, char **argv)
 
     QTimer::singleShot(180000, &uygulama, [] { QGuiApplication::exit(2); });
     const int sonuc = QGuiApplication::exec();
-    std::printf("process start to first splash frame: %.0f ms\n", ilkKare);
+    if (ilkAcilis) {
+        std::printf("first start (creates the preference store) to first splash frame: %.0f ms\n", tamKare.load());
+        std::printf("  (first frame of any content: %.0f ms)\n", ilkKare.load());
+        return sonuc;
+    }
+    std::printf("process start to first splash frame: %.0f ms\n", tamKare.load());
+    std::printf("  (first frame of any content: %.0f ms)\n", ilkKare.load());
     std::printf("sign-in to first home frame (large catalogue): %.0f ms\n", anaKare);
     std::printf("longest UI-thread stall on that path: %lld ms, ending at %lld ms\n",
                 static_cast<long long>(enUzunTakilma), static_cast<long long>(takilmaAni));

@@ -16,7 +16,7 @@ EkranGorunumu {
             height: width * (sourceSize.width > 0 ? sourceSize.height / sourceSize.width : 0.3)
             anchors.horizontalCenter: parent.horizontalCenter
             y: parent.height * 0.27 - height / 2
-            source: "qrc:/Tovarin/assets/img/logo.png"
+            source: "image://yerel/logo.png"
             fillMode: Image.PreserveAspectFit
             smooth: true
         }

@@ -5,11 +5,15 @@ Rectangle {
     color: "black"
     default property alias icerik: katman.data
 
+    // Decoded once at the size of the screen, so that resizing the window
+    // never decodes it again; the program starts decoding it for the primary
+    // screen early, and a screen's first frame already has it.
     Image {
         anchors.fill: parent
-        source: "qrc:/Tovarin/assets/img/bg.jpg"
+        source: "image://yerel/bg.jpg"
+        sourceSize.width: Screen.width
+        sourceSize.height: Screen.height
         fillMode: Image.PreserveAspectCrop
-        asynchronous: true
     }
     Item {
         id: katman
