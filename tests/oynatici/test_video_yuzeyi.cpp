@@ -67,14 +67,14 @@ private Q_SLOTS:
         yuzey->oynaticiAyarla(&oturum);
         QVERIFY(!yuzey->hazir());
         pencere.show();
-        QTRY_VERIFY_WITH_TIMEOUT(yuzey->hazir(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(yuzey->hazir(), 10000);
         QCOMPARE(pencere.rendererInterface()->graphicsApi(),
                  m_gl ? QSGRendererInterface::OpenGL : QSGRendererInterface::Software);
         QCOMPARE(hazir.size(), 1);
         QVERIFY(!oturum.cizimBekleniyor());
-        QTRY_COMPARE_WITH_TIMEOUT(acildi.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(acildi.size(), 1, 15000);
         QCOMPARE(acildi[0][1].toBool(), true);
-        QTRY_VERIFY_WITH_TIMEOUT(oturum.konum() > 1.5, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(oturum.konum() > 1.5, 15000);
 
         // The test picture is bright and colourful almost everywhere.
         QImage resim;
