@@ -8,6 +8,7 @@
 // Also the CPU share of the software video surface at a small size, beside
 // the same playback without any video output.
 
+#include "mpv_kareler.h"
 #include "mpv_oturumu.h"
 #include "video_yuzeyi.h"
 #include "yerel_yayin.h"
@@ -35,84 +36,23 @@ namespace {
 DenemeMedyasi *medya = nullptr;
 YerelYayin *yayin = nullptr;
 
-// Sleeps in the event loop until the next event; a 20 ms tick bounds the
-// sleep so time limits are seen. (processEvents with a time limit would spin
-// and steal the CPU the engine's threads are being measured on.)
-void olayBekle()
+// Runs the event loop (the loopback server lives in it), drawing each new
+// frame, until a frame of the wanted channel has been drawn: channel 1 has
+// red at the left edge, channel 2 (its negative) cyan.
+bool kareBekle(Kareler &kareler, int kanal, int sinirMs = 10000)
 {
-    static QTimer *tik = [] {
-        auto *t = new QTimer(qApp);
-        t->start(20);
-        return t;
-    }();
-    Q_UNUSED(tik)
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-// A software render context on a handle that draws every new frame at
-// 320x180 and tells which of the two channels it shows.
-class Kareler
-{
-public:
-    explicit Kareler(mpv_handle *h)
-    {
-        char tur[] = MPV_RENDER_API_TYPE_SW;
-        mpv_render_param p[] = {{MPV_RENDER_PARAM_API_TYPE, tur}, {MPV_RENDER_PARAM_INVALID, nullptr}};
-        if (mpv_render_context_create(&m_ctx, h, p) < 0)
-            m_ctx = nullptr;
-        else
-            mpv_render_context_set_update_callback(m_ctx, &Kareler::_geldi, this);
-    }
-    ~Kareler()
-    {
-        if (m_ctx)
-            mpv_render_context_free(m_ctx);
-    }
-    bool gecerli() const { return m_ctx != nullptr; }
-
-    // Runs the event loop (the loopback server lives in it), drawing each new
-    // frame, until a frame of the wanted channel has been drawn: channel 1
-    // has red at the left edge, channel 2 (its negative) cyan.
-    bool bekle(int kanal, int sinirMs = 10000)
-    {
-        QElapsedTimer sure;
-        sure.start();
-        while (sure.elapsed() < sinirMs) {
-            if (m_uyari.exchange(false) && (mpv_render_context_update(m_ctx) & MPV_RENDER_UPDATE_FRAME)) {
-                _ciz();
-                const auto *p = reinterpret_cast<const uchar *>(m_tampon.constData()) + (150 * 320 + 10) * 4;
-                if ((kanal == 1) == (p[0] > 150 && p[1] < 100))
-                    return true;
-            }
-            olayBekle();
+    QElapsedTimer sure;
+    sure.start();
+    while (sure.elapsed() < sinirMs) {
+        if (kareler.ciz()) {
+            const uchar *p = kareler.piksel(10, 150);
+            if ((kanal == 1) == (p[0] > 150 && p[1] < 100))
+                return true;
         }
-        return false;
+        olayBekle();
     }
-
-private:
-    static void _geldi(void *baglam)
-    {
-        static_cast<Kareler *>(baglam)->m_uyari = true;
-        QMetaObject::invokeMethod(qApp, [] {}, Qt::QueuedConnection); // wakes the loop
-    }
-
-    void _ciz()
-    {
-        int olcu[2] = {320, 180};
-        size_t adim = 320 * 4;
-        char bicim[] = "rgb0";
-        mpv_render_param p[] = {{MPV_RENDER_PARAM_SW_SIZE, olcu},
-                                {MPV_RENDER_PARAM_SW_FORMAT, bicim},
-                                {MPV_RENDER_PARAM_SW_STRIDE, &adim},
-                                {MPV_RENDER_PARAM_SW_POINTER, m_tampon.data()},
-                                {MPV_RENDER_PARAM_INVALID, nullptr}};
-        mpv_render_context_render(m_ctx, p);
-    }
-
-    mpv_render_context *m_ctx = nullptr;
-    std::atomic_bool m_uyari{false};
-    QByteArray m_tampon{320 * 180 * 4, '\0'};
-};
+    return false;
+}
 
 // One zap: the other channel is opened while one plays; timed from the open
 // to the first drawn frame of the new channel.
@@ -121,7 +61,7 @@ void zapla(benchmark::State &durum, Kareler &kareler, Ac ac)
 {
     int kanal = 1;
     ac(kanal);
-    if (!kareler.bekle(kanal)) {
+    if (!kareBekle(kareler, kanal)) {
         durum.SkipWithError("no first frame");
         return;
     }
@@ -135,7 +75,7 @@ void zapla(benchmark::State &durum, Kareler &kareler, Ac ac)
         QElapsedTimer sure;
         sure.start();
         ac(kanal);
-        if (!kareler.bekle(kanal)) {
+        if (!kareBekle(kareler, kanal)) {
             durum.SkipWithError("no frame of the new channel");
             return;
         }

@@ -12,6 +12,7 @@
 #include "canli.h"
 #include "duzen.h"
 #include "kimlik.h"
+#include "mpv_kareler.h"
 #include "mpv_oturumu.h"
 #include "panel.h"
 #include "sahte_oynatici.h"
@@ -25,29 +26,12 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
-#include <mpv/client.h>
-#include <mpv/render.h>
-
 #include <algorithm>
-#include <atomic>
 #include <clocale>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Sleeps in the event loop until the next event; a 20 ms tick bounds the
-// sleep so time limits are seen.
-void olayBekle()
-{
-    static QTimer *tik = [] {
-        auto *t = new QTimer(qApp);
-        t->start(20);
-        return t;
-    }();
-    Q_UNUSED(tik)
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
 
 Json::Deger girisi(YerelOperator &op)
 {
@@ -73,56 +57,6 @@ bool yukle(bool buyuk)
     bekle(Veri::ortak().yukle(girisi(*op)));
     return true;
 }
-
-// A software render context on a handle: draws every new frame at 320x180
-// and says whether one has been drawn since the last call of `sifirla`.
-class Kareler
-{
-public:
-    explicit Kareler(mpv_handle *h)
-    {
-        char tur[] = MPV_RENDER_API_TYPE_SW;
-        mpv_render_param p[] = {{MPV_RENDER_PARAM_API_TYPE, tur}, {MPV_RENDER_PARAM_INVALID, nullptr}};
-        if (mpv_render_context_create(&m_ctx, h, p) < 0)
-            m_ctx = nullptr;
-        else
-            mpv_render_context_set_update_callback(m_ctx, &Kareler::_geldi, this);
-    }
-    ~Kareler()
-    {
-        if (m_ctx)
-            mpv_render_context_free(m_ctx);
-    }
-    bool gecerli() const { return m_ctx != nullptr; }
-
-    // Draws what is waiting; true when a new frame was drawn.
-    bool ciz()
-    {
-        if (!m_uyari.exchange(false) || !(mpv_render_context_update(m_ctx) & MPV_RENDER_UPDATE_FRAME))
-            return false;
-        int olcu[2] = {320, 180};
-        size_t adim = 320 * 4;
-        char bicim[] = "rgb0";
-        mpv_render_param p[] = {{MPV_RENDER_PARAM_SW_SIZE, olcu},
-                                {MPV_RENDER_PARAM_SW_FORMAT, bicim},
-                                {MPV_RENDER_PARAM_SW_STRIDE, &adim},
-                                {MPV_RENDER_PARAM_SW_POINTER, m_tampon.data()},
-                                {MPV_RENDER_PARAM_INVALID, nullptr}};
-        mpv_render_context_render(m_ctx, p);
-        return true;
-    }
-
-private:
-    static void _geldi(void *baglam)
-    {
-        static_cast<Kareler *>(baglam)->m_uyari = true;
-        QMetaObject::invokeMethod(qApp, [] {}, Qt::QueuedConnection); // wakes the loop
-    }
-
-    mpv_render_context *m_ctx = nullptr;
-    std::atomic_bool m_uyari{false};
-    QByteArray m_tampon{320 * 180 * 4, '\0'};
-};
 
 struct Sure {
     double ort = 0, p95 = 0, enUzun = 0;

@@ -1044,6 +1044,18 @@ void CanliEkran::_favori()
 
 // --- Menus ------------------------------------------------------------------------------
 
+QCoro::Task<QString> CanliEkran::_menuSec(QString baslik, QPointF konum, QList<MenuDiyalogu::Oge> ogeler)
+{
+    QPointer<CanliEkran> ben = this;
+    const QVariant secim = co_await Gezgin::ortak().diyalog(new MenuDiyalogu(baslik, konum, ogeler));
+    if (!ben)
+        co_return QString();
+    _odakla();
+    if (!_gosteriliyor() || !secim.isValid())
+        co_return QString();
+    co_return secim.toString();
+}
+
 QCoro::Task<> CanliEkran::_kanalMenu(QPointF konum)
 {
     if (m_kanalListesi.isEmpty())
@@ -1065,14 +1077,7 @@ QCoro::Task<> CanliEkran::_kanalMenu(QPointF konum)
     if (duzen.sira.contains(katId))
         ogeler.append({u"sifirla"_s, dil(u"⟲  Bu kategorinin sırasını sıfırla"_s), QString()});
 
-    QPointer<CanliEkran> ben = this;
-    const QVariant secim = co_await Gezgin::ortak().diyalog(new MenuDiyalogu(c.ad, konum, ogeler));
-    if (!ben)
-        co_return;
-    _odakla();
-    if (!_gosteriliyor() || !secim.isValid())
-        co_return;
-    const QString deger = secim.toString();
+    const QString deger = co_await _menuSec(c.ad, konum, ogeler);
     if (deger == u"oynat") {
         _oynat();
     } else if (deger == u"tasi") {
@@ -1102,13 +1107,7 @@ QCoro::Task<> CanliEkran::_katMenu(QPointF konum)
     ogeler.append({u"duzenle"_s, dil(u"Tüm kategorileri düzenle…"_s), QString()});
 
     QPointer<CanliEkran> ben = this;
-    const QVariant secim = co_await Gezgin::ortak().diyalog(new MenuDiyalogu(k.ad, konum, ogeler));
-    if (!ben)
-        co_return;
-    _odakla();
-    if (!_gosteriliyor() || !secim.isValid())
-        co_return;
-    const QString deger = secim.toString();
+    const QString deger = co_await _menuSec(k.ad, konum, ogeler);
     if (deger == u"gizle") {
         Duzen::ortak().katGizleDegis(k.id);
         m_katIndeks = 0;

@@ -2,6 +2,7 @@
 
 #include "ekran.h"
 #include "kayitlar.h"
+#include "menu.h"
 #include "oynatici.h"
 
 #include <QAbstractListModel>
@@ -377,7 +378,9 @@ private:
         m_tumGecerli = false;
         m_sonAranan.clear();
     }
-    QCoro::Task<> _ayarlar();
+    // Opens a menu and waits: the chosen value, or "" when it was dismissed or
+    // the screen has gone meanwhile. The keys go back to the screen either way.
+    QCoro::Task<QString> _menuSec(QString baslik, QPointF konum, QList<MenuDiyalogu::Oge> ogeler);
 
     // Parameters.
     const QString m_kanalSid;

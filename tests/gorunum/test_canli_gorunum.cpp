@@ -7,6 +7,7 @@
 #include "bekle.h"
 #include "canli.h"
 #include "dil.h"
+#include "gorunen_metinler.h"
 #include "duzen.h"
 #include "gezgin.h"
 #include "kimlik.h"
@@ -29,20 +30,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-void metinleriTopla(QQuickItem *kok, QStringList &metinler)
-{
-    if (!kok->isVisible() || kok->opacity() == 0)
-        return;
-    const QVariant metin = kok->property("text");
-    if (metin.isValid() && !metin.toString().isEmpty())
-        metinler << metin.toString();
-    for (QQuickItem *cocuk : kok->childItems())
-        metinleriTopla(cocuk, metinler);
-}
-
-} // namespace
 
 class TestCanliGorunum : public QObject
 {
@@ -53,12 +40,7 @@ class TestCanliGorunum : public QObject
     QQmlApplicationEngine m_motor;
     QQuickWindow *m_pencere = nullptr;
 
-    QStringList gorunenMetinler()
-    {
-        QStringList l;
-        metinleriTopla(m_pencere->contentItem(), l);
-        return l;
-    }
+    QStringList gorunenMetinler() { return ::gorunenMetinler(m_pencere->contentItem()); }
 
     void kaydet(const QString &ad)
     {

@@ -5,6 +5,7 @@
 #include "ana.h"
 #include "ayarlar.h"
 #include "dil.h"
+#include "gorunen_metinler.h"
 #include "gezgin.h"
 #include "main.h"
 #include "panel.h"
@@ -20,21 +21,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Every text shown by a visible item under `kok`.
-void metinleriTopla(QQuickItem *kok, QStringList &metinler)
-{
-    if (!kok->isVisible())
-        return;
-    const QVariant metin = kok->property("text");
-    if (metin.isValid() && !metin.toString().isEmpty())
-        metinler << metin.toString();
-    for (QQuickItem *cocuk : kok->childItems())
-        metinleriTopla(cocuk, metinler);
-}
-
-} // namespace
 
 class TestGorunumler : public QObject
 {
@@ -44,12 +30,7 @@ class TestGorunumler : public QObject
     QQmlApplicationEngine m_motor;
     QQuickWindow *m_pencere = nullptr;
 
-    QStringList gorunenMetinler()
-    {
-        QStringList l;
-        metinleriTopla(m_pencere->contentItem(), l);
-        return l;
-    }
+    QStringList gorunenMetinler() { return ::gorunenMetinler(m_pencere->contentItem()); }
 
     void kaydet(const QString &ad)
     {
