@@ -338,18 +338,11 @@ bool CanliEkran::_konumla(const QString &sid, const std::optional<QString> &terc
         }
         return -1;
     };
-    const auto kanalYeri = [this, &sid] {
-        for (int i = 0; i < m_kanalListesi.size(); ++i) {
-            if (m_kanalListesi[i].sid == sid)
-                return i;
-        }
-        return -1;
-    };
     if (tercih) {
         if (const int t = kategoriYeri(*tercih); t >= 0) {
             m_katIndeks = t;
             _kanallariKur();
-            if (const int k = kanalYeri(); k >= 0) {
+            if (const int k = int(m_kanalListesi.sidYeri(sid)); k >= 0) {
                 m_kanalIndeks = k;
                 _secimSinyali();
                 return true;
@@ -363,7 +356,7 @@ bool CanliEkran::_konumla(const QString &sid, const std::optional<QString> &terc
         return false;
     m_katIndeks = yer;
     _kanallariKur();
-    if (const int k = kanalYeri(); k >= 0) {
+    if (const int k = int(m_kanalListesi.sidYeri(sid)); k >= 0) {
         m_kanalIndeks = k;
         _secimSinyali();
         return true;
@@ -937,14 +930,8 @@ void CanliEkran::_kanalDegis(int adim)
                 continue;
             m_katIndeks = i;
             _kanallariKur();
-            int yer = 0;
-            for (int j = 0; j < m_kanalListesi.size(); ++j) {
-                if (m_oynayan && m_kanalListesi[j].sid == m_oynayan->sid) {
-                    yer = j;
-                    break;
-                }
-            }
-            m_kanalIndeks = yer;
+            const qsizetype yer = m_oynayan ? m_kanalListesi.sidYeri(m_oynayan->sid) : -1;
+            m_kanalIndeks = int(std::max<qsizetype>(0, yer));
             break;
         }
     }
