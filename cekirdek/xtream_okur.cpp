@@ -866,7 +866,7 @@ private:
         if (n + blokPayi > enBuyukBlok / 4)
             return nullptr;
         kapat();
-        m_boyut = m_boyut ? std::min(m_boyut * 2, enBuyukBlok) : ilkBlok;
+        m_boyut = std::max(m_boyut ? std::min(m_boyut * 2, enBuyukBlok) : ilkBlok, n + blokPayi);
         auto [blok, veri] = Blok::allocate(m_boyut);
         Q_CHECK_PTR(blok);
         m_boyut = blok->allocatedCapacity();

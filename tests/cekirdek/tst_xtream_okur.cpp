@@ -190,6 +190,7 @@ private Q_SLOTS:
     void buyukListeMetinleri()
     {
         const QList<QByteArray> adlar{
+            QByteArray(3000, 'a') + "ğ", // more than the next block holds
             "TRT 1 HD",
             "  Kanal D  ",
             "Çılgın Şehir Güneşi Yıldızlı Ağaç Işıkları",
@@ -230,11 +231,11 @@ private Q_SLOTS:
         }
 
         // A copy changed while its block is shared leaves the others alone.
-        QString degisen = k[1].ad;
+        QString degisen = k[2].ad;
         degisen.append(u" +1"_s);
         degisen[0] = u'X';
-        QCOMPARE(k[1].ad, u"Kanal D"_s);
-        QCOMPARE(k[2].ad, beklenenAd(2));
+        QCOMPARE(k[2].ad, u"Kanal D"_s);
+        QCOMPARE(k[3].ad, beklenenAd(3));
 
         // Texts kept after their list is gone stay whole, and the last one
         // left of a block may grow in place.
