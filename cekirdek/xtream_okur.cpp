@@ -177,59 +177,58 @@ QString kirp(QString s)
     return s;
 }
 
-// UTF-8 to a QString of exactly the right size. A catalogue is mostly
-// short ASCII texts (ids, addresses, extensions, digits), widened at once,
-// and names in Latin letters with some two-byte letters (Turkish, most
-// European languages), decoded here without a branch per letter; anything
-// else, and anything malformed, goes to the general converter.
-QString qs(std::string_view s, bool dolgulu = false)
+// UTF-8 to UTF-16 into h, which has room for the text's bytes and 16
+// letters more (blocks are written whole). A catalogue is mostly short
+// ASCII texts (ids, addresses, extensions, digits), widened 16 bytes at a
+// time, and names in Latin letters with some two-byte letters (Turkish,
+// most European languages), decoded without a branch per letter. Gives the
+// number of letters, or -1 for a text this cannot decode (three- and
+// four-byte letters, anything malformed): those go to the general
+// converter. `dolgulu` tells that readable bytes follow the text (the
+// body's rest and its padding), so blocks may run past its end.
+qsizetype utf16Yaz(std::string_view s, bool dolgulu, char16_t *h)
 {
     const qsizetype n = qsizetype(s.size());
-    if (n == 0)
-        return bosMetin();
     const auto *p = reinterpret_cast<const unsigned char *>(s.data());
-    quint64 birlesik = 0;
     qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 x;
-        std::memcpy(&x, p + i, 8);
-        birlesik |= x;
+#if defined(__SSE2__)
+    const __m128i sifir = _mm_setzero_si128();
+    if (dolgulu || n >= 16) {
+        const qsizetype blokSonu = dolgulu ? n : n - 15;
+        for (; i < blokSonu; i += 16) {
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+            const qsizetype burada = n - i;
+            const unsigned icinde = burada >= 16 ? 0xFFFFu : (1u << burada) - 1;
+            if (unsigned(_mm_movemask_epi8(c)) & icinde)
+                break;
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(h + i), _mm_unpacklo_epi8(c, sifir));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(h + i + 8), _mm_unpackhi_epi8(c, sifir));
+        }
+        if (i >= n)
+            return n;
     }
-    for (; i < n; ++i)
-        birlesik |= p[i];
-    if ((birlesik & 0x8080808080808080ull) == 0)
-        return QString::fromLatin1(s.data(), n);
+#endif
+    for (; i < n && p[i] < 0x80; ++i)
+        h[i] = p[i];
+    if (i == n)
+        return n;
 
-    unsigned ucBayt = 0;
-    for (i = 0; i < n; ++i)
-        ucBayt |= unsigned(p[i] >= 0xE0);
-    if (ucBayt)
-        return QString::fromUtf8(s.data(), n);
-    // Room for a block of 16 written past the last letter.
-    char16_t yerel[256 + 16];
-    std::unique_ptr<char16_t[]> buyuk;
-    char16_t *h = yerel;
-    if (n > 256) {
-        buyuk.reset(new char16_t[size_t(n) + 16]);
-        h = buyuk.get();
-    }
-    // Every byte gives its letter (a lead byte with the next one), and
+    // From the first non-ASCII byte on (i is where a letter starts): every
+    // byte gives its letter (a lead byte with the next one), and
     // continuation bytes give none; a continuation byte must follow each
     // lead byte and nothing else.
-    qsizetype j = 0;
-    unsigned bozuk = 0, oncekiBas = 0;
-    i = 0;
+    qsizetype j = i;
+    unsigned bozuk = unsigned((p[i] & 0xC0) == 0x80), oncekiBas = 0;
 #if defined(__SSE2__)
     // Sixteen bytes at a time: the letters of every position are worked out
     // together, then the continuation bytes' positions are dropped. Each
     // block reads the byte after it too, so without padding behind the text
     // the last bytes go one by one below; with padding the last block is
     // cut to the text.
-    if (dolgulu || n >= 17) {
+    if (dolgulu || n - i >= 17) {
         const __m128i ustIki = _mm_set1_epi8(char(0xC0));
+        const __m128i ustUc = _mm_set1_epi8(char(0xE0));
         const __m128i devamDeseni = _mm_set1_epi8(char(0x80));
-        const __m128i sifir = _mm_setzero_si128();
-        bozuk |= unsigned((p[0] & 0xC0) == 0x80);
         const qsizetype blokSonu = dolgulu ? n : n - 16;
         for (; i < blokSonu; i += 16) {
             const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
@@ -237,10 +236,13 @@ QString qs(std::string_view s, bool dolgulu = false)
             const __m128i basC = _mm_cmpeq_epi8(_mm_and_si128(c, ustIki), ustIki);
             const __m128i devamC = _mm_cmpeq_epi8(_mm_and_si128(c, ustIki), devamDeseni);
             const __m128i devamD = _mm_cmpeq_epi8(_mm_and_si128(d, ustIki), devamDeseni);
-            // A continuation byte right after each lead byte, and C0/C1 are
-            // never leads. Only positions inside the text count; a lead byte
-            // as the very last byte is caught below.
-            const __m128i fazla = _mm_cmpeq_epi8(_mm_and_si128(c, _mm_set1_epi8(char(0xFE))), ustIki);
+            // A continuation byte right after each lead byte; C0/C1 are never
+            // leads, and leads of longer letters are left to the general
+            // converter. Only positions inside the text count; a lead byte as
+            // the very last byte is caught below.
+            const __m128i fazla = _mm_or_si128(
+                _mm_cmpeq_epi8(_mm_and_si128(c, _mm_set1_epi8(char(0xFE))), ustIki),
+                _mm_cmpeq_epi8(_mm_and_si128(c, ustUc), ustUc));
             const qsizetype burada = n - i; // bytes of the text in this block
             const unsigned icinde = burada >= 16 ? 0xFFFFu : (1u << burada) - 1;
             const unsigned ciftler = burada > 16 ? 0xFFFFu : (1u << (burada - 1)) - 1;
@@ -262,18 +264,15 @@ QString qs(std::string_view s, bool dolgulu = false)
                 j += qsizetype((kalan >> k) & 1u);
             }
         }
-        if (i >= n) {
-            if (p[n - 1] >= 0xC0 || bozuk)
-                return QString::fromUtf8(s.data(), n);
-            return QString(reinterpret_cast<const QChar *>(h), j);
-        }
+        if (i >= n)
+            return (p[n - 1] >= 0xC0 || bozuk) ? -1 : j;
         oncekiBas = unsigned(p[i - 1] >= 0xC0);
     }
 #endif
     for (; i + 1 < n; ++i) {
         const unsigned c = p[i], d = p[i + 1];
         const unsigned bas = unsigned(c >= 0xC0), devam = unsigned((c & 0xC0) == 0x80);
-        bozuk |= (devam ^ oncekiBas) | unsigned((c & 0xFE) == 0xC0);
+        bozuk |= (devam ^ oncekiBas) | unsigned((c & 0xFE) == 0xC0) | unsigned(c >= 0xE0);
         oncekiBas = bas;
         const unsigned maske = 0u - bas;
         h[j] = char16_t(((((c & 0x1F) << 6) | (d & 0x3F)) & maske) | (c & ~maske));
@@ -283,9 +282,28 @@ QString qs(std::string_view s, bool dolgulu = false)
     const unsigned devam = unsigned((c & 0xC0) == 0x80);
     bozuk |= unsigned(c >= 0xC0) | (devam ^ oncekiBas);
     if (bozuk)
-        return QString::fromUtf8(s.data(), n);
+        return -1;
     if (!devam)
         h[j++] = char16_t(c);
+    return j;
+}
+
+// UTF-8 to a QString of exactly the right size.
+QString qs(std::string_view s, bool dolgulu = false)
+{
+    const qsizetype n = qsizetype(s.size());
+    if (n == 0)
+        return bosMetin();
+    char16_t yerel[256 + 16];
+    std::unique_ptr<char16_t[]> buyuk;
+    char16_t *h = yerel;
+    if (n > 256) {
+        buyuk.reset(new char16_t[size_t(n) + 16]);
+        h = buyuk.get();
+    }
+    const qsizetype j = utf16Yaz(s, dolgulu, h);
+    if (j < 0)
+        return QString::fromUtf8(s.data(), n);
     return QString(reinterpret_cast<const QChar *>(h), j);
 }
 
@@ -736,44 +754,165 @@ const Ham &ilkDolu(const Ham &a, const Ham &b)
     return a.dolu() ? a : b;
 }
 
-// The text of a field. Strings kept with their one-letter escapes (web
-// addresses with "\/", mostly) are unescaped on the way: ASCII ones
-// straight into the text, others through UTF-8 first.
-QString qs(const Ham &h)
+// A string with one-letter escapes unescaped into h (room for its bytes and
+// 16 letters more) when it is all ASCII, as web addresses with "\/" are;
+// -1 otherwise. The string lies in the body, so its padding may be read.
+qsizetype kacisliAscii(const char *s, qsizetype n, char16_t *h)
 {
-    // A string's own bytes lie in the body or the parser's buffer, both
-    // with padding behind them.
-    if (!h.kacisli)
-        return qs(std::string_view(h.bas, h.boyut), h.tur == Ham::Tur::Metin);
-    const size_t n = h.boyut;
-    char16_t yerel16[256];
-    if (n <= std::size(yerel16)) {
-        unsigned birlesik = 0;
-        size_t j = 0;
-        for (size_t i = 0; i < n;) {
-            const unsigned char c = static_cast<unsigned char>(h.bas[i]);
-            birlesik |= c;
-            if (c == '\\') {
-                yerel16[j++] = char16_t(tekHarfKacisi(h.bas[i + 1]));
-                i += 2;
-            } else {
-                yerel16[j++] = c;
-                ++i;
+    const auto *p = reinterpret_cast<const unsigned char *>(s);
+    qsizetype i = 0, j = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes widened at a time, up to the next escape.
+    const __m128i sifir = _mm_setzero_si128(), ters = _mm_set1_epi8('\\');
+    while (i < n) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        const qsizetype burada = n - i;
+        const unsigned icinde = burada >= 16 ? 0xFFFFu : (1u << burada) - 1;
+        if (unsigned(_mm_movemask_epi8(c)) & icinde)
+            return -1;
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(h + j), _mm_unpacklo_epi8(c, sifir));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(h + j + 8), _mm_unpackhi_epi8(c, sifir));
+        const unsigned kacis = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(c, ters))) & icinde;
+        const qsizetype k = kacis ? std::countr_zero(kacis) : std::min<qsizetype>(burada, 16);
+        i += k;
+        j += k;
+        if (kacis) {
+            h[j++] = char16_t(tekHarfKacisi(s[i + 1]));
+            i += 2;
+        }
+    }
+#else
+    for (; i < n; ++i, ++j) {
+        if (p[i] >= 0x80)
+            return -1;
+        h[j] = p[i] == '\\' ? char16_t(tekHarfKacisi(s[++i])) : char16_t(p[i]);
+    }
+#endif
+    return j;
+}
+
+// The texts of one list answer, written one after another into shared
+// blocks instead of an allocation each: a catalogue holds hundreds of
+// thousands of short texts, and allocating them one by one took longer than
+// reading the whole answer. Each text is an ordinary QString over its part
+// of a block, with its own terminating zero, so it is copied, changed
+// (which copies it out first while the block is shared) and freed like any
+// other; a block goes with its last text. Blocks are small (at most 32 KB),
+// so a few texts kept after their list is gone hold little.
+//
+// The reference count is not raised text by text: while a block is being
+// filled it holds one reference for every text it could ever give (each
+// takes at least 17 letters of room), so a text dropped meanwhile never
+// frees the block under the others; closing the block gives back those not
+// given.
+class MetinDeposu
+{
+public:
+    MetinDeposu() = default;
+    ~MetinDeposu() { kapat(); }
+    Q_DISABLE_COPY_MOVE(MetinDeposu)
+
+    // The text of UTF-8 bytes; `dolgulu` as for utf16Yaz.
+    QString metin(std::string_view s, bool dolgulu, bool kirpilsin = false)
+    {
+        if (s.empty())
+            return bosMetin();
+        char16_t *h = yer(qsizetype(s.size()));
+        if (!h)
+            return kirpilsin ? kirp(qs(s, dolgulu)) : qs(s, dolgulu);
+        const qsizetype j = utf16Yaz(s, dolgulu, h);
+        if (j >= 0)
+            return ver(h, j, kirpilsin);
+        const QString genel = QString::fromUtf8(s.data(), qsizetype(s.size()));
+        return kirpilsin ? kirp(genel) : genel;
+    }
+
+    // The text of a field. Strings kept with their one-letter escapes are
+    // unescaped on the way: ASCII ones straight into the block, others
+    // through UTF-8 first.
+    QString metin(const Ham &a, bool kirpilsin = false)
+    {
+        // A string's own bytes lie in the body or the parser's buffer, both
+        // with padding behind them.
+        if (!a.kacisli)
+            return metin(std::string_view(a.bas, a.boyut), a.tur == Ham::Tur::Metin, kirpilsin);
+        const qsizetype n = a.boyut;
+        if (char16_t *h = yer(n)) {
+            const qsizetype j = kacisliAscii(a.bas, n, h);
+            if (j >= 0)
+                return ver(h, j, kirpilsin);
+        }
+        std::string utf8;
+        utf8.reserve(size_t(n));
+        for (qsizetype i = 0; i < n; ++i) {
+            if (a.bas[i] == '\\')
+                utf8 += tekHarfKacisi(a.bas[++i]);
+            else
+                utf8 += a.bas[i];
+        }
+        return metin(std::string_view(utf8), false, kirpilsin);
+    }
+
+private:
+    using Blok = QTypedArrayData<char16_t>;
+    static constexpr qsizetype ilkBlok = 1024, enBuyukBlok = 16 * 1024; // letters
+    static constexpr qsizetype blokPayi = 16 + 1; // block writes past a text, its zero
+
+    // Room for n letters, or null for a text too big to share a block.
+    char16_t *yer(qsizetype n)
+    {
+        if (m_blok && m_son - m_yaz >= n + blokPayi)
+            return m_yaz;
+        if (n + blokPayi > enBuyukBlok / 4)
+            return nullptr;
+        kapat();
+        m_boyut = std::max(m_boyut ? std::min(m_boyut * 2, enBuyukBlok) : ilkBlok, n + blokPayi);
+        auto [blok, veri] = Blok::allocate(m_boyut);
+        Q_CHECK_PTR(blok);
+        m_boyut = blok->allocatedCapacity();
+        blok->ref_.storeRelaxed(int(m_boyut));
+        m_blok = blok;
+        m_yaz = veri;
+        m_son = veri + m_boyut;
+        m_verilen = 0;
+        return m_yaz;
+    }
+
+    // Gives the n letters written at h (from yer()) as a text.
+    QString ver(char16_t *h, qsizetype n, bool kirpilsin)
+    {
+        if (kirpilsin) {
+            while (n > 0 && bosluk(h[n - 1]))
+                --n;
+            while (n > 0 && bosluk(h[0])) {
+                ++h;
+                --n;
             }
         }
-        if (birlesik < 0x80)
-            return QString(reinterpret_cast<const QChar *>(yerel16), qsizetype(j));
+        if (n == 0)
+            return bosMetin();
+        h[n] = u'\0';
+        m_yaz = h + n + 1;
+        ++m_verilen;
+        return QString(QString::DataPointer(m_blok, h, n));
     }
-    std::string utf8;
-    utf8.reserve(n);
-    for (size_t i = 0; i < n; ++i) {
-        if (h.bas[i] == '\\')
-            utf8 += tekHarfKacisi(h.bas[++i]);
-        else
-            utf8 += h.bas[i];
+
+    void kapat()
+    {
+        if (!m_blok)
+            return;
+        const int geriVerilen = int(m_boyut) - m_verilen;
+        if (m_blok->ref_.fetchAndAddOrdered(-geriVerilen) == geriVerilen)
+            Blok::deallocate(m_blok);
+        m_blok = nullptr;
     }
-    return qs(std::string_view(utf8));
-}
+
+    Blok *m_blok = nullptr;
+    char16_t *m_yaz = nullptr;
+    char16_t *m_son = nullptr;
+    qsizetype m_boyut = 0; // letters in the current block
+    int m_verilen = 0;     // texts given from it
+};
 
 // One answer being read. The texts handed out point into the body, into
 // the parser's buffer (strings with other escapes) or into the reader
@@ -857,7 +996,7 @@ public:
     // (0 to N-1) is read, every other value checked. With a repeated key the
     // last one counts, as in the script world the server writes for. The
     // fields in `kacisliOlabilir` (a bit each) may keep their one-letter
-    // escapes: they only ever go through qs(Ham).
+    // escapes: they only ever go through MetinDeposu::metin(Ham).
     template <size_t N, typename S>
     void alanlar(od::object &o, S &&sira, quint32 kacisliOlabilir, std::array<Ham, N> &a)
     {
@@ -1197,12 +1336,13 @@ inline int afisAnahtari(std::string_view k)
 
 // An `Afis` by the full lists' rules, or by the newest lists' (`yeni`),
 // filled in place (a fresh record at the end of its list).
-void afisKur(Afis &f, const AfisAlanlari &a, AfisTuru tur, bool yeni, Havuz &havuz, Havuz &puanHavuzu)
+void afisKur(Afis &f, const AfisAlanlari &a, AfisTuru tur, bool yeni, MetinDeposu &depo, Havuz &havuz,
+             Havuz &puanHavuzu)
 {
     const bool dizi = tur == AfisTuru::Dizi;
-    f.id = qs(a[dizi ? SeriesId : StreamId]);
-    f.ad = yeni ? qs(a[Name]) : kirp(qs(a[Name]));
-    f.resim = qs(a[dizi ? Cover : StreamIcon]);
+    f.id = depo.metin(a[dizi ? SeriesId : StreamId]);
+    f.ad = depo.metin(a[Name], !yeni);
+    f.resim = depo.metin(a[dizi ? Cover : StreamIcon]);
     f.puan = puanHavuzu.al(a[Rating].metin(), [](std::string_view p) { return puan(p); });
     f.katId = havuz.al(a[CategoryId].metin());
     f.uzanti = (dizi && !yeni) ? bosMetin() : havuz.al(a[ContainerExtension].metin());
@@ -1215,12 +1355,13 @@ QList<Afis> afisler(const QByteArray &govde, AfisTuru tur)
 {
     Akis akis(govde);
     QList<Afis> liste;
+    MetinDeposu depo;
     Havuz havuz, puanHavuzu;
     akis.herNesne(
         [&](od::object &o) {
             AfisAlanlari a;
             akis.alanlar(o, [](std::string_view k) { return afisAnahtari(k); }, afisKacisli, a);
-            afisKur(liste.emplaceBack(), a, tur, false, havuz, puanHavuzu);
+            afisKur(liste.emplaceBack(), a, tur, false, depo, havuz, puanHavuzu);
         },
         [&](qsizetype n) { liste.reserve(n); });
     return liste;
@@ -1418,13 +1559,14 @@ QList<Kategori> kategoriler(const QByteArray &govde)
 {
     Akis akis(govde);
     QList<Kategori> liste;
+    MetinDeposu depo;
     akis.herNesne(
         [&](od::object &o) {
             std::array<Ham, 2> a;
             akis.alanlar(
                 o, [](std::string_view k) { return esit(k, "category_id") ? 0 : esit(k, "category_name") ? 1 : -1; },
                 0b11, a);
-            liste.append(Kategori{qs(a[0]), qs(a[1])});
+            liste.append(Kategori{depo.metin(a[0]), depo.metin(a[1])});
         },
         [&](qsizetype n) { liste.reserve(n); });
     return liste;
@@ -1434,6 +1576,7 @@ QList<Kanal> kanallar(const QByteArray &govde)
 {
     Akis akis(govde);
     QList<Kanal> liste;
+    MetinDeposu depo;
     Havuz havuz;
     enum { StreamId, Name, Icon, Kategori, EpgId, Tur, Sayi };
     const auto sira = [](std::string_view k) {
@@ -1458,11 +1601,11 @@ QList<Kanal> kanallar(const QByteArray &govde)
             std::array<Ham, Sayi> a;
             akis.alanlar(o, sira, 1u << StreamId | 1u << Name | 1u << Icon | 1u << EpgId, a);
             Kanal &k = liste.emplaceBack();
-            k.sid = qs(a[StreamId]);
-            k.ad = kirp(qs(a[Name]));
-            k.logo = qs(a[Icon]);
+            k.sid = depo.metin(a[StreamId]);
+            k.ad = depo.metin(a[Name], true);
+            k.logo = depo.metin(a[Icon]);
             k.katId = havuz.al(a[Kategori].metin());
-            k.epgId = qs(a[EpgId]);
+            k.epgId = depo.metin(a[EpgId]);
             k.radyo = a[Tur].tur == Ham::Tur::Metin && a[Tur].metin() == "radio_streams"sv;
         },
         [&](qsizetype n) { liste.reserve(n); });
@@ -1513,9 +1656,11 @@ QList<Afis> sonlar(const QByteArray &govde, bool dizi, qsizetype adet)
     std::sort_heap(enIyiler.begin(), enIyiler.end(), once);
     QList<Afis> liste;
     liste.reserve(qsizetype(enIyiler.size()));
+    MetinDeposu depo;
     Havuz havuz, puanHavuzu;
     for (const Aday &a : enIyiler)
-        afisKur(liste.emplaceBack(), a.alanlar, dizi ? AfisTuru::Dizi : AfisTuru::Film, true, havuz, puanHavuzu);
+        afisKur(liste.emplaceBack(), a.alanlar, dizi ? AfisTuru::Dizi : AfisTuru::Film, true, depo, havuz,
+                puanHavuzu);
     return liste;
 }
 

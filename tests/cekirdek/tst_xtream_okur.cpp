@@ -184,6 +184,74 @@ private Q_SLOTS:
         QCOMPARE(k, beklenen);
     }
 
+    // The texts of a big list share blocks: every text must read as the
+    // general converter reads it, end in a zero like any QString, outlive
+    // its list and its neighbours, and change without touching them.
+    void buyukListeMetinleri()
+    {
+        const QList<QByteArray> adlar{
+            QByteArray(3000, 'a') + "ğ", // more than the next block holds
+            "TRT 1 HD",
+            "  Kanal D  ",
+            "Çılgın Şehir Güneşi Yıldızlı Ağaç Işıkları",
+            "日本 ニュース",
+            "Euro € 24",
+            "Ça\\u00e7 \\\"alıntı\\\"",
+            "   ",
+            "\\t sekme \\n",
+            "Emoji 📺 TV",
+            QByteArray(9000, 'x'),
+            QByteArray("Uzun ") + QByteArray(300, 'y') + QByteArray(" Ğ"),
+        };
+        QByteArray govde = "[";
+        const int adet = 6000;
+        for (int i = 0; i < adet; ++i) {
+            if (i)
+                govde += ',';
+            govde += "{\"stream_id\":" + QByteArray::number(i) + ",\"name\":\"" + adlar[i % adlar.size()]
+                + "\",\"stream_icon\":\"http:\\/\\/logo.example\\/kanal\\/" + QByteArray::number(i)
+                + ".png\",\"epg_channel_id\":\"k" + QByteArray::number(i) + ".tr\",\"category_id\":\"3\"}";
+        }
+        govde += ']';
+        QList<Kanal> k = XtreamOkur::kanallar(XtreamOkur::hazirla(govde));
+        QCOMPARE(k.size(), adet);
+
+        const auto beklenenAd = [&](int i) {
+            QByteArray ad = adlar[i % adlar.size()];
+            ad.replace("\\u00e7", "ç").replace("\\\"", "\"").replace("\\t", "\t").replace("\\n", "\n");
+            return QString::fromUtf8(ad).trimmed();
+        };
+        const auto sifirla = [](const QString &s) { return s.isEmpty() || s.utf16()[s.size()] == 0; };
+        for (int i = 0; i < adet; ++i) {
+            QCOMPARE(k[i].sid, QString::number(i));
+            QCOMPARE(k[i].ad, beklenenAd(i));
+            QCOMPARE(k[i].logo, u"http://logo.example/kanal/%1.png"_s.arg(i));
+            QCOMPARE(k[i].epgId, u"k%1.tr"_s.arg(i));
+            QVERIFY(sifirla(k[i].sid) && sifirla(k[i].ad) && sifirla(k[i].logo) && sifirla(k[i].epgId));
+        }
+
+        // A copy changed while its block is shared leaves the others alone.
+        QString degisen = k[2].ad;
+        degisen.append(u" +1"_s);
+        degisen[0] = u'X';
+        QCOMPARE(k[2].ad, u"Kanal D"_s);
+        QCOMPARE(k[3].ad, beklenenAd(3));
+
+        // Texts kept after their list is gone stay whole, and the last one
+        // left of a block may grow in place.
+        QString kalan = k[adet / 2].logo;
+        const QString beklenenLogo = kalan;
+        QString son = k[adet - 1].ad;
+        const QString beklenenSon = son;
+        k.clear();
+        QCOMPARE(kalan, beklenenLogo);
+        QCOMPARE(son, beklenenSon);
+        son.append(QString(500, u'z'));
+        QCOMPARE(son, beklenenSon + QString(500, u'z'));
+        QCOMPARE(kalan, beklenenLogo);
+        QVERIFY(sifirla(son) && sifirla(kalan));
+    }
+
     // Answers of the wrong shape give an empty list, not a failure.
     void yanlisBicim_data()
     {
