@@ -15,6 +15,7 @@
 #include "gunluk.h"
 #include "izleme.h"
 #include "kimlik.h"
+#include "libmpv.h"
 #include "mesaj_diyalogu.h"
 #include "mpv_oturumu.h"
 #include "pencere_qt.h"
@@ -80,6 +81,10 @@ Uygulama::Uygulama() = default;
 Uygulama::~Uygulama()
 {
     Pencere::ortak().arayuzAyarla(nullptr);
+    if (m_motorAcici) {
+        m_motorAcici->wait();
+        delete m_motorAcici;
+    }
 }
 
 namespace {
@@ -215,6 +220,16 @@ QCoro::Task<bool> Uygulama::baslat()
     connect(&Gezgin::ortak(), &Gezgin::pencereKapatIstendi, m_pencere, &QWindow::close);
 
     secenekleriUygula();
+    // Once the first frame is out, the media engine's library opens on a
+    // thread of its own, so that the first channel finds it ready.
+    connect(
+        m_pencere, &QQuickWindow::frameSwapped, this,
+        [this] {
+            m_motorAcici = QThread::create([] { Libmpv::al(); });
+            m_motorAcici->setObjectName(u"libmpv"_s);
+            m_motorAcici->start(QThread::LowPriority);
+        },
+        Qt::SingleShotConnection);
     m_pencere->show();
     m_pencere->requestActivate();
 

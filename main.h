@@ -11,6 +11,7 @@
 
 class QGuiApplication;
 class QQmlApplicationEngine;
+class QThread;
 class QtPencere;
 class YiginMesajGosterici;
 class Ekran;
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<QtPencere> m_pencereArayuzu;
     std::unique_ptr<YiginMesajGosterici> m_mesajGosterici;
     QPointer<QQuickWindow> m_pencere;
+    QThread *m_motorAcici = nullptr; // opens the media engine's library
     bool m_kapaniyor = false;  // the first close request was taken up
     bool m_kapanabilir = false; // the sign-out is done: let the close through
 };

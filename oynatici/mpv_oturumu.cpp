@@ -1,6 +1,7 @@
 #include "mpv_oturumu.h"
 
 #include "gizle.h"
+#include "libmpv.h"
 
 #include <QMetaObject>
 
@@ -110,22 +111,26 @@ QList<Iz> _izler(const mpv_event_property &p)
 
 MpvTutamac::~MpvTutamac()
 {
-    mpv_terminate_destroy(m_h);
+    Libmpv::al().terminate_destroy(m_h);
 }
 
 MpvOturumu::MpvOturumu(const MpvAyari &ayar, QObject *parent)
     : Oynatici(parent)
 {
-    mpv_handle *h = mpv_create();
+    // Without the library (already logged) the session stays empty: opening
+    // then reports that the engine could not start.
+    if (!Libmpv::al().yuklu())
+        return;
+    mpv_handle *h = Libmpv::al().create();
     if (!h) {
         qCWarning(lcOynatici) << "oynatıcı: libmpv başlatılamadı";
         return;
     }
     const auto secenek = [h](const char *ad, const QByteArray &deger) {
-        const int sonuc = mpv_set_option_string(h, ad, deger.constData());
+        const int sonuc = Libmpv::al().set_option_string(h, ad, deger.constData());
         if (sonuc < 0)
             qCWarning(lcOynatici).noquote() << u"oynatıcı: seçenek %1 alınmadı: %2"_s.arg(QString::fromUtf8(ad),
-                                                                                      QString::fromUtf8(mpv_error_string(sonuc)));
+                                                                                      QString::fromUtf8(Libmpv::al().error_string(sonuc)));
     };
     // No terminal, no user configuration, no key bindings, no scripts: the
     // program is the only one in charge of this engine. Without ytdl=no a
@@ -157,17 +162,17 @@ MpvOturumu::MpvOturumu(const MpvAyari &ayar, QObject *parent)
     for (const auto &[ad, deger] : ayar.ek)
         secenek(ad.toUtf8().constData(), deger.toUtf8());
 
-    if (const int sonuc = mpv_initialize(h); sonuc < 0) {
-        qCWarning(lcOynatici).noquote() << u"oynatıcı: libmpv başlatılamadı: "_s + QString::fromUtf8(mpv_error_string(sonuc));
-        mpv_terminate_destroy(h);
+    if (const int sonuc = Libmpv::al().initialize(h); sonuc < 0) {
+        qCWarning(lcOynatici).noquote() << u"oynatıcı: libmpv başlatılamadı: "_s + QString::fromUtf8(Libmpv::al().error_string(sonuc));
+        Libmpv::al().terminate_destroy(h);
         return;
     }
     m_tutamac = std::make_shared<MpvTutamac>(h);
 
-    mpv_request_log_messages(h, "error");
+    Libmpv::al().request_log_messages(h, "error");
     for (const _Izlenen &i : _izlenenler)
-        mpv_observe_property(h, i.id, i.ad, i.bicim);
-    mpv_set_wakeup_callback(h, &MpvOturumu::_uyandir, this);
+        Libmpv::al().observe_property(h, i.id, i.ad, i.bicim);
+    Libmpv::al().set_wakeup_callback(h, &MpvOturumu::_uyandir, this);
 }
 
 MpvOturumu::~MpvOturumu()
@@ -176,11 +181,11 @@ MpvOturumu::~MpvOturumu()
         return;
     mpv_handle *h = m_tutamac->h();
     // After this returns libmpv calls nothing of ours any more.
-    mpv_set_wakeup_callback(h, nullptr, nullptr);
+    Libmpv::al().set_wakeup_callback(h, nullptr, nullptr);
     // The video surface may hold the handle a little longer (its render
     // context goes first); the sound must stop now.
     const char *dur[] = {"stop", nullptr};
-    mpv_command(h, dur);
+    Libmpv::al().command(h, dur);
     m_tutamac.reset();
 }
 
@@ -209,7 +214,7 @@ void MpvOturumu::_olaylariIsle()
     if (!m_tutamac)
         return;
     for (;;) {
-        mpv_event *olay = mpv_wait_event(m_tutamac->h(), 0);
+        mpv_event *olay = Libmpv::al().wait_event(m_tutamac->h(), 0);
         if (!olay || olay->event_id == MPV_EVENT_NONE)
             break;
         _olay(*olay);
@@ -300,7 +305,7 @@ void MpvOturumu::_olay(const mpv_event &olay)
             // A failed open that logged no error line of the watched modules
             // would otherwise go unnoticed by the screens.
             m_hataVar = true;
-            Q_EMIT hata(u"oynatıcı: açılamadı: "_s + QString::fromUtf8(mpv_error_string(son->error)));
+            Q_EMIT hata(u"oynatıcı: açılamadı: "_s + QString::fromUtf8(Libmpv::al().error_string(son->error)));
         }
         break;
     }
@@ -408,11 +413,11 @@ void MpvOturumu::_yukle(quint64 no)
             alanlar.push_back(QString(ad + u": "_s + deger).toUtf8());
     }
     if (m_varsayilanAjan.isNull()) {
-        char *v = mpv_get_property_string(h, "user-agent");
+        char *v = Libmpv::al().get_property_string(h, "user-agent");
         m_varsayilanAjan = v ? QByteArray(v) : QByteArray("");
-        mpv_free(v);
+        Libmpv::al().free(v);
     }
-    mpv_set_property_string(h, "user-agent", (ajan.isNull() ? m_varsayilanAjan : ajan).constData());
+    Libmpv::al().set_property_string(h, "user-agent", (ajan.isNull() ? m_varsayilanAjan : ajan).constData());
 
     // A node that points into our own buffers: libmpv copies it and nothing
     // here is libmpv's to free.
@@ -427,14 +432,14 @@ void MpvOturumu::_yukle(quint64 no)
     mpv_node kok{};
     kok.format = MPV_FORMAT_NODE_ARRAY;
     kok.u.list = &liste;
-    mpv_set_property(h, "http-header-fields", MPV_FORMAT_NODE, &kok);
+    Libmpv::al().set_property(h, "http-header-fields", MPV_FORMAT_NODE, &kok);
 
     const QByteArray bas = acilis.baslangic ? QByteArray::number(*acilis.baslangic, 'f', 3) : QByteArray("none");
-    mpv_set_property_string(h, "start", bas.constData());
+    Libmpv::al().set_property_string(h, "start", bas.constData());
 
     const QByteArray adres = acilis.adres.toUtf8();
     const char *komut[] = {"loadfile", adres.constData(), "replace", nullptr};
-    if (mpv_command_async(h, acilis.no, komut) < 0)
+    if (Libmpv::al().command_async(h, acilis.no, komut) < 0)
         QMetaObject::invokeMethod(this, [this, n = acilis.no] { Q_EMIT acilisBitti(n, false); }, Qt::QueuedConnection);
 }
 
@@ -446,7 +451,7 @@ void MpvOturumu::_komut(std::initializer_list<QByteArray> parcalar)
     for (const QByteArray &p : parcalar)
         komut.push_back(p.constData());
     komut.push_back(nullptr);
-    mpv_command_async(m_tutamac->h(), 0, komut.data());
+    Libmpv::al().command_async(m_tutamac->h(), 0, komut.data());
 }
 
 void MpvOturumu::_ayarlaAsenkron(const char *ad, const QByteArray &deger)
@@ -454,7 +459,7 @@ void MpvOturumu::_ayarlaAsenkron(const char *ad, const QByteArray &deger)
     if (!m_tutamac)
         return;
     const char *v = deger.constData();
-    mpv_set_property_async(m_tutamac->h(), 0, ad, MPV_FORMAT_STRING, &v);
+    Libmpv::al().set_property_async(m_tutamac->h(), 0, ad, MPV_FORMAT_STRING, &v);
 }
 
 void MpvOturumu::durdur()
@@ -506,16 +511,16 @@ bool MpvOturumu::ozellikAyarla(const QString &ad, const QString &deger)
 {
     if (!m_tutamac)
         return false;
-    return mpv_set_property_string(m_tutamac->h(), ad.toUtf8().constData(), deger.toUtf8().constData()) >= 0;
+    return Libmpv::al().set_property_string(m_tutamac->h(), ad.toUtf8().constData(), deger.toUtf8().constData()) >= 0;
 }
 
 QString MpvOturumu::ozellikOku(const QString &ad)
 {
     if (!m_tutamac)
         return {};
-    char *deger = mpv_get_property_string(m_tutamac->h(), ad.toUtf8().constData());
+    char *deger = Libmpv::al().get_property_string(m_tutamac->h(), ad.toUtf8().constData());
     const QString sonuc = deger ? QString::fromUtf8(deger) : QString();
-    mpv_free(deger);
+    Libmpv::al().free(deger);
     return sonuc;
 }
 

@@ -1,5 +1,6 @@
 #include "video_yuzeyi.h"
 
+#include "libmpv.h"
 #include "mpv_oturumu.h"
 #include "uyanik_tut.h"
 
@@ -84,8 +85,8 @@ public:
     ~_VideoDugumu() override
     {
         if (m_ctx) {
-            mpv_render_context_set_update_callback(m_ctx, nullptr, nullptr);
-            mpv_render_context_free(m_ctx);
+            Libmpv::al().render_context_set_update_callback(m_ctx, nullptr, nullptr);
+            Libmpv::al().render_context_free(m_ctx);
         }
         m_doku.reset(); // the node is going: nothing draws it any more
         m_fbo.reset();
@@ -106,14 +107,14 @@ public:
         };
         if (m_gl && !QOpenGLContext::currentContext())
             return false;
-        const int sonuc = mpv_render_context_create(&m_ctx, m_tutamac->h(), parametreler);
+        const int sonuc = Libmpv::al().render_context_create(&m_ctx, m_tutamac->h(), parametreler);
         if (sonuc < 0) {
             qCWarning(lcOynatici).noquote() << u"oynatıcı: görüntü bağlamı kurulamadı: "_s
-                                                   + QString::fromUtf8(mpv_error_string(sonuc));
+                                                   + QString::fromUtf8(Libmpv::al().error_string(sonuc));
             m_ctx = nullptr;
             return false;
         }
-        mpv_render_context_set_update_callback(m_ctx, &_guncellemeGeldi, m_kopru.get());
+        Libmpv::al().render_context_set_update_callback(m_ctx, &_guncellemeGeldi, m_kopru.get());
         return true;
     }
 
@@ -121,7 +122,7 @@ public:
     // frame now, or marks an OpenGL frame for the coming render pass.
     void esitle(QSize piksel)
     {
-        const uint64_t bayraklar = mpv_render_context_update(m_ctx);
+        const uint64_t bayraklar = Libmpv::al().render_context_update(m_ctx);
         bool yeni = (bayraklar & MPV_RENDER_UPDATE_FRAME) || piksel != m_boyut || !m_doku;
         m_boyut = piksel;
         if (piksel.isEmpty())
@@ -163,7 +164,7 @@ private:
             {MPV_RENDER_PARAM_FLIP_Y, &ters},
             {MPV_RENDER_PARAM_INVALID, nullptr},
         };
-        mpv_render_context_render(m_ctx, parametreler);
+        Libmpv::al().render_context_render(m_ctx, parametreler);
         m_pencere->endExternalCommands();
         markDirty(QSGNode::DirtyMaterial);
     }
@@ -186,7 +187,7 @@ private:
             {MPV_RENDER_PARAM_SW_POINTER, veri},
             {MPV_RENDER_PARAM_INVALID, nullptr},
         };
-        if (mpv_render_context_render(m_ctx, parametreler) < 0)
+        if (Libmpv::al().render_context_render(m_ctx, parametreler) < 0)
             std::memset(veri, 0, boyut);
         // The fourth byte of each "rgb0" pixel is left as garbage; as the X of
         // RGBX8888 it must be opaque, or the picture comes out black.
