@@ -129,8 +129,9 @@ MpvOturumu::MpvOturumu(const MpvAyari &ayar, QObject *parent)
     const auto secenek = [h](const char *ad, const QByteArray &deger) {
         const int sonuc = Libmpv::al().set_option_string(h, ad, deger.constData());
         if (sonuc < 0)
-            qCWarning(lcOynatici).noquote() << u"oynatıcı: seçenek %1 alınmadı: %2"_s.arg(QString::fromUtf8(ad),
-                                                                                      QString::fromUtf8(Libmpv::al().error_string(sonuc)));
+            qCWarning(lcOynatici).noquote()
+                << u"oynatıcı: seçenek %1 alınmadı: %2"_s.arg(QString::fromUtf8(ad),
+                                                              QString::fromUtf8(Libmpv::al().error_string(sonuc)));
     };
     // No terminal, no user configuration, no key bindings, no scripts: the
     // program is the only one in charge of this engine. Without ytdl=no a
@@ -163,7 +164,8 @@ MpvOturumu::MpvOturumu(const MpvAyari &ayar, QObject *parent)
         secenek(ad.toUtf8().constData(), deger.toUtf8());
 
     if (const int sonuc = Libmpv::al().initialize(h); sonuc < 0) {
-        qCWarning(lcOynatici).noquote() << u"oynatıcı: libmpv başlatılamadı: "_s + QString::fromUtf8(Libmpv::al().error_string(sonuc));
+        qCWarning(lcOynatici).noquote()
+            << u"oynatıcı: libmpv başlatılamadı: "_s + QString::fromUtf8(Libmpv::al().error_string(sonuc));
         Libmpv::al().terminate_destroy(h);
         return;
     }
