@@ -221,13 +221,13 @@ private Q_SLOTS:
             ad.replace("\\u00e7", "ç").replace("\\\"", "\"").replace("\\t", "\t").replace("\\n", "\n");
             return QString::fromUtf8(ad).trimmed();
         };
-        const auto sifirla = [](const QString &s) { return s.isEmpty() || s.utf16()[s.size()] == 0; };
+        const auto sifirBitisli = [](const QString &s) { return s.isEmpty() || s.utf16()[s.size()] == 0; };
         for (int i = 0; i < adet; ++i) {
             QCOMPARE(k[i].sid, QString::number(i));
             QCOMPARE(k[i].ad, beklenenAd(i));
             QCOMPARE(k[i].logo, u"http://logo.example/kanal/%1.png"_s.arg(i));
             QCOMPARE(k[i].epgId, u"k%1.tr"_s.arg(i));
-            QVERIFY(sifirla(k[i].sid) && sifirla(k[i].ad) && sifirla(k[i].logo) && sifirla(k[i].epgId));
+            QVERIFY(sifirBitisli(k[i].sid) && sifirBitisli(k[i].ad) && sifirBitisli(k[i].logo) && sifirBitisli(k[i].epgId));
         }
 
         // A copy changed while its block is shared leaves the others alone.
@@ -249,7 +249,7 @@ private Q_SLOTS:
         son.append(QString(500, u'z'));
         QCOMPARE(son, beklenenSon + QString(500, u'z'));
         QCOMPARE(kalan, beklenenLogo);
-        QVERIFY(sifirla(son) && sifirla(kalan));
+        QVERIFY(sifirBitisli(son) && sifirBitisli(kalan));
     }
 
     // Answers of the wrong shape give an empty list, not a failure.
