@@ -9,12 +9,11 @@
 #include "canli.h"
 #include "duzen.h"
 #include "gezgin.h"
-#include "kimlik.h"
 #include "mpv_oturumu.h"
 #include "panel.h"
 #include "saat.h"
 #include "tercihler.h"
-#include "veri.h"
+#include "operatore_gir.h"
 #include "yerel_operator.h"
 
 #include <QCoroTimer>
@@ -80,13 +79,9 @@ private Q_SLOTS:
     {
         QVERIFY(m_dizin.isValid());
         TercihDeposu::varsayilanDosyaAyarla(m_dizin.filePath(u"t.sqlite"_s));
-        bekle(Kimlik::hazirla());
         QVERIFY(m_op.baslat());
         QVERIFY(m_op.medyaBekle());
-        const QString panel = m_op.panelAdresi().toString();
-        Panel::tabanKaynagi([panel] { return QStringList{panel}; });
-        bekle(Duzen::ortak().yukle());
-        bekle(Veri::ortak().yukle(bekle(Panel::aktivasyon())));
+        operatoreGir(m_op);
         Saat::ayarla([] { return QDateTime::currentDateTime().addMSecs(ileri); });
     }
 

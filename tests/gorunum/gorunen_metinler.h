@@ -1,9 +1,27 @@
 #pragma once
 
-// What a view shows: every text of a visible item, in item order.
+// Helpers of the view tests: the program's window shown at its usual size,
+// and what a view shows (every text of a visible item, in item order).
 
+#include "main.h"
+
+#include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QStringList>
+#include <QTest>
+
+// The program's window loaded from `motor`, shown at 1280x760 and exposed;
+// null when it could not be loaded or shown.
+inline QQuickWindow *pencereyiGoster(QQmlApplicationEngine &motor)
+{
+    QQuickWindow *pencere = arayuzuYukle(motor);
+    if (!pencere)
+        return nullptr;
+    pencere->resize(1280, 760);
+    pencere->show();
+    return QTest::qWaitForWindowExposed(pencere) ? pencere : nullptr;
+}
 
 inline void gorunenMetinleriTopla(QQuickItem *kok, QStringList &metinler)
 {

@@ -10,14 +10,13 @@
 #include "gorunen_metinler.h"
 #include "duzen.h"
 #include "gezgin.h"
-#include "kimlik.h"
 #include "main.h"
 #include "menu.h"
 #include "mpv_oturumu.h"
 #include "panel.h"
 #include "tercihler.h"
 #include "ureticiler.h"
-#include "veri.h"
+#include "operatore_gir.h"
 #include "yerel_operator.h"
 
 #include <QDir>
@@ -67,13 +66,9 @@ private Q_SLOTS:
     {
         QVERIFY(m_dizin.isValid());
         TercihDeposu::varsayilanDosyaAyarla(m_dizin.filePath(u"t.sqlite"_s));
-        bekle(Kimlik::hazirla());
         QVERIFY(m_op.baslat());
         QVERIFY(m_op.medyaBekle());
-        const QString panel = m_op.panelAdresi().toString();
-        Panel::tabanKaynagi([panel] { return QStringList{panel}; });
-        bekle(Duzen::ortak().yukle());
-        bekle(Veri::ortak().yukle(bekle(Panel::aktivasyon())));
+        operatoreGir(m_op);
 
         ekranlariBagla();
         // The program's own screen, but quiet: no sound device in tests.
@@ -84,11 +79,8 @@ private Q_SLOTS:
                 return new MpvOturumu(a, ust);
             });
         };
-        m_pencere = arayuzuYukle(m_motor);
+        m_pencere = pencereyiGoster(m_motor);
         QVERIFY(m_pencere);
-        m_pencere->resize(1280, 760);
-        m_pencere->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_pencere));
     }
 
     void cleanupTestCase()

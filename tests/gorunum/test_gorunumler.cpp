@@ -46,11 +46,8 @@ private Q_SLOTS:
         // No panel: the splash screen shows its failure status.
         Panel::tabanKaynagi([] { return QStringList{u"http://127.0.0.1:1"_s}; });
         ekranlariBagla();
-        m_pencere = arayuzuYukle(m_motor);
+        m_pencere = pencereyiGoster(m_motor);
         QVERIFY(m_pencere);
-        m_pencere->resize(1280, 760);
-        m_pencere->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_pencere));
     }
 
     void cleanupTestCase()
