@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Tovarin
 
 // The window: the screen stack, the dialogs above it and the notice above
@@ -10,33 +9,10 @@ Window {
     color: "black"
     title: "Tovarin TV"
 
-    function gorunumu(ekran) {
-        return Qt.resolvedUrl("ekranlar/" + ekran.gorunum + ".qml")
-    }
-
-    StackView {
+    EkranYigini {
         id: yigin
         anchors.fill: parent
         focus: !diyaloglar.count
-
-        pushEnter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 } }
-        pushExit: Transition {}
-        popEnter: Transition {}
-        popExit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 150 } }
-        replaceEnter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 } }
-        replaceExit: Transition {}
-    }
-
-    Connections {
-        target: Gezgin
-        function onItildi(ekran) { yigin.push(pencere.gorunumu(ekran), { denetci: ekran }) }
-        function onCikarildi(ekran) { yigin.pop() }
-        function onDegistirildi(ekran) { yigin.replace(pencere.gorunumu(ekran), { denetci: ekran }) }
-        function onYenidenKuruldu() {
-            yigin.clear(StackView.Immediate)
-            for (let i = 0; i < Gezgin.derinlik; ++i)
-                yigin.push(pencere.gorunumu(Gezgin.ekranAt(i)), { denetci: Gezgin.ekranAt(i) }, StackView.Immediate)
-        }
     }
 
     // Modal dialogs, newest on top; each takes the keyboard while shown.
@@ -60,7 +36,7 @@ Window {
         z: 100
     }
     Connections {
-        target: yigin.currentItem ? yigin.currentItem.denetci : null
+        target: yigin.ustteki ? yigin.ustteki.denetci : null
         ignoreUnknownSignals: true
         function onBildirimGoster(metin) { bildirim.goster(metin) }
     }

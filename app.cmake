@@ -38,6 +38,7 @@ qt_add_qml_module(App
     SOURCES
         main.cpp main.h
         ortak/arayuz.cpp ortak/arayuz.h
+        ortak/ekran_yigini.cpp ortak/ekran_yigini.h
         ortak/mesaj_diyalogu.cpp ortak/mesaj_diyalogu.h
         ortak/pencere_qt.h
         ortak/resim_saglayici.cpp ortak/resim_saglayici.h

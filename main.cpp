@@ -10,6 +10,7 @@
 #include "arayuz.h"
 #include "ayar.h"
 #include "duzen.h"
+#include "ekran_yigini.h"
 #include "gezgin.h"
 #include "gizle.h"
 #include "gunluk.h"
@@ -107,6 +108,14 @@ void uygulamadanOnceAyarla()
 {
     // The video surface draws through OpenGL; this must precede the application.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    // The interface is flat and drawn back to front, and the video draws into
+    // a framebuffer of its own: the window needs no depth or stencil buffer.
+    // Without them a software rasteriser neither allocates nor clears them
+    // (a good part of the first frame's work here), nor clears them on every
+    // frame after it.
+    for (const char *ad : {"QSG_NO_DEPTH_BUFFER", "QSG_NO_STENCIL_BUFFER"})
+        if (!qEnvironmentVariableIsSet(ad))
+            qputenv(ad, "1");
 }
 
 void uygulamaAyarla()
@@ -151,6 +160,7 @@ void arayuzuHazirla(QQmlApplicationEngine &motor)
     motor.addImageProvider(u"yerel"_s, new YerelResimSaglayici);
     qmlRegisterSingletonInstance("Tovarin", 1, 0, "Arayuz", &Arayuz::ortak());
     qmlRegisterSingletonInstance("Tovarin", 1, 0, "Gezgin", &Gezgin::ortak());
+    qmlRegisterType<EkranYigini>("Tovarin", 1, 0, "EkranYigini");
 
     // Compiled now, created later: the engine keeps what these components
     // compiled (with the modules they import) for the window and the first

@@ -9,7 +9,8 @@
 //   - the longest stretch the UI thread was busy on that path (a 2 ms probe
 //     timer that notes how late it fires).
 // A timed harness rather than Google Benchmark: each figure happens once per
-// process. Prints one line per figure.
+// process. Prints one line per figure. `--acilis <store>` makes one ordinary
+// start that ends at the splash frame, for comparing builds run after run.
 #include "acilis.h"
 #include "dil.h"
 #include "gezgin.h"
@@ -113,6 +114,7 @@ int main(int argc, char **argv)
     if (argc != 3)
         return yonet(argc, argv);
     const bool ilkAcilis = qstrcmp(argv[1], "--ilk") == 0;
+    const bool yalnizAcilis = ilkAcilis || qstrcmp(argv[1], "--acilis") == 0;
     const QString depo = QString::fromLocal8Bit(argv[2]);
 
     uygulamadanOnceAyarla();
@@ -188,7 +190,7 @@ int main(int argc, char **argv)
                     ilkKare = surecYasiMs();
                 if (buKareTam && tamKare < 0) {
                     tamKare = surecYasiMs();
-                    if (ilkAcilis)
+                    if (yalnizAcilis)
                         QMetaObject::invokeMethod(&uygulama, &QGuiApplication::quit, Qt::QueuedConnection);
                     else
                         QMetaObject::invokeMethod(&uygulama, girisiBaslat, Qt::QueuedConnection);
@@ -220,8 +222,11 @@ int main(int argc, char **argv)
 
     QTimer::singleShot(180000, &uygulama, [] { QGuiApplication::exit(2); });
     const int sonuc = QGuiApplication::exec();
-    if (ilkAcilis) {
+    if (ilkAcilis)
         std::printf("first start (creates the preference store) to first splash frame: %.0f ms\n", tamKare.load());
+    if (yalnizAcilis) {
+        if (!ilkAcilis)
+            std::printf("process start to first splash frame: %.0f ms\n", tamKare.load());
         std::printf("  (first frame of any content: %.0f ms)\n", ilkKare.load());
         return sonuc;
     }

@@ -1,8 +1,8 @@
 import QtQuick
-import QtQuick.Controls.Basic
 
 // The frame of every screen view: hands keys to the controller and takes
-// the keyboard focus back whenever the screen becomes current.
+// the keyboard focus back whenever the screen becomes current (the screen
+// stack calls odakla when the screen above it closes).
 FocusScope {
     id: kok
     required property var denetci
@@ -12,7 +12,6 @@ FocusScope {
     function odakla() { anaOdak.forceActiveFocus() }
 
     focus: true
-    StackView.onActivated: odakla()
     Component.onCompleted: odakla()
 
     Keys.onPressed: (olay) => {

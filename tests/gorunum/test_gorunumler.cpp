@@ -5,6 +5,7 @@
 #include "ana.h"
 #include "ayarlar.h"
 #include "dil.h"
+#include "ekran_yigini.h"
 #include "gorunen_metinler.h"
 #include "gezgin.h"
 #include "main.h"
@@ -12,6 +13,7 @@
 #include "tercihler.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -101,6 +103,64 @@ private Q_SLOTS:
         for (const QString &b : beklenen)
             QVERIFY2(metinler.contains(b), qPrintable(b + u" yok; görünen: "_s + metinler.join(u" | "_s)));
         kaydet(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
+    }
+
+    // The screen stack's views follow Gezgin: a screen put on top fades in
+    // over the one below, which is hidden once it is covered; closing it
+    // shows the one below again with the keyboard focus; a replaced screen's
+    // view goes when its successor is opaque.
+    void ekranYigini()
+    {
+        Dil::kur(u"tr"_s);
+        EkranYigini *yigin = nullptr;
+        const std::function<void(QQuickItem *)> bul = [&](QQuickItem *o) {
+            if (auto *y = qobject_cast<EkranYigini *>(o))
+                yigin = y;
+            for (QQuickItem *c : o->childItems())
+                bul(c);
+        };
+        bul(m_pencere->contentItem());
+        QVERIFY(yigin);
+        const auto denetcisi = [](QQuickItem *g) { return g ? g->property("denetci").value<QObject *>() : nullptr; };
+        const auto icinde = [](QQuickItem *oge, QQuickItem *kap) {
+            for (; oge; oge = oge->parentItem())
+                if (oge == kap)
+                    return true;
+            return false;
+        };
+
+        auto *ana = new AnaEkran;
+        Gezgin::ortak().yenidenKur({ana});
+        QPointer<QQuickItem> anaGorunum = yigin->ustteki();
+        QCOMPARE(denetcisi(anaGorunum), ana);
+        QCOMPARE(anaGorunum->opacity(), 1.0);
+
+        auto *ayarlar = new AyarlarEkran(0);
+        Gezgin::ortak().ac(ayarlar);
+        QPointer<QQuickItem> ayarGorunum = yigin->ustteki();
+        QCOMPARE(denetcisi(ayarGorunum), ayarlar);
+        QVERIFY(ayarGorunum->opacity() < 1.0);
+        QVERIFY(anaGorunum->isVisible()); // still seen through the fading view
+        QTRY_COMPARE(ayarGorunum->opacity(), 1.0);
+        QVERIFY(!anaGorunum->isVisible());
+        QVERIFY(icinde(m_pencere->activeFocusItem(), ayarGorunum));
+
+        Gezgin::ortak().kapat(ayarlar);
+        QCOMPARE(yigin->ustteki(), anaGorunum.data());
+        QVERIFY(anaGorunum->isVisible());
+        QVERIFY(icinde(m_pencere->activeFocusItem(), anaGorunum));
+        QTRY_VERIFY(!ayarGorunum); // deleted
+
+        // A second change during a fade ends the fade at once.
+        auto *acilis = new AcilisEkran;
+        Gezgin::ortak().degistir(acilis);
+        QPointer<QQuickItem> acilisGorunum = yigin->ustteki();
+        QCOMPARE(denetcisi(acilisGorunum), acilis);
+        Gezgin::ortak().ac(new AyarlarEkran(0));
+        QCOMPARE(acilisGorunum->opacity(), 1.0);
+        QTRY_VERIFY(!anaGorunum); // the replaced view is gone
+        QCOMPARE(yigin->childItems().size(), 2);
+        QTRY_VERIFY(!acilisGorunum->isVisible());
     }
 };
 

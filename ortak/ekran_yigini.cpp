@@ -1,0 +1,172 @@
+#include "ekran_yigini.h"
+
+#include "ekran.h"
+#include "gezgin.h"
+
+#include <QLoggingCategory>
+#include <QPropertyAnimation>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcYigin, "tovarin.yigin")
+
+EkranYigini::EkranYigini(QQuickItem *ust)
+    : QQuickItem(ust)
+{
+    // The top view's focus follows the stack's.
+    setFlag(ItemIsFocusScope);
+}
+
+EkranYigini::~EkranYigini() = default;
+
+void EkranYigini::componentComplete()
+{
+    QQuickItem::componentComplete();
+    Gezgin &g = Gezgin::ortak();
+    connect(&g, &Gezgin::itildi, this, &EkranYigini::itildi);
+    connect(&g, &Gezgin::cikarildi, this, &EkranYigini::cikarildi);
+    connect(&g, &Gezgin::degistirildi, this, &EkranYigini::degistirildi);
+    connect(&g, &Gezgin::yenidenKuruldu, this, &EkranYigini::yenidenKur);
+    if (g.derinlik() > 0)
+        yenidenKur();
+}
+
+void EkranYigini::geometryChange(const QRectF &yeni, const QRectF &eski)
+{
+    QQuickItem::geometryChange(yeni, eski);
+    for (QQuickItem *g : std::as_const(m_gorunumler))
+        g->setSize(yeni.size());
+    if (m_silinecek)
+        m_silinecek->setSize(yeni.size());
+}
+
+// The view of a screen, complete and sized, above the others. Null (and logged) when the view cannot be made: the stack then shows the
+// screen below, which is better than a blank window.
+QQuickItem *EkranYigini::olustur(Ekran *e)
+{
+    QQmlEngine *motor = qmlEngine(this);
+    if (!motor || !e)
+        return nullptr;
+    // One component per kind of view, kept for the next screen of that kind.
+    const QString ad = e->gorunum();
+    QQmlComponent *&bilesen = m_bilesenler[ad];
+    if (!bilesen)
+        bilesen = new QQmlComponent(motor, QUrl(u"qrc:/Tovarin/ekranlar/"_s + ad + u".qml"_s), this);
+    QObject *nesne = bilesen->beginCreate(qmlContext(this));
+    auto *gorunum = qobject_cast<QQuickItem *>(nesne);
+    if (!gorunum) {
+        qCWarning(lcYigin) << "görünüm oluşturulamadı:" << ad << bilesen->errorString();
+        delete nesne;
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(gorunum, QQmlEngine::CppOwnership);
+    gorunum->setParent(this);
+    gorunum->setParentItem(this);
+    gorunum->setSize(size());
+    bilesen->setInitialProperties(gorunum, {{u"denetci"_s, QVariant::fromValue<QObject *>(e)}});
+    bilesen->completeCreate();
+    return gorunum;
+}
+
+void EkranYigini::ustteGetir(QQuickItem *yeni, bool gecisli)
+{
+    if (!yeni)
+        return;
+    m_gorunumler.append(yeni);
+    yeni->setFocus(true);
+    Q_EMIT usttekiDegisti();
+    if (!gecisli) {
+        gecisiBitir();
+        return;
+    }
+    yeni->setOpacity(0);
+    m_gecis = new QPropertyAnimation(yeni, "opacity", this);
+    m_gecis->setDuration(girisSuresi);
+    m_gecis->setStartValue(0.0);
+    m_gecis->setEndValue(1.0);
+    connect(m_gecis, &QPropertyAnimation::finished, this, &EkranYigini::gecisiBitir);
+    m_gecis->start();
+}
+
+// Ends a fade-in at once (when it has run its course, or when the stack
+// changes again meanwhile): the top view opaque, the ones below hidden, a
+// replaced one gone.
+void EkranYigini::gecisiBitir()
+{
+    if (m_gecis) {
+        QPropertyAnimation *a = std::exchange(m_gecis, nullptr);
+        a->disconnect(this);
+        a->stop();
+        a->deleteLater();
+    }
+    if (QQuickItem *u = ustteki())
+        u->setOpacity(1);
+    for (const QPointer<QQuickItem> &g : std::exchange(m_gizlenecek, {}))
+        if (g && g != ustteki())
+            g->setVisible(false);
+    if (m_silinecek) {
+        m_silinecek->setVisible(false);
+        m_silinecek->setParentItem(nullptr);
+        m_silinecek->deleteLater();
+        m_silinecek = nullptr;
+    }
+}
+
+void EkranYigini::itildi(Ekran *e)
+{
+    gecisiBitir();
+    if (QQuickItem *u = ustteki())
+        m_gizlenecek.append(u);
+    ustteGetir(olustur(e), true);
+}
+
+void EkranYigini::degistirildi(Ekran *e)
+{
+    gecisiBitir();
+    if (!m_gorunumler.isEmpty())
+        m_silinecek = m_gorunumler.takeLast();
+    ustteGetir(olustur(e), true);
+}
+
+void EkranYigini::cikarildi()
+{
+    gecisiBitir();
+    if (m_gorunumler.isEmpty())
+        return;
+    // Deleted later: the signal may come from a handler of this very view.
+    QQuickItem *giden = m_gorunumler.takeLast();
+    giden->setVisible(false);
+    giden->setParentItem(nullptr);
+    giden->deleteLater();
+    if (QQuickItem *u = ustteki()) {
+        u->setOpacity(1);
+        u->setVisible(true);
+        u->setFocus(true);
+        // The view takes the keyboard back to its own main focus.
+        if (u->metaObject()->indexOfMethod("odakla()") >= 0)
+            QMetaObject::invokeMethod(u, "odakla");
+    }
+    Q_EMIT usttekiDegisti();
+}
+
+void EkranYigini::yenidenKur()
+{
+    gecisiBitir();
+    for (QQuickItem *g : std::exchange(m_gorunumler, {})) {
+        g->setVisible(false);
+        g->setParentItem(nullptr);
+        g->deleteLater();
+    }
+    const Gezgin &gezgin = Gezgin::ortak();
+    for (int i = 0; i < gezgin.derinlik(); ++i)
+        if (QQuickItem *g = olustur(gezgin.ekranAt(i)))
+            m_gorunumler.append(g);
+    for (QQuickItem *g : std::as_const(m_gorunumler))
+        g->setVisible(g == ustteki());
+    if (QQuickItem *u = ustteki())
+        u->setFocus(true);
+    Q_EMIT usttekiDegisti();
+}
