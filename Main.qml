@@ -1,43 +1,9 @@
 import QtQuick
-import Tovarin
 
-// The window: the screen stack, the dialogs above it and the notice above
-// everything. It follows Gezgin; it decides nothing.
+// The window. Its content (Kabuk) is made before it, while the graphics
+// driver the window needs may still be loading, and put into it afterwards.
 Window {
-    id: pencere
     visible: false
     color: "black"
     title: "Tovarin TV"
-
-    EkranYigini {
-        id: yigin
-        anchors.fill: parent
-        focus: !diyaloglar.count
-    }
-
-    // Modal dialogs, newest on top; each takes the keyboard while shown.
-    Repeater {
-        id: diyaloglar
-        model: Gezgin.diyaloglar
-        delegate: Loader {
-            required property var modelData
-            anchors.fill: parent
-            focus: index === diyaloglar.count - 1
-            Component.onCompleted: setSource(Qt.resolvedUrl("ortak/" + modelData.gorunum + ".qml"), { denetci: modelData })
-            onLoaded: item.forceActiveFocus()
-        }
-    }
-
-    Bildirim {
-        id: bildirim
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: parent.height * 0.12
-        z: 100
-    }
-    Connections {
-        target: yigin.ustteki ? yigin.ustteki.denetci : null
-        ignoreUnknownSignals: true
-        function onBildirimGoster(metin) { bildirim.goster(metin) }
-    }
 }

@@ -12,6 +12,7 @@ qt_add_qml_module(App
     NO_PLUGIN
     QML_FILES
         Main.qml
+        Kabuk.qml
         Tema.qml
         ortak/ArkaPlan.qml
         ortak/AfisKarti.qml

@@ -165,22 +165,41 @@ void arayuzuHazirla(QQmlApplicationEngine &motor)
     // Compiled now, created later: the engine keeps what these components
     // compiled (with the modules they import) for the window and the first
     // screen, and they live as long as the engine does.
-    for (const QString &gorunum : {u"Main.qml"_s, u"ekranlar/AcilisEkrani.qml"_s})
+    for (const QString &gorunum : {u"Main.qml"_s, u"Kabuk.qml"_s, u"ekranlar/AcilisEkrani.qml"_s})
         new QQmlComponent(&motor, QUrl(u"qrc:/Tovarin/"_s + gorunum), &motor);
 }
 
-QQuickWindow *pencereyiYukle(QQmlApplicationEngine &motor)
+QQuickItem *icerigiYukle(QQmlApplicationEngine &motor)
 {
-    motor.load(QUrl(u"qrc:/Tovarin/Main.qml"_s));
-    if (motor.rootObjects().isEmpty())
+    QQmlComponent bilesen(&motor, QUrl(u"qrc:/Tovarin/Kabuk.qml"_s));
+    auto *icerik = qobject_cast<QQuickItem *>(bilesen.create());
+    if (!icerik) {
+        qWarning().noquote() << bilesen.errorString();
         return nullptr;
-    return qobject_cast<QQuickWindow *>(motor.rootObjects().constFirst());
+    }
+    icerik->setParent(&motor); // until the window takes it
+    return icerik;
+}
+
+QQuickWindow *pencereyiYukle(QQmlApplicationEngine &motor, QQuickItem *icerik)
+{
+    if (!icerik)
+        return nullptr;
+    motor.load(QUrl(u"qrc:/Tovarin/Main.qml"_s));
+    auto *pencere = motor.rootObjects().isEmpty() ? nullptr
+                                                  : qobject_cast<QQuickWindow *>(motor.rootObjects().constFirst());
+    if (!pencere)
+        return nullptr;
+    icerik->setParent(pencere);
+    icerik->setParentItem(pencere->contentItem());
+    icerik->setFocus(true);
+    return pencere;
 }
 
 QQuickWindow *arayuzuYukle(QQmlApplicationEngine &motor)
 {
     arayuzuHazirla(motor);
-    return pencereyiYukle(motor);
+    return pencereyiYukle(motor, icerigiYukle(motor));
 }
 
 QCoro::Task<bool> Uygulama::baslat()
@@ -214,11 +233,14 @@ QCoro::Task<bool> Uygulama::baslat()
         co_return false; // already logged; running on would overwrite the user's data
     }
 
-    // The views compile while the driver may still be loading; the window
+    // The views compile, and the window's content and the splash screen's
+    // view are made, while the driver may still be loading; the window
     // (whose creation needs the driver) only once it has.
     arayuzuHazirla(*m_motor);
+    QQuickItem *icerik = icerigiYukle(*m_motor);
+    Gezgin::ortak().yenidenKur({new AcilisEkran});
     surucu.reset(); // waits for the driver
-    m_pencere = pencereyiYukle(*m_motor);
+    m_pencere = pencereyiYukle(*m_motor, icerik);
     if (!m_pencere)
         co_return false;
 
@@ -243,7 +265,6 @@ QCoro::Task<bool> Uygulama::baslat()
     m_pencere->show();
     m_pencere->requestActivate();
 
-    Gezgin::ortak().yenidenKur({new AcilisEkran});
     m_mesajGosterici = std::make_unique<YiginMesajGosterici>();
     Mesajlar::ortak().baslat(m_mesajGosterici.get()); // first check after 8 s, then every 60 s
     co_return true;

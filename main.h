@@ -25,9 +25,12 @@ void uygulamaAyarla();
 // Prepares the interface engine (font, singletons, image providers) and
 // compiles the window's and the splash screen's views, creating nothing.
 void arayuzuHazirla(QQmlApplicationEngine &motor);
-// Loads the window, hidden, from a prepared engine.
-QQuickWindow *pencereyiYukle(QQmlApplicationEngine &motor);
-// Both; the view tests use it.
+// Makes the window's content (the screen stack's view and what is above it)
+// from a prepared engine; it needs no window yet, nor the graphics driver.
+QQuickItem *icerigiYukle(QQmlApplicationEngine &motor);
+// Loads the window, hidden, from a prepared engine, with that content in it.
+QQuickWindow *pencereyiYukle(QQmlApplicationEngine &motor, QQuickItem *icerik);
+// All three; the view tests use it.
 QQuickWindow *arayuzuYukle(QQmlApplicationEngine &motor);
 
 // The seams through which screens reach each other and the rest of the

@@ -43,6 +43,26 @@ void EkranYigini::geometryChange(const QRectF &yeni, const QRectF &eski)
         m_silinecek->setSize(yeni.size());
 }
 
+void EkranYigini::itemChange(ItemChange degisim, const ItemChangeData &veri)
+{
+    QQuickItem::itemChange(degisim, veri);
+    // Views made before the stack was in a window could not take the
+    // keyboard focus yet.
+    if (degisim == ItemSceneChange && veri.window)
+        odaklat();
+}
+
+// The top view takes the keyboard back to its own main focus.
+void EkranYigini::odaklat()
+{
+    QQuickItem *u = ustteki();
+    if (!u)
+        return;
+    u->setFocus(true);
+    if (u->metaObject()->indexOfMethod("odakla()") >= 0)
+        QMetaObject::invokeMethod(u, "odakla");
+}
+
 // The view of a screen, complete and sized, above the others. Null (and logged) when the view cannot be made: the stack then shows the
 // screen below, which is better than a blank window.
 QQuickItem *EkranYigini::olustur(Ekran *e)
@@ -144,10 +164,7 @@ void EkranYigini::cikarildi()
     if (QQuickItem *u = ustteki()) {
         u->setOpacity(1);
         u->setVisible(true);
-        u->setFocus(true);
-        // The view takes the keyboard back to its own main focus.
-        if (u->metaObject()->indexOfMethod("odakla()") >= 0)
-            QMetaObject::invokeMethod(u, "odakla");
+        odaklat();
     }
     Q_EMIT usttekiDegisti();
 }

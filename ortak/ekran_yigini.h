@@ -38,6 +38,7 @@ Q_SIGNALS:
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF &yeni, const QRectF &eski) override;
+    void itemChange(ItemChange degisim, const ItemChangeData &veri) override;
 
 private:
     void itildi(Ekran *e);
@@ -48,6 +49,7 @@ private:
     QQuickItem *olustur(Ekran *e);
     void ustteGetir(QQuickItem *yeni, bool gecisli);
     void gecisiBitir();
+    void odaklat();
 
     QHash<QString, QQmlComponent *> m_bilesenler;
     QList<QQuickItem *> m_gorunumler;
