@@ -3,7 +3,7 @@ import Tovarin
 
 // The window's content: the screen stack, the dialogs above it and the
 // notice above everything. It follows Gezgin; it decides nothing.
-Item {
+FocusScope {
     anchors.fill: parent
     focus: true
 

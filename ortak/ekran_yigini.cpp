@@ -43,15 +43,6 @@ void EkranYigini::geometryChange(const QRectF &yeni, const QRectF &eski)
         m_silinecek->setSize(yeni.size());
 }
 
-void EkranYigini::itemChange(ItemChange degisim, const ItemChangeData &veri)
-{
-    QQuickItem::itemChange(degisim, veri);
-    // Views made before the stack was in a window could not take the
-    // keyboard focus yet.
-    if (degisim == ItemSceneChange && veri.window)
-        odaklat();
-}
-
 // The top view takes the keyboard back to its own main focus.
 void EkranYigini::odaklat()
 {

@@ -38,7 +38,6 @@ Q_SIGNALS:
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF &yeni, const QRectF &eski) override;
-    void itemChange(ItemChange degisim, const ItemChangeData &veri) override;
 
 private:
     void itildi(Ekran *e);

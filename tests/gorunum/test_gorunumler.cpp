@@ -105,6 +105,29 @@ private Q_SLOTS:
         kaydet(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
     }
 
+    // At start-up the splash screen's view is made before the window exists;
+    // once in the window it has the keyboard focus, on its first button.
+    void pencereden_once_yapilan_gorunum()
+    {
+        Dil::kur(u"tr"_s);
+        QQmlApplicationEngine motor;
+        arayuzuHazirla(motor);
+        QQuickItem *icerik = icerigiYukle(motor);
+        QVERIFY(icerik);
+        auto *acilis = new AcilisEkran;
+        Gezgin::ortak().yenidenKur({acilis});
+        QQuickWindow *pencere = pencereyiYukle(motor, icerik);
+        QVERIFY(pencere);
+        pencere->resize(1280, 760);
+        pencere->show();
+        pencere->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(pencere));
+        QQuickItem *odak = pencere->activeFocusItem();
+        QVERIFY(odak);
+        QCOMPARE(odak->property("etiket").toString(), u"YENİLE"_s);
+        pencere->close();
+    }
+
     // The screen stack's views follow Gezgin: a screen put on top fades in
     // over the one below, which is hidden once it is covered; closing it
     // shows the one below again with the keyboard focus; a replaced screen's
