@@ -42,18 +42,13 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Waits for a thread before deleting it, on every way out of the scope.
-struct _Bekleyerek
+void IsBekleyerek::operator()(QThread *is) const
 {
-    void operator()(QThread *is) const
-    {
-        is->wait();
-        delete is;
-    }
-};
-using _Is = std::unique_ptr<QThread, _Bekleyerek>;
+    is->wait();
+    delete is;
+}
+
+namespace {
 
 // With a software rasteriser (Mesa's llvmpipe, which links all of LLVM)
 // loading the OpenGL driver is the longest single step of start-up, and Qt
@@ -64,13 +59,13 @@ using _Is = std::unique_ptr<QThread, _Bekleyerek>;
 // for the window. On X11 (GLX) that check needs no window, so it may run on
 // any thread; only there, and only when the scene graph draws through
 // OpenGL.
-_Is grafikSurucusunuYukle()
+Uygulama::Is grafikSurucusunuYukle()
 {
     const QString arka = qEnvironmentVariable("QT_QUICK_BACKEND");
     if (QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL || (!arka.isEmpty() && arka != u"rhi")
         || QGuiApplication::platformName() != u"xcb")
         return nullptr;
-    _Is is(QThread::create([] { QOpenGLContext::supportsThreadedOpenGL(); }));
+    Uygulama::Is is(QThread::create([] { QOpenGLContext::supportsThreadedOpenGL(); }));
     is->setObjectName(u"grafik-surucusu"_s);
     is->start();
     return is;
@@ -82,10 +77,6 @@ Uygulama::Uygulama() = default;
 Uygulama::~Uygulama()
 {
     Pencere::ortak().arayuzAyarla(nullptr);
-    if (m_motorAcici) {
-        m_motorAcici->wait();
-        delete m_motorAcici;
-    }
 }
 
 namespace {
@@ -206,7 +197,7 @@ QCoro::Task<bool> Uygulama::baslat()
 {
     // Runs beside the loaders below. Until it is waited for, this thread
     // touches no OpenGL and creates no window.
-    _Is surucu = grafikSurucusunuYukle();
+    Is surucu = grafikSurucusunuYukle();
     // The splash screen's pictures, decoded meanwhile on other threads. The
     // background at the size its view asks for: the screen's, in pixels.
     if (const QScreen *ekran = QGuiApplication::primaryScreen())
@@ -257,7 +248,7 @@ QCoro::Task<bool> Uygulama::baslat()
     connect(
         m_pencere, &QQuickWindow::frameSwapped, this,
         [this] {
-            m_motorAcici = QThread::create([] { Libmpv::al(); });
+            m_motorAcici.reset(QThread::create([] { Libmpv::al(); }));
             m_motorAcici->setObjectName(u"libmpv"_s);
             m_motorAcici->start(QThread::LowPriority);
         },

@@ -39,11 +39,19 @@ void ekranlariBagla();
 
 // The program inside App: the ordered start-up, the window, the mouse back
 // button and the close sequence that signs the device out.
+// Waits for a thread before deleting it, on every way out of its owner.
+struct IsBekleyerek
+{
+    void operator()(QThread *is) const;
+};
+
 class Uygulama : public QObject
 {
     Q_OBJECT
 
 public:
+    using Is = std::unique_ptr<QThread, IsBekleyerek>;
+
     Uygulama();
     ~Uygulama() override;
 
@@ -64,7 +72,7 @@ private:
     std::unique_ptr<QtPencere> m_pencereArayuzu;
     std::unique_ptr<YiginMesajGosterici> m_mesajGosterici;
     QPointer<QQuickWindow> m_pencere;
-    QThread *m_motorAcici = nullptr; // opens the media engine's library
+    Is m_motorAcici; // opens the media engine's library
     bool m_kapaniyor = false;  // the first close request was taken up
     bool m_kapanabilir = false; // the sign-out is done: let the close through
 };

@@ -54,8 +54,9 @@ void EkranYigini::odaklat()
         QMetaObject::invokeMethod(u, "odakla");
 }
 
-// The view of a screen, complete and sized, above the others. Null (and logged) when the view cannot be made: the stack then shows the
-// screen below, which is better than a blank window.
+// The view of a screen, complete and sized, above the others. Null (and
+// logged) when the view cannot be made: the stack then shows the screen
+// below, which is better than a blank window.
 QQuickItem *EkranYigini::olustur(Ekran *e)
 {
     QQmlEngine *motor = qmlEngine(this);
@@ -103,7 +104,7 @@ void EkranYigini::ustteGetir(QQuickItem *yeni, bool gecisli)
 }
 
 // Ends a fade-in at once (when it has run its course, or when the stack
-// changes again meanwhile): the top view opaque, the ones below hidden, a
+// changes again meanwhile): the top view opaque and the only one shown, a
 // replaced one gone.
 void EkranYigini::gecisiBitir()
 {
@@ -113,24 +114,26 @@ void EkranYigini::gecisiBitir()
         a->stop();
         a->deleteLater();
     }
+    for (QQuickItem *g : std::as_const(m_gorunumler))
+        g->setVisible(g == ustteki());
     if (QQuickItem *u = ustteki())
         u->setOpacity(1);
-    for (const QPointer<QQuickItem> &g : std::exchange(m_gizlenecek, {}))
-        if (g && g != ustteki())
-            g->setVisible(false);
-    if (m_silinecek) {
-        m_silinecek->setVisible(false);
-        m_silinecek->setParentItem(nullptr);
-        m_silinecek->deleteLater();
-        m_silinecek = nullptr;
-    }
+    if (m_silinecek)
+        birak(std::exchange(m_silinecek, nullptr));
+}
+
+// Takes a view out of the window and deletes it later: the change may come
+// from a handler of this very view.
+void EkranYigini::birak(QQuickItem *gorunum)
+{
+    gorunum->setVisible(false);
+    gorunum->setParentItem(nullptr);
+    gorunum->deleteLater();
 }
 
 void EkranYigini::itildi(Ekran *e)
 {
     gecisiBitir();
-    if (QQuickItem *u = ustteki())
-        m_gizlenecek.append(u);
     ustteGetir(olustur(e), true);
 }
 
@@ -147,33 +150,22 @@ void EkranYigini::cikarildi()
     gecisiBitir();
     if (m_gorunumler.isEmpty())
         return;
-    // Deleted later: the signal may come from a handler of this very view.
-    QQuickItem *giden = m_gorunumler.takeLast();
-    giden->setVisible(false);
-    giden->setParentItem(nullptr);
-    giden->deleteLater();
-    if (QQuickItem *u = ustteki()) {
-        u->setOpacity(1);
-        u->setVisible(true);
-        odaklat();
-    }
+    birak(m_gorunumler.takeLast());
+    gecisiBitir(); // shows the view below
+    odaklat();
     Q_EMIT usttekiDegisti();
 }
 
 void EkranYigini::yenidenKur()
 {
     gecisiBitir();
-    for (QQuickItem *g : std::exchange(m_gorunumler, {})) {
-        g->setVisible(false);
-        g->setParentItem(nullptr);
-        g->deleteLater();
-    }
+    for (QQuickItem *g : std::exchange(m_gorunumler, {}))
+        birak(g);
     const Gezgin &gezgin = Gezgin::ortak();
     for (int i = 0; i < gezgin.derinlik(); ++i)
         if (QQuickItem *g = olustur(gezgin.ekranAt(i)))
             m_gorunumler.append(g);
-    for (QQuickItem *g : std::as_const(m_gorunumler))
-        g->setVisible(g == ustteki());
+    gecisiBitir();
     if (QQuickItem *u = ustteki())
         u->setFocus(true);
     Q_EMIT usttekiDegisti();

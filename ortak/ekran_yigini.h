@@ -6,7 +6,6 @@
 #include <QQuickItem>
 
 class Ekran;
-class Gezgin;
 class QPropertyAnimation;
 class QQmlComponent;
 
@@ -48,13 +47,13 @@ private:
     QQuickItem *olustur(Ekran *e);
     void ustteGetir(QQuickItem *yeni, bool gecisli);
     void gecisiBitir();
+    static void birak(QQuickItem *gorunum);
     void odaklat();
 
     QHash<QString, QQmlComponent *> m_bilesenler;
     QList<QQuickItem *> m_gorunumler;
-    // Views that stay visible under a fading-in view until it is opaque, and
-    // a replaced view that goes then.
-    QList<QPointer<QQuickItem>> m_gizlenecek;
+    // The view below a fading-in view stays shown until it is opaque; a
+    // replaced view goes then.
     QPointer<QQuickItem> m_silinecek;
     QPropertyAnimation *m_gecis = nullptr;
 };

@@ -134,15 +134,7 @@ private Q_SLOTS:
     // view goes when its successor is opaque.
     void ekranYigini()
     {
-        Dil::kur(u"tr"_s);
-        EkranYigini *yigin = nullptr;
-        const std::function<void(QQuickItem *)> bul = [&](QQuickItem *o) {
-            if (auto *y = qobject_cast<EkranYigini *>(o))
-                yigin = y;
-            for (QQuickItem *c : o->childItems())
-                bul(c);
-        };
-        bul(m_pencere->contentItem());
+        auto *yigin = m_pencere->findChild<EkranYigini *>();
         QVERIFY(yigin);
         const auto denetcisi = [](QQuickItem *g) { return g ? g->property("denetci").value<QObject *>() : nullptr; };
         const auto icinde = [](QQuickItem *oge, QQuickItem *kap) {
