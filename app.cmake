@@ -1,5 +1,7 @@
 # App: the program inside the window (start-up, screens' views, shared parts)
 # as one QML module, "Tovarin". The controllers it shows live in ekranlar/.
+# The settings screens import Qt Quick Controls; nothing links it: the QML
+# engine loads it when a view first imports it.
 find_package(Qt6 REQUIRED COMPONENTS Gui Quick QuickControls2)
 
 qt_add_library(App SHARED)
@@ -53,7 +55,7 @@ qt_add_qml_module(App
 target_include_directories(App PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/ortak)
 target_link_libraries(App
     PUBLIC ekranlar Qt6::Gui Qt6::Quick
-    PRIVATE oynatici oynatici_gorunum oynatici_gorunumplugin Qt6::QuickControls2 QCoro6::Core tovarin_uyarilar)
+    PRIVATE oynatici oynatici_gorunum oynatici_gorunumplugin QCoro6::Core tovarin_uyarilar)
 
 qt_add_executable(Tovarin_TV host/main.cpp)
-target_link_libraries(Tovarin_TV PRIVATE App Qt6::QuickControls2 tovarin_uyarilar)
+target_link_libraries(Tovarin_TV PRIVATE App tovarin_uyarilar)

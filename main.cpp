@@ -34,7 +34,6 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickWindow>
-#include <QQuickStyle>
 #include <QScreen>
 #include <QThread>
 
@@ -107,6 +106,12 @@ void uygulamadanOnceAyarla()
     for (const char *ad : {"QSG_NO_DEPTH_BUFFER", "QSG_NO_STENCIL_BUFFER"})
         if (!qEnvironmentVariableIsSet(ad))
             qputenv(ad, "1");
+    // The settings screens' controls in their plain style. Named here rather
+    // than through the controls library's own call, so that the program does
+    // not load that library (and the templates one under it) at start: the
+    // splash and home screens use none of them, and the QML engine loads
+    // both when a view first imports the controls.
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
 }
 
 void uygulamaAyarla()
@@ -117,7 +122,6 @@ void uygulamaAyarla()
     QGuiApplication::setApplicationName(u"Tovarin TV"_s);
     QGuiApplication::setApplicationVersion(u"1.2.1"_s);
     QGuiApplication::setQuitOnLastWindowClosed(true);
-    QQuickStyle::setStyle(u"Basic"_s);
     // Stream addresses carry the subscriber's password: mask every log line.
     Gizle::gunlukleriMaskele();
 }
