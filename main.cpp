@@ -202,11 +202,11 @@ QCoro::Task<bool> Uygulama::baslat()
     // Runs beside the loaders below. Until it is waited for, this thread
     // touches no OpenGL and creates no window.
     Is surucu = grafikSurucusunuYukle();
-    // The splash screen's pictures, decoded meanwhile on other threads. The
-    // background at the size its view asks for: the screen's, in pixels.
+    // The splash screen's background, decoded meanwhile on another thread at
+    // the size its view asks for: the screen's, in pixels. (Its logo, a
+    // small picture at the size it is shown, decodes when the view is made.)
     if (const QScreen *ekran = QGuiApplication::primaryScreen())
         YerelResimSaglayici::onceden(u"bg.jpg"_s, ekran->size() * ekran->devicePixelRatio());
-    YerelResimSaglayici::onceden(u"logo.png"_s, QSize());
 
     ekranlariBagla();
 

@@ -11,18 +11,29 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool kaplanacak(const QSize &istenen)
+// A size with neither side given (however the view scales it) asks for the
+// picture as it is.
+bool boyutlu(const QSize &istenen)
 {
-    return istenen.width() > 0 && istenen.height() > 0;
+    return istenen.width() > 0 || istenen.height() > 0;
 }
 
-// A size with a side missing (however the view scales it) asks for the
-// picture as it is.
 QString anahtar(const QString &ad, const QSize &istenen)
 {
-    if (!kaplanacak(istenen))
+    if (!boyutlu(istenen))
         return ad;
-    return ad + u'@' + QString::number(istenen.width()) + u'x' + QString::number(istenen.height());
+    return ad + u'@' + QString::number(qMax(istenen.width(), 0)) + u'x' + QString::number(qMax(istenen.height(), 0));
+}
+
+// The size, keeping the picture's aspect ratio, that covers what is asked:
+// both sides, or the one side given.
+QSize kaplayanBoyut(const QSize &asil, const QSize &istenen)
+{
+    if (istenen.width() > 0 && istenen.height() > 0)
+        return asil.scaled(istenen, Qt::KeepAspectRatioByExpanding);
+    if (istenen.width() > 0)
+        return {istenen.width(), qMax(1, qRound(qreal(asil.height()) * istenen.width() / asil.width()))};
+    return {qMax(1, qRound(qreal(asil.width()) * istenen.height() / asil.height())), istenen.height()};
 }
 
 // The size to decode a picture at when it must cover `kaplayan` (smaller
@@ -53,8 +64,8 @@ QImage oku(const QString &ad, const QSize &istenen)
         return {};
     QImageReader okuyucu(u":/Tovarin/assets/img/"_s + ad);
     const QSize asil = okuyucu.size();
-    if (asil.isValid() && kaplanacak(istenen)) {
-        const QSize kaplayan = asil.scaled(istenen, Qt::KeepAspectRatioByExpanding);
+    if (asil.isValid() && boyutlu(istenen)) {
+        const QSize kaplayan = kaplayanBoyut(asil, istenen);
         if (kaplayan.width() < asil.width())
             okuyucu.setScaledSize(kucultulmus(asil, kaplayan, okuyucu.format()));
     }

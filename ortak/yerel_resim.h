@@ -11,10 +11,10 @@
 // this window size) for the splash screen's one logo was a good part of the
 // time of the first frame.
 //
-// A requested size with both sides given is covered: the picture is decoded
-// to the smallest size that covers it, keeping its aspect ratio, and never
-// enlarged; a JPEG at a size it decodes cheaply, which may be a little
-// smaller (see kucultulmus).
+// A requested size is covered: the picture is decoded to the smallest size
+// that covers it (both sides, or the one side given), keeping its aspect
+// ratio, and never enlarged; a JPEG at a size it decodes cheaply, which may
+// be a little smaller (see kucultulmus).
 class YerelResimSaglayici : public QQuickImageProvider
 {
 public:

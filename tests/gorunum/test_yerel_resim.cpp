@@ -1,8 +1,7 @@
-// The program's own pictures: decoded at a size that covers what is asked,
-// or nearly for a JPEG (never enlarged), in a format the scene graph takes
-// as it is, the same
-// whether decoded ahead of time or on request, and only from the program's
-// pictures folder.
+// The program's own pictures: decoded at a size that covers what is asked
+// (both sides, or the one given), or nearly for a JPEG, never enlarged, in a
+// format the scene graph takes as it is, the same whether decoded ahead of
+// time or on request, and only from the program's pictures folder.
 #include "yerel_resim.h"
 
 #include <QGuiApplication>
@@ -48,8 +47,12 @@ private Q_SLOTS:
         QTest::newRow("its own size") << u"bg.jpg"_s << QSize(1920, 1080) << QSize(1920, 1080) << true;
         QTest::newRow("never enlarged") << u"bg.jpg"_s << QSize(3840, 2160) << QSize(1920, 1080) << true;
         QTest::newRow("no size asked") << u"bg.jpg"_s << QSize() << QSize(1920, 1080) << true;
-        QTest::newRow("one side asked") << u"bg.jpg"_s << QSize(960, 0) << QSize(1920, 1080) << true;
         QTest::newRow("logo keeps its alpha") << u"logo.png"_s << QSize() << QSize(890, 201) << false;
+        // One side asked: the other follows the picture's aspect ratio.
+        QTest::newRow("logo at a width") << u"logo.png"_s << QSize(360, 0) << QSize(360, 81) << false;
+        QTest::newRow("logo at a height") << u"logo.png"_s << QSize(-1, 100) << QSize(443, 100) << false;
+        QTest::newRow("logo at a width, never enlarged") << u"logo.png"_s << QSize(1200, 0) << QSize(890, 201) << false;
+        QTest::newRow("background at a width: halved") << u"bg.jpg"_s << QSize(900, 0) << QSize(960, 540) << true;
     }
 
     void boyut()
@@ -77,6 +80,7 @@ private Q_SLOTS:
         QTest::newRow("background for another screen") << u"bg.jpg"_s << QSize(1920, 1080) << QSize(1280, 760);
         // A view on a high-density screen scales an unset size as well.
         QTest::newRow("logo as it is") << u"logo.png"_s << QSize() << QSize(-2, -2);
+        QTest::newRow("logo at a width") << u"logo.png"_s << QSize(360, 0) << QSize(360, 0);
     }
 
     // Decoded ahead of time or on request, a view gets the same picture, at
