@@ -9,8 +9,10 @@
 //   - the longest stretch the UI thread was busy on that path (a 2 ms probe
 //     timer that notes how late it fires).
 // A timed harness rather than Google Benchmark: each figure happens once per
-// process. Prints one line per figure. `--acilis <store>` makes one ordinary
-// start that ends at the splash frame, for comparing builds run after run.
+// process. Prints one line per figure, and last, for reference, the same
+// first-frame figure of an empty window. `--acilis <store>` makes one
+// ordinary start that ends at the splash frame, and `--bos` the empty
+// window's, for comparing builds run after run.
 #include "acilis.h"
 #include "dil.h"
 #include "gezgin.h"
@@ -23,6 +25,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -94,8 +97,36 @@ bool acilisTam()
 
 } // namespace
 
+// The floor under the splash screen's figure on this machine: an empty
+// window of the same size, with the same settings made before the
+// application, from process start to its first frame (loading Qt and the
+// OpenGL driver, and showing a first picture of that size).
+int bosPencere(int argc, char **argv)
+{
+    uygulamadanOnceAyarla();
+    QGuiApplication uygulama(argc, argv);
+    QQmlApplicationEngine motor;
+    motor.loadData("import QtQuick\nWindow { width: 1280; height: 760; color: \"black\"; visible: true }");
+    auto *pencere = qobject_cast<QQuickWindow *>(motor.rootObjects().value(0));
+    if (!pencere)
+        return 1;
+    std::atomic<double> kare = -1;
+    QObject::connect(
+        pencere, &QQuickWindow::frameSwapped, pencere,
+        [&] {
+            if (kare < 0) {
+                kare = surecYasiMs();
+                QMetaObject::invokeMethod(&uygulama, &QGuiApplication::quit, Qt::QueuedConnection);
+            }
+        },
+        Qt::DirectConnection);
+    const int sonuc = QGuiApplication::exec();
+    std::printf("for reference, an empty window of that size: process start to first frame: %.0f ms\n", kare.load());
+    return sonuc;
+}
+
 // Runs the two starts, each as a child process of this program sharing one
-// preference store folder.
+// preference store folder, and then the empty window.
 int yonet(int argc, char **argv)
 {
     QCoreApplication yonetici(argc, argv);
@@ -106,11 +137,15 @@ int yonet(int argc, char **argv)
     const QString program = QCoreApplication::applicationFilePath();
     if (const int r = QProcess::execute(program, {u"--ilk"_s, depo}); r != 0)
         return r;
-    return QProcess::execute(program, {u"--olagan"_s, depo});
+    if (const int r = QProcess::execute(program, {u"--olagan"_s, depo}); r != 0)
+        return r;
+    return QProcess::execute(program, {u"--bos"_s});
 }
 
 int main(int argc, char **argv)
 {
+    if (argc == 2 && qstrcmp(argv[1], "--bos") == 0)
+        return bosPencere(argc, argv);
     if (argc != 3)
         return yonet(argc, argv);
     const bool ilkAcilis = qstrcmp(argv[1], "--ilk") == 0;
