@@ -118,8 +118,16 @@ private Q_SLOTS:
         QFETCH(double, panscan);
         MpvOturumu oturum(ayar());
         VideoYuzeyi yuzey;
-        yuzey.oranAyarla(u"uzat"_s == oran ? u"doldur"_s : u"uzat"_s); // a different fit first
+        // A different fit first, and seen taken before the one under test:
+        // the engine applies the requests in order, later, and what it reads
+        // back before then is its default, which may be the expected value.
+        const bool uzatIlk = oran != u"uzat";
+        yuzey.oranAyarla(uzatIlk ? u"uzat"_s : u"doldur"_s);
         yuzey.oynaticiAyarla(&oturum);
+        if (uzatIlk)
+            QTRY_COMPARE(oturum.ozellikOku(u"keepaspect"_s), u"no"_s);
+        else
+            QTRY_COMPARE(oturum.ozellikOku(u"panscan"_s).toDouble(), 1.0);
         yuzey.oranAyarla(oran);
         QTRY_COMPARE(oturum.ozellikOku(u"keepaspect"_s), keepaspect);
         QTRY_COMPARE(oturum.ozellikOku(u"panscan"_s).toDouble(), panscan);
