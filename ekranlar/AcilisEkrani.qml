@@ -18,7 +18,7 @@ EkranGorunumu {
             y: parent.height * 0.27 - height / 2
             source: "image://yerel/logo.png"
             // Decoded at its width with the window full screen, the widest it
-            // gets here: a fifth of the memory of the whole picture on a
+            // gets here: a sixth of the memory of the whole picture on a
             // window-sized screen, and never decoded again on a resize.
             sourceSize.width: Math.round(360 * Tema.olcek(Screen.width, 0.6, 2.0))
             fillMode: Image.PreserveAspectFit
