@@ -64,7 +64,7 @@ QImage oku(const QString &ad, const QSize &istenen)
         return {};
     QImageReader okuyucu(u":/Tovarin/assets/img/"_s + ad);
     const QSize asil = okuyucu.size();
-    if (asil.isValid() && boyutlu(istenen)) {
+    if (!asil.isEmpty() && boyutlu(istenen)) {
         const QSize kaplayan = kaplayanBoyut(asil, istenen);
         if (kaplayan.width() < asil.width())
             okuyucu.setScaledSize(kucultulmus(asil, kaplayan, okuyucu.format()));
