@@ -37,14 +37,14 @@ QQuickWindow *arayuzuYukle(QQmlApplicationEngine &motor);
 // program (which screen a menu row opens, where the settings read from).
 void ekranlariBagla();
 
-// The program inside App: the ordered start-up, the window, the mouse back
-// button and the close sequence that signs the device out.
 // Waits for a thread before deleting it, on every way out of its owner.
 struct IsBekleyerek
 {
     void operator()(QThread *is) const;
 };
 
+// The program inside App: the ordered start-up, the window, the mouse back
+// button and the close sequence that signs the device out.
 class Uygulama : public QObject
 {
     Q_OBJECT

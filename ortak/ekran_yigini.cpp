@@ -83,17 +83,14 @@ QQuickItem *EkranYigini::olustur(Ekran *e)
     return gorunum;
 }
 
-void EkranYigini::ustteGetir(QQuickItem *yeni, bool gecisli)
+// Puts a new view on top, fading in over the one below.
+void EkranYigini::ustteGetir(QQuickItem *yeni)
 {
     if (!yeni)
         return;
     m_gorunumler.append(yeni);
     yeni->setFocus(true);
     Q_EMIT usttekiDegisti();
-    if (!gecisli) {
-        gecisiBitir();
-        return;
-    }
     yeni->setOpacity(0);
     m_gecis = new QPropertyAnimation(yeni, "opacity", this);
     m_gecis->setDuration(girisSuresi);
@@ -134,7 +131,7 @@ void EkranYigini::birak(QQuickItem *gorunum)
 void EkranYigini::itildi(Ekran *e)
 {
     gecisiBitir();
-    ustteGetir(olustur(e), true);
+    ustteGetir(olustur(e));
 }
 
 void EkranYigini::degistirildi(Ekran *e)
@@ -142,7 +139,7 @@ void EkranYigini::degistirildi(Ekran *e)
     gecisiBitir();
     if (!m_gorunumler.isEmpty())
         m_silinecek = m_gorunumler.takeLast();
-    ustteGetir(olustur(e), true);
+    ustteGetir(olustur(e));
 }
 
 void EkranYigini::cikarildi()

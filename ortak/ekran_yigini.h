@@ -45,7 +45,7 @@ private:
     void yenidenKur();
 
     QQuickItem *olustur(Ekran *e);
-    void ustteGetir(QQuickItem *yeni, bool gecisli);
+    void ustteGetir(QQuickItem *yeni);
     void gecisiBitir();
     static void birak(QQuickItem *gorunum);
     void odaklat();

@@ -13,8 +13,8 @@
 #include "tercihler.h"
 
 #include <QDir>
-#include <QPointer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
