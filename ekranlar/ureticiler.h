@@ -1,8 +1,10 @@
 #pragma once
 
 #include "kayitlar.h"
+#include "parca.h"
 
 #include <functional>
+#include <optional>
 
 class Ekran;
 
@@ -17,6 +19,11 @@ struct EkranUreticileri {
     // The movie or series details of a poster.
     std::function<Ekran *(const Afis &afis)> detay;
     std::function<Ekran *()> radyo;
+    // The film and episode player over a playlist, from item `ilk`, at
+    // `konum` seconds or from the start; `degisince` hears each move to
+    // another item of the list.
+    std::function<Ekran *(const QList<Parca> &parcalar, int ilk, std::optional<double> konum,
+                          std::function<void(int)> degisince)> oynatici;
     std::function<Ekran *()> ana;
 
     static EkranUreticileri &ortak();
