@@ -43,7 +43,8 @@ public:
         Baglanti, // no connection, reset, TLS, DNS…: the network layer's text
         Sure,     // the time limit ran out
         Durum,    // an HTTP status the caller does not accept: "HTTP 503"
-        Bicim,    // the body is not valid UTF-8 / JSON: the parser's text
+        Bicim,    // the body is not valid UTF-8 / JSON, or not what was asked for: the parser's text
+        Hesap,    // the stream server refused the account, or the account may not watch now
     };
 
     AgHatasi(Tur tur, const QString &metin, int durum = 0);

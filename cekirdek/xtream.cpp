@@ -1,5 +1,6 @@
 #include "xtream.h"
 
+#include "dil.h"
 #include "saat.h"
 #include "xtream_okur.h"
 
@@ -7,6 +8,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -31,8 +33,37 @@ template <typename T>
 struct _Sonuc {
     T deger{};
     std::string hata;
+    std::optional<XtreamOkur::ListeDegil> listeDegil;
     bool tamam = false;
 };
+
+// The failure of a list request whose answer was no list, in the user's
+// language (the splash screen shows it inside its catalogue-failure line).
+Ag::AgHatasi listeHatasi(const XtreamOkur::ListeDegil &h)
+{
+    using Neden = XtreamOkur::ListeDegil::Neden;
+    const QString ayrinti = QString::fromStdString(h.ayrinti()).simplified().left(200);
+    switch (h.neden()) {
+    case Neden::Reddedildi:
+        return Ag::AgHatasi(Ag::AgHatasi::Tur::Hesap,
+                            dil(u"yayın hesabı reddedildi: kullanıcı adı ya da şifre geçersiz"_s));
+    case Neden::Hesap: {
+        const QString durum = ayrinti.toLower();
+        if (durum == u"expired")
+            return Ag::AgHatasi(Ag::AgHatasi::Tur::Hesap, dil(u"yayın hesabının süresi dolmuş"_s));
+        if (durum == u"banned")
+            return Ag::AgHatasi(Ag::AgHatasi::Tur::Hesap, dil(u"yayın hesabı engellenmiş"_s));
+        if (durum == u"disabled")
+            return Ag::AgHatasi(Ag::AgHatasi::Tur::Hesap, dil(u"yayın hesabı devre dışı"_s));
+        return Ag::AgHatasi(Ag::AgHatasi::Tur::Hesap, dil(u"yayın hesabı kullanılamıyor, durumu: {0}"_s, ayrinti));
+    }
+    case Neden::Hata:
+        break;
+    }
+    if (ayrinti.isEmpty())
+        return Ag::AgHatasi(Ag::AgHatasi::Tur::Bicim, dil(u"yayın sunucusu liste yerine başka bir yanıt verdi"_s));
+    return Ag::AgHatasi(Ag::AgHatasi::Tur::Bicim, dil(u"yayın sunucusu liste yerine hata verdi: {0}"_s, ayrinti));
+}
 
 // Runs a reader on the answer and turns its JSON error into the request's
 // failure. Only the list readers go to a pool thread; they touch nothing
@@ -46,6 +77,8 @@ auto oku(QByteArray govde, F okur) -> QCoro::Task<decltype(okur(govde))>
         try {
             s.deger = o(hazir(b));
             s.tamam = true;
+        } catch (const XtreamOkur::ListeDegil &h) {
+            s.listeDegil = h;
         } catch (const XtreamOkur::JsonHatasi &h) {
             s.hata = h.what();
         }
@@ -58,6 +91,8 @@ auto oku(QByteArray govde, F okur) -> QCoro::Task<decltype(okur(govde))>
         // The body goes with the task, so that its tens of megabytes are
         // freed on the pool thread too, not here when this frame ends.
         s = co_await QtConcurrent::run(calistir, std::move(govde), okur);
+    if (s.listeDegil)
+        throw listeHatasi(*s.listeDegil);
     if (!s.tamam)
         throw Ag::AgHatasi(Ag::AgHatasi::Tur::Bicim, QString::fromStdString(s.hata));
     co_return std::move(s.deger);
@@ -197,7 +232,7 @@ QCoro::Task<QList<Program>> Xtream::_epg(QString e, QString sid, int sn) const
         p.append({u"limit"_s, u"3"_s});
     try {
         const QByteArray govde = co_await _api(p, sn);
-        // Read on this thread: unreadable times fall back to Saat::simdi().
+        // Read on this thread: small, and the times are local ones.
         co_return XtreamOkur::programlar(hazir(govde));
     } catch (const std::exception &) {
         co_return QList<Program>();

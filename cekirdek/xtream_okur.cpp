@@ -1,7 +1,8 @@
 #include "xtream_okur.h"
 
 #include "dil.h"
-#include "saat.h"
+
+#include <QRegularExpression>
 
 #include <simdjson.h>
 
@@ -914,6 +915,10 @@ private:
     int m_verilen = 0;     // texts given from it
 };
 
+// An object where a list belongs (defined below): the text of the array an
+// index-keyed object stands for, or ListeDegil saying why it is no list.
+std::string nesneDizisi(const QByteArray &govde);
+
 // One answer being read. The texts handed out point into the body, into
 // the parser's buffer (strings with other escapes) or into the reader
 // itself (numbers rewritten, arrays joined): they live as long as the reader.
@@ -921,6 +926,7 @@ class Akis
 {
 public:
     explicit Akis(const QByteArray &govde)
+        : m_govde(govde)
     {
         const size_t n = size_t(govde.size());
         // The parser reads a little past the end: read in place only when
@@ -940,27 +946,20 @@ public:
     // Calls f(object) for every element of the answer that is an object, in
     // order; every other element is checked and passed over. Once the
     // second element is reached, ayir(n) is told how many elements the
-    // answer probably holds, from the size of the first. An answer that is
-    // not an array (an error object, null, a text) is checked whole and gives
-    // nothing.
+    // answer probably holds, from the size of the first. An object keyed by
+    // index is read as the array it stands for; null gives nothing; any
+    // other answer throws ListeDegil.
     template <typename F, typename A>
     void herNesne(F &&f, A &&ayir)
     {
-        std::string_view kok;
-        tamam(m_belge.raw_json_token().get(kok));
-        if (kok.empty())
-            hata(simdjson::TAPE_ERROR);
+        std::string_view kok = kokJetonu();
         if (kok.front() == '{') {
-            od::object o;
-            tamam(m_belge.get_object().get(o));
-            for (auto alan : o) {
-                tamam(alan.error());
-                od::field &f = alan.value_unsafe();
-                anahtar(f);
-                gec(f.value(), 2);
-            }
-            sonaKadar();
-            return;
+            // Rare and usually small: worked out on a whole document, then
+            // read from its array text like any array answer.
+            m_kopya = simdjson::padded_string(nesneDizisi(m_govde));
+            m_son = m_kopya.data() + m_kopya.size();
+            tamam(akisAyristirici().iterate(m_kopya).get(m_belge));
+            kok = kokJetonu();
         }
         if (kok.front() != '[') {
             kokSkaleri(kok);
@@ -1037,6 +1036,15 @@ public:
     }
 
 private:
+    std::string_view kokJetonu()
+    {
+        std::string_view kok;
+        tamam(m_belge.raw_json_token().get(kok));
+        if (kok.empty())
+            hata(simdjson::TAPE_ERROR);
+        return kok;
+    }
+
     // Nothing may follow the root value.
     void sonaKadar()
     {
@@ -1045,7 +1053,8 @@ private:
             hata(simdjson::TRAILING_CONTENT);
     }
 
-    // A root that is a single number, text, true, false or null.
+    // A root that is a single number, text, true, false or null: null is a
+    // list with nothing in it, the others an error (a text is its message).
     void kokSkaleri(std::string_view t)
     {
         t = kirpikJeton(t);
@@ -1057,17 +1066,21 @@ private:
         case '"': {
             std::string_view s;
             tamam(m_belge.get_string().get(s));
-            return;
+            throw ListeDegil(ListeDegil::Neden::Hata, std::string(s));
         }
         case 'n':
             return atom(t, "null"sv, simdjson::N_ATOM_ERROR);
         case 't':
-            return atom(t, "true"sv, simdjson::T_ATOM_ERROR);
+            atom(t, "true"sv, simdjson::T_ATOM_ERROR);
+            break;
         case 'f':
-            return atom(t, "false"sv, simdjson::F_ATOM_ERROR);
+            atom(t, "false"sv, simdjson::F_ATOM_ERROR);
+            break;
         default:
-            return sayiDenetimi(t);
+            sayiDenetimi(t);
+            break;
         }
+        throw ListeDegil(ListeDegil::Neden::Hata, {});
     }
 
     // Nesting as deep as the document parser allows.
@@ -1288,6 +1301,7 @@ private:
         return m_saklanan.emplace_back(std::move(s));
     }
 
+    QByteArray m_govde;
     simdjson::padded_string m_kopya;
     const char *m_son = nullptr;
     od::document m_belge;
@@ -1334,13 +1348,19 @@ inline int afisAnahtari(std::string_view k)
     }
 }
 
+// The id of a movie or a series: without it the item cannot be opened.
+constexpr AfisAlani kimlikAlani(AfisTuru tur)
+{
+    return tur == AfisTuru::Dizi ? SeriesId : StreamId;
+}
+
 // An `Afis` by the full lists' rules, or by the newest lists' (`yeni`),
 // filled in place (a fresh record at the end of its list).
 void afisKur(Afis &f, const AfisAlanlari &a, AfisTuru tur, bool yeni, MetinDeposu &depo, Havuz &havuz,
              Havuz &puanHavuzu)
 {
     const bool dizi = tur == AfisTuru::Dizi;
-    f.id = depo.metin(a[dizi ? SeriesId : StreamId]);
+    f.id = depo.metin(a[kimlikAlani(tur)]);
     f.ad = depo.metin(a[Name], !yeni);
     f.resim = depo.metin(a[dizi ? Cover : StreamIcon]);
     f.puan = puanHavuzu.al(a[Rating].metin(), [](std::string_view p) { return puan(p); });
@@ -1361,6 +1381,8 @@ QList<Afis> afisler(const QByteArray &govde, AfisTuru tur)
         [&](od::object &o) {
             AfisAlanlari a;
             akis.alanlar(o, [](std::string_view k) { return afisAnahtari(k); }, afisKacisli, a);
+            if (a[kimlikAlani(tur)].boyut == 0)
+                return;
             afisKur(liste.emplaceBack(), a, tur, false, depo, havuz, puanHavuzu);
         },
         [&](qsizetype n) { liste.reserve(n); });
@@ -1439,6 +1461,71 @@ bool asciiRakam(char c)
     return c >= '0' && c <= '9';
 }
 
+bool kucukHarfleEsit(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// "auth" 0 (or false): the server refused the user name or password.
+bool reddedildi(const Alan &auth)
+{
+    std::string t;
+    const std::string_view m = metin(auth, t);
+    return auth.dolu() && (tamsayi(m) == 0 || m == "false"sv);
+}
+
+// Why an object that is not keyed by index is no list.
+[[noreturn]] void listeDegil(dom::object o)
+{
+    using Neden = ListeDegil::Neden;
+    std::string t;
+    if (dom::object bilgi; nesne(anahtar(o, "user_info"sv), bilgi)) {
+        if (reddedildi(anahtar(bilgi, "auth"sv)))
+            throw ListeDegil(Neden::Reddedildi, {});
+        // Expired, Banned, Disabled…: the panel answers list actions with
+        // the account record when the account may not watch.
+        const std::string durum(asciiKirp(metin(anahtar(bilgi, "status"sv), t)));
+        if (!durum.empty() && !kucukHarfleEsit(durum, "active"sv))
+            throw ListeDegil(Neden::Hesap, durum);
+        throw ListeDegil(Neden::Hata, {});
+    }
+    if (reddedildi(anahtar(o, "auth"sv)))
+        throw ListeDegil(Neden::Reddedildi, {});
+    for (const std::string_view k : {"error"sv, "message"sv, "msg"sv}) {
+        const Alan a = anahtar(o, k);
+        if (a.var && a.deger.type() == dom::element_type::STRING)
+            throw ListeDegil(Neden::Hata, std::string(metin(a, t)));
+    }
+    throw ListeDegil(Neden::Hata, {});
+}
+
+std::string nesneDizisi(const QByteArray &govde)
+{
+    _Belge b;
+    ayristir(govde, b);
+    const dom::object o = nesnesi(b.kok);
+    std::vector<std::pair<quint64, dom::element>> ogeler;
+    for (const dom::key_value_pair kv : o) {
+        quint64 sira = 0;
+        const char *son = kv.key.data() + kv.key.size();
+        const auto r = std::from_chars(kv.key.data(), son, sira);
+        if (kv.key.empty() || r.ec != std::errc() || r.ptr != son)
+            listeDegil(o);
+        ogeler.emplace_back(sira, kv.value);
+    }
+    std::stable_sort(ogeler.begin(), ogeler.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
+    std::string dizi = "[";
+    for (const auto &[sira, deger] : ogeler) {
+        if (dizi.size() > 1)
+            dizi += ',';
+        dizi += simdjson::to_string(deger);
+    }
+    dizi += ']';
+    return dizi;
+}
+
 bool hepsiRakam(std::string_view s)
 {
     return !s.empty() && std::all_of(s.begin(), s.end(), asciiRakam);
@@ -1463,13 +1550,16 @@ int base64Degeri(char c)
 // multiple of four); nullopt for anything else.
 std::optional<std::string> base64Coz(std::string_view s)
 {
-    if (s.size() % 4 != 0)
+    // Some servers leave the padding out: two or three letters in the last
+    // group stand for one or two bytes.
+    const bool dolgusuz = s.size() % 4 != 0;
+    if (s.size() % 4 == 1)
         return std::nullopt;
     size_t dolgu = 0;
-    if (!s.empty() && s.back() == '=')
+    if (!dolgusuz && !s.empty() && s.back() == '=')
         dolgu = s.size() >= 2 && s[s.size() - 2] == '=' ? 2 : 1;
     std::string out;
-    out.reserve(s.size() / 4 * 3);
+    out.reserve(s.size() / 4 * 3 + 2);
     const size_t veri = s.size() - dolgu;
     quint32 birikim = 0;
     int bit = 0;
@@ -1482,6 +1572,18 @@ std::optional<std::string> base64Coz(std::string_view s)
         if (bit >= 8) {
             bit -= 8;
             out += char((birikim >> bit) & 0xFF);
+        }
+    }
+    if (dolgusuz) {
+        // Without padding an ordinary word can pass for Base64: take it only
+        // when the bits left over are zero, as an encoder leaves them, and
+        // the text holds no control characters.
+        if ((birikim & ((1u << bit) - 1)) != 0)
+            return std::nullopt;
+        for (const char c : out) {
+            const auto b = static_cast<unsigned char>(c);
+            if ((b < 0x20 && c != '\n' && c != '\r' && c != '\t') || b == 0x7F)
+                return std::nullopt;
         }
     }
     return out;
@@ -1545,6 +1647,15 @@ QVariant varyant(dom::element e)
 
 } // namespace
 
+ListeDegil::ListeDegil(Neden neden, std::string ayrinti)
+    : JsonHatasi(neden == Neden::Reddedildi ? "account refused"
+                     : neden == Neden::Hesap ? "account not usable: " + ayrinti
+                                             : "not a list: " + ayrinti)
+    , m_neden(neden)
+    , m_ayrinti(std::move(ayrinti))
+{
+}
+
 QByteArray hazirla(QByteArray govde)
 {
     if (!simdjson::validate_utf8(govde.constData(), size_t(govde.size())))
@@ -1566,6 +1677,8 @@ QList<Kategori> kategoriler(const QByteArray &govde)
             akis.alanlar(
                 o, [](std::string_view k) { return esit(k, "category_id") ? 0 : esit(k, "category_name") ? 1 : -1; },
                 0b11, a);
+            if (a[0].boyut == 0) // no id: nothing could ever be filed under it
+                return;
             liste.append(Kategori{depo.metin(a[0]), depo.metin(a[1])});
         },
         [&](qsizetype n) { liste.reserve(n); });
@@ -1600,6 +1713,8 @@ QList<Kanal> kanallar(const QByteArray &govde)
         [&](od::object &o) {
             std::array<Ham, Sayi> a;
             akis.alanlar(o, sira, 1u << StreamId | 1u << Name | 1u << Icon | 1u << EpgId, a);
+            if (a[StreamId].boyut == 0) // no address can be built for it
+                return;
             Kanal &k = liste.emplaceBack();
             k.sid = depo.metin(a[StreamId]);
             k.ad = depo.metin(a[Name], true);
@@ -1642,6 +1757,8 @@ QList<Afis> sonlar(const QByteArray &govde, bool dizi, qsizetype adet)
         [&](od::object &o) {
             Aday a{0, sira++, {}};
             akis.alanlar(o, [](std::string_view k) { return afisAnahtari(k); }, afisKacisli, a.alanlar);
+            if (a.alanlar[kimlikAlani(dizi ? AfisTuru::Dizi : AfisTuru::Film)].boyut == 0)
+                return;
             a.eklenme = tamsayi(ilkDolu(a.alanlar[Added], a.alanlar[LastModified]).metin()).value_or(0);
             if (enIyiler.size() < n) {
                 enIyiler.push_back(a);
@@ -1745,10 +1862,18 @@ QList<Program> programlar(const QByteArray &govde)
         Alanlar<Sayi> a;
         a.oku(p, {"title"sv, "description"sv, "start_timestamp"sv, "stop_timestamp"sv, "start"sv, "end"sv});
         std::string t1, t2;
+        // A programme placed at a made-up time would show as on now: a row
+        // without a readable start and end is no guide entry.
+        const std::optional<QDateTime> bas = zaman(metin(a[StartTs], t1), metin(a[Start], t2));
+        if (!bas)
+            return;
+        const std::optional<QDateTime> son = zaman(metin(a[StopTs], t1), metin(a[End], t2));
+        if (!son)
+            return;
         Program pr;
         pr.baslik = coz(metin(a[Title], t1));
-        pr.bas = zaman(metin(a[StartTs], t1), metin(a[Start], t2));
-        pr.son = zaman(metin(a[StopTs], t1), metin(a[End], t2));
+        pr.bas = *bas;
+        pr.son = *son;
         pr.aciklama = coz(metin(a[Description], t1));
         liste.append(std::move(pr));
     });
@@ -1866,11 +1991,26 @@ QString coz(std::string_view metin)
     return qs(metin);
 }
 
-QDateTime zaman(std::string_view damga, std::string_view tarih)
+std::optional<QDateTime> zaman(std::string_view damga, std::string_view tarih)
 {
     if (const auto n = tamsayi(damga))
         return saniyeden(*n);
     QString t = qs(tarih).trimmed();
+    // Digits only, as guides made from XMLTV write it: yyyyMMddhhmmss, maybe
+    // followed by the zone as +hhmm.
+    static const QRegularExpression rakamlar(u"^(\\d{14})(?:\\s*([+-])(\\d{2})(\\d{2}))?$"_s);
+    if (const QRegularExpressionMatch m = rakamlar.match(t); m.hasMatch()) {
+        QDateTime d = QDateTime::fromString(m.captured(1), u"yyyyMMddHHmmss"_s);
+        if (!d.isValid())
+            return std::nullopt;
+        if (m.hasCaptured(2)) {
+            const int fark = (m.captured(3).toInt() * 60 + m.captured(4).toInt()) * 60;
+            d.setOffsetFromUtc(m.captured(2) == u"-" ? -fark : fark);
+            if (!d.isValid())
+                return std::nullopt;
+        }
+        return d.toLocalTime();
+    }
     // ISO 8601 with a blank between date and time, as servers write it
     if (t.size() > 10 && t.at(10) == u' ')
         t[10] = u'T';
@@ -1879,7 +2019,7 @@ QDateTime zaman(std::string_view damga, std::string_view tarih)
         if (d.isValid())
             return d.toLocalTime();
     }
-    return Saat::simdi();
+    return std::nullopt;
 }
 
 QString metinBicimi(const QVariant &deger)

@@ -20,12 +20,42 @@
 // Every reader takes the body as sent and throws JsonHatasi, carrying the
 // parser's text, when it is not valid JSON. Bodies prepared by hazirla() are
 // parsed in place; others are copied into a padded buffer first.
+//
+// The list readers (categories, channels, movies, series, newest) take an
+// array, or an object keyed by index ({"0":{…},"1":{…}}, as some servers
+// send their arrays), whose values they read in key order; null is an empty
+// list; any other answer throws ListeDegil. Rows without the id that makes
+// them usable (a category's, a stream's or a series' id) are passed over.
 namespace XtreamOkur {
 
 class JsonHatasi : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A list answer that is valid JSON but no list. Classic panels answer 200 to
+// nearly everything, so the body is all that tells a refused or expired
+// account, or an error, from an empty catalogue. Derived from JsonHatasi:
+// whoever only knows that one still sees a failure of the answer.
+class ListeDegil : public JsonHatasi
+{
+public:
+    enum class Neden {
+        Reddedildi, // the account object with "auth" 0: user name or password refused
+        Hesap,      // the account record with a "status" other than Active
+        Hata,       // any other object, or a text, number or boolean
+    };
+    ListeDegil(Neden neden, std::string ayrinti);
+
+    Neden neden() const { return m_neden; }
+    // The account's status as sent for Hesap; the server's error text (maybe
+    // empty) for Hata.
+    const std::string &ayrinti() const { return m_ayrinti; }
+
+private:
+    Neden m_neden;
+    std::string m_ayrinti;
 };
 
 // Valid UTF-8 (malformed sequences replaced by U+FFFD, as the player API's
@@ -44,7 +74,8 @@ QVariantMap hesap(const QByteArray &govde);
 Bilgi filmBilgi(const QByteArray &govde);
 DiziBilgi diziBilgi(const QByteArray &govde);
 
-// The stream server's guide ("epg_listings"), in the answer's order.
+// The stream server's guide ("epg_listings"), in the answer's order; rows
+// whose start or end cannot be read are left out.
 QList<Program> programlar(const QByteArray &govde);
 
 // The panel's guide answer, read strictly: malformed UTF-8 or JSON throws
@@ -58,7 +89,10 @@ QString puan(std::string_view metin);                     // "8", "7.5" or ""
 QString yil(std::string_view metin);                      // first 19xx/20xx or ""
 QString sure(std::string_view saniye, std::string_view metin);
 QString coz(std::string_view metin);                      // Base64 of UTF-8, else unchanged
-QDateTime zaman(std::string_view damga, std::string_view tarih);
+// A guide time: the Unix timestamp, else the date text (ISO 8601, or
+// digits only, yyyyMMddhhmmss with an optional +hhmm zone); nullopt when
+// neither can be read.
+std::optional<QDateTime> zaman(std::string_view damga, std::string_view tarih);
 
 // The text form of a loosely typed value kept in a QVariant (the account
 // record): null gives "", numbers their shortest decimal text.

@@ -796,6 +796,34 @@ Neuer Versuch in 15 s. AKTUALISIEREN drücken, um es sofort zu versuchen.</trans
         <translation>gesetzt</translation>
     </message>
     <message>
+        <source>yayın hesabı devre dışı</source>
+        <translation>das Stream-Konto ist deaktiviert</translation>
+    </message>
+    <message>
+        <source>yayın hesabı engellenmiş</source>
+        <translation>das Stream-Konto ist gesperrt</translation>
+    </message>
+    <message>
+        <source>yayın hesabı kullanılamıyor, durumu: {0}</source>
+        <translation>das Stream-Konto ist nicht nutzbar, Status: {0}</translation>
+    </message>
+    <message>
+        <source>yayın hesabı reddedildi: kullanıcı adı ya da şifre geçersiz</source>
+        <translation>Stream-Konto abgelehnt: Benutzername oder Passwort ungültig</translation>
+    </message>
+    <message>
+        <source>yayın hesabının süresi dolmuş</source>
+        <translation>das Stream-Konto ist abgelaufen</translation>
+    </message>
+    <message>
+        <source>yayın sunucusu liste yerine başka bir yanıt verdi</source>
+        <translation>der Streaming-Server hat statt einer Liste etwas anderes gesendet</translation>
+    </message>
+    <message>
+        <source>yayın sunucusu liste yerine hata verdi: {0}</source>
+        <translation>der Streaming-Server hat statt einer Liste einen Fehler gesendet: {0}</translation>
+    </message>
+    <message>
         <source>yok</source>
         <translation>keins</translation>
     </message>

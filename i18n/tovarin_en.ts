@@ -796,6 +796,34 @@ Retrying in 15 s. Press REFRESH to retry now.</translation>
         <translation>set</translation>
     </message>
     <message>
+        <source>yayın hesabı devre dışı</source>
+        <translation>the stream account is disabled</translation>
+    </message>
+    <message>
+        <source>yayın hesabı engellenmiş</source>
+        <translation>the stream account is banned</translation>
+    </message>
+    <message>
+        <source>yayın hesabı kullanılamıyor, durumu: {0}</source>
+        <translation>the stream account cannot be used, its status: {0}</translation>
+    </message>
+    <message>
+        <source>yayın hesabı reddedildi: kullanıcı adı ya da şifre geçersiz</source>
+        <translation>stream account refused: invalid user name or password</translation>
+    </message>
+    <message>
+        <source>yayın hesabının süresi dolmuş</source>
+        <translation>the stream account has expired</translation>
+    </message>
+    <message>
+        <source>yayın sunucusu liste yerine başka bir yanıt verdi</source>
+        <translation>the streaming server sent something other than a list</translation>
+    </message>
+    <message>
+        <source>yayın sunucusu liste yerine hata verdi: {0}</source>
+        <translation>the streaming server sent an error instead of a list: {0}</translation>
+    </message>
+    <message>
         <source>yok</source>
         <translation>none</translation>
     </message>

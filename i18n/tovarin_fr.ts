@@ -796,6 +796,34 @@ Nouvel essai dans 15 s. Appuyez sur ACTUALISER pour réessayer.</translation>
         <translation>défini</translation>
     </message>
     <message>
+        <source>yayın hesabı devre dışı</source>
+        <translation>le compte de diffusion est désactivé</translation>
+    </message>
+    <message>
+        <source>yayın hesabı engellenmiş</source>
+        <translation>le compte de diffusion est bloqué</translation>
+    </message>
+    <message>
+        <source>yayın hesabı kullanılamıyor, durumu: {0}</source>
+        <translation>le compte de diffusion est inutilisable, état : {0}</translation>
+    </message>
+    <message>
+        <source>yayın hesabı reddedildi: kullanıcı adı ya da şifre geçersiz</source>
+        <translation>compte de diffusion refusé : nom d&apos;utilisateur ou mot de passe invalide</translation>
+    </message>
+    <message>
+        <source>yayın hesabının süresi dolmuş</source>
+        <translation>le compte de diffusion a expiré</translation>
+    </message>
+    <message>
+        <source>yayın sunucusu liste yerine başka bir yanıt verdi</source>
+        <translation>le serveur de diffusion a renvoyé autre chose qu&apos;une liste</translation>
+    </message>
+    <message>
+        <source>yayın sunucusu liste yerine hata verdi: {0}</source>
+        <translation>le serveur de diffusion a renvoyé une erreur au lieu d&apos;une liste : {0}</translation>
+    </message>
+    <message>
         <source>yok</source>
         <translation>aucun</translation>
     </message>

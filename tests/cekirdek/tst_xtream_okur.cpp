@@ -139,7 +139,13 @@ private Q_SLOTS:
         QTest::newRow("url-safe alphabet") << u"xZ5hcmvEsQ=="_s.replace(u'+', u'-') << u"Şarkı"_s;
         QTest::newRow("plain") << u"Haberler"_s << u"Haberler"_s;
         QTest::newRow("not utf-8") << u"/w=="_s << u"/w=="_s;
-        QTest::newRow("bad length") << u"SGFiZXJsZXI"_s << u"SGFiZXJsZXI"_s;
+        QTest::newRow("unpadded") << u"SGFiZXJsZXI"_s << u"Haberler"_s;
+        QTest::newRow("unpadded, two left") << u"xZ5hcmvEsSE"_s << u"Şarkı!"_s;
+        QTest::newRow("bad length") << u"SGFiZXJsZ"_s << u"SGFiZXJsZ"_s;
+        // Without padding a word passes only with the zero bits an encoder
+        // leaves and no control characters in what it decodes to.
+        QTest::newRow("word, bits left over") << u"Cinema"_s << u"Cinema"_s;
+        QTest::newRow("word, control characters") << u"ATVHDg"_s << u"ATVHDg"_s;
         QTest::newRow("padding inside") << u"SG=iZXJs"_s << u"SG=iZXJs"_s;
     }
     void coz()
@@ -160,7 +166,13 @@ private Q_SLOTS:
             << u""_s << u"2024-03-01 20:00:00"_s << QDateTime(QDate(2024, 3, 1), QTime(20, 0));
         QTest::newRow("iso with zone") << u"abc"_s << u"2024-03-01T20:00:00Z"_s
                                        << QDateTime(QDate(2024, 3, 1), QTime(20, 0), Qt::UTC).toLocalTime();
-        QTest::newRow("unreadable is now") << u""_s << u"yarın"_s << sabitAn;
+        QTest::newRow("digits only, local") << u""_s << u"20240301200000"_s << QDateTime(QDate(2024, 3, 1), QTime(20, 0));
+        QTest::newRow("digits only, with zone")
+            << u"x"_s << u"20240301200000 +0300"_s
+            << QDateTime(QDate(2024, 3, 1), QTime(17, 0), Qt::UTC).toLocalTime();
+        QTest::newRow("unreadable") << u""_s << u"yarın"_s << QDateTime();
+        QTest::newRow("digits, no date") << u""_s << u"20241399000000"_s << QDateTime();
+        QTest::newRow("nothing") << u""_s << u""_s << QDateTime();
     }
     void zaman()
     {
@@ -168,7 +180,8 @@ private Q_SLOTS:
         QFETCH(QString, tarih);
         QFETCH(QDateTime, beklenen);
         const QByteArray d = damga.toUtf8(), t = tarih.toUtf8();
-        QCOMPARE(XtreamOkur::zaman({d.constData(), size_t(d.size())}, {t.constData(), size_t(t.size())}), beklenen);
+        const std::optional<QDateTime> z = XtreamOkur::zaman({d.constData(), size_t(d.size())}, {t.constData(), size_t(t.size())});
+        QCOMPARE(z.value_or(QDateTime()), beklenen);
     }
 
     void kanallar()
@@ -252,26 +265,49 @@ private Q_SLOTS:
         QVERIFY(sifirBitisli(son) && sifirBitisli(kalan));
     }
 
-    // Answers of the wrong shape give an empty list, not a failure.
+    // Answers of another shape: the details and the guide are empty, the
+    // lists are empty only for an empty array or null and fail otherwise.
     void yanlisBicim_data()
     {
         QTest::addColumn<QByteArray>("govde");
-        QTest::newRow("error object") << QByteArray(R"({"user_info":{"auth":0}})");
-        QTest::newRow("null") << QByteArray("null");
-        QTest::newRow("text") << QByteArray(R"("Hata")");
-        QTest::newRow("empty array") << QByteArray("[]");
+        QTest::addColumn<bool>("liste"); // a valid (empty) list
+        QTest::newRow("account refused") << QByteArray(R"({"user_info":{"auth":0}})") << false;
+        QTest::newRow("null") << QByteArray("null") << true;
+        QTest::newRow("text") << QByteArray(R"("Hata")") << false;
+        QTest::newRow("empty array") << QByteArray("[]") << true;
     }
     void yanlisBicim()
     {
         QFETCH(QByteArray, govde);
+        QFETCH(bool, liste);
         const QByteArray b = XtreamOkur::hazirla(govde);
-        QVERIFY(XtreamOkur::kanallar(b).isEmpty());
-        QVERIFY(XtreamOkur::kategoriler(b).isEmpty());
-        QVERIFY(XtreamOkur::filmler(b).isEmpty());
-        QVERIFY(XtreamOkur::sonlar(b, true).isEmpty());
+        if (liste) {
+            QVERIFY(XtreamOkur::kanallar(b).isEmpty());
+            QVERIFY(XtreamOkur::kategoriler(b).isEmpty());
+            QVERIFY(XtreamOkur::filmler(b).isEmpty());
+            QVERIFY(XtreamOkur::sonlar(b, true).isEmpty());
+        } else {
+            QVERIFY_THROWS_EXCEPTION(XtreamOkur::ListeDegil, XtreamOkur::kanallar(b));
+            QVERIFY_THROWS_EXCEPTION(XtreamOkur::ListeDegil, XtreamOkur::kategoriler(b));
+            QVERIFY_THROWS_EXCEPTION(XtreamOkur::ListeDegil, XtreamOkur::filmler(b));
+            QVERIFY_THROWS_EXCEPTION(XtreamOkur::ListeDegil, XtreamOkur::sonlar(b, true));
+        }
         QCOMPARE(XtreamOkur::filmBilgi(b), Bilgi{});
         QCOMPARE(XtreamOkur::diziBilgi(b), DiziBilgi{});
         QVERIFY(XtreamOkur::programlar(b).isEmpty());
+    }
+
+    // An invalid body inside an object is still a JSON error, not a reason.
+    void nesneIcindeBozukJson()
+    {
+        const QByteArray b = XtreamOkur::hazirla(R"({"0":{"stream_id":1},"1":{"stream_id":})");
+        try {
+            XtreamOkur::kanallar(b);
+            QFAIL("no failure");
+        } catch (const XtreamOkur::ListeDegil &) {
+            QFAIL("taken for a reason");
+        } catch (const XtreamOkur::JsonHatasi &) {
+        }
     }
 
     void bozukJson_data()
@@ -432,12 +468,11 @@ private Q_SLOTS:
     void programlar()
     {
         const QList<Program> p = XtreamOkur::programlar(fixture("kisa_epg.json"));
-        QCOMPARE(p.size(), 3);
+        QCOMPARE(p.size(), 2); // the row without times is left out
         QCOMPARE(p[0], (Program{u"Haberler"_s, QDateTime::fromSecsSinceEpoch(1700000000),
                                 QDateTime::fromSecsSinceEpoch(1700003600), u"Hava durumu"_s}));
         QCOMPARE(p[1], (Program{u"Haberler"_s, QDateTime(QDate(2024, 3, 1), QTime(20, 0)),
                                 QDateTime(QDate(2024, 3, 1), QTime(21, 30)), u""_s}));
-        QCOMPARE(p[2], (Program{u"/w=="_s, sabitAn, sabitAn, u""_s}));
     }
 
     void panelProgramlari()
