@@ -139,7 +139,7 @@ void Ayar::kaydet()
 
 bool Ayar::yetiskinMi(QStringView kategoriAdi)
 {
-    static const QRegularExpression desen(u"xxx|18[%1]*\\+|\\+[%1]*18|adult|yeti[sşŞ]kin|erotik|porn"_s.arg(
+    static const QRegularExpression desen(u"xxx|18[%1]*\\+|\\+[%1]*18|adult|yeti[sşŞ]kin|erotik|erotic|porn|🔞"_s.arg(
         Metin::boslukSinifi));
     return desen.match(Metin::asciiKucuk(kategoriAdi.toString())).hasMatch();
 }

@@ -117,7 +117,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ad");
         QTest::addColumn<bool>("yetiskin");
         for (const char *ad : {"XXX Movies", "Adult TV", "FILMS +18", "18 + Kanallar", "YETISKIN", "Yetişkin", "EROTIK",
-                               "yetİşkİn yok ama porno var", "+\u00A018 boşluklu", "TR | ADULT", "YETIŞKIN"})
+                               "yetİşkİn yok ama porno var", "+\u00A018 boşluklu", "TR | ADULT", "YETIŞKIN",
+                               "Erotic Movies", "EROTICA", "🔞 Gece", "VOD 🔞"})
             QTest::newRow(ad) << QString::fromUtf8(ad) << true;
         for (const char *ad : {"Kids", "Belgesel", "2018 Yapımları", "YETİŞKİN", "yetıskın", "18", "A\u212Adult"})
             QTest::newRow(ad) << QString::fromUtf8(ad) << false;
