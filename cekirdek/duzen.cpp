@@ -5,7 +5,10 @@
 #include "json.h"
 #include "tercihler.h"
 
+#include <QHash>
 #include <QSet>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -211,6 +214,38 @@ void Duzen::kanalSil(const QString &katId, const QString &sid)
     kaydet();
 }
 
+namespace {
+
+// The stored list after a move in its shown part. The list shows only the
+// ids whose channel is visible now; the others (a hidden adult category, a
+// channel gone from the catalogue for a while) keep their places, and the
+// shown ids fill the places shown ids held, in their new order.
+QStringList yerindeTasi(const QStringList &kayitli, const QStringList &gosterilen)
+{
+    QHash<QString, qsizetype> kalan; // shown ids not yet placed, with their count
+    for (const QString &sid : gosterilen)
+        ++kalan[sid];
+    QStringList sonuc;
+    sonuc.reserve(std::max(kayitli.size(), gosterilen.size()));
+    qsizetype sonraki = 0;
+    for (const QString &sid : kayitli) {
+        const auto k = kalan.find(sid);
+        if (k == kalan.end() || *k == 0) {
+            sonuc.append(sid);
+            continue;
+        }
+        --*k;
+        sonuc.append(gosterilen.at(sonraki++));
+    }
+    // Shown ids the stored list did not hold (a category's channels that had
+    // no saved order yet) follow in their shown order.
+    for (; sonraki < gosterilen.size(); ++sonraki)
+        sonuc.append(gosterilen.at(sonraki));
+    return sonuc;
+}
+
+} // namespace
+
 void Duzen::kanalTasi(const QString &katId, const QList<Kanal> &liste, qsizetype eski, qsizetype yeni)
 {
     QStringList sidler;
@@ -219,11 +254,11 @@ void Duzen::kanalTasi(const QString &katId, const QList<Kanal> &liste, qsizetype
         sidler.append(k.sid);
     sidler.move(eski, yeni); // removed first, then inserted in the shortened list
     if (katId == favori)
-        fav = sidler;
+        fav = yerindeTasi(fav, sidler);
     else if (katId == sonIzlenen)
-        son = sidler;
+        son = yerindeTasi(son, sidler);
     else
-        sira.insert(katId, sidler);
+        sira.insert(katId, yerindeTasi(sira.value(katId), sidler));
     kaydet();
 }
 

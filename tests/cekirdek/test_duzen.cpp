@@ -1,6 +1,10 @@
+#include "../ortak/bekle.h"
+#include "../ortak/deneme_sunucusu.h"
+#include "ayar.h"
 #include "dil.h"
 #include "duzen.h"
 #include "gecici_depo.h"
+#include "veri.h"
 
 #include <QTest>
 
@@ -170,6 +174,68 @@ private Q_SLOTS:
         d.fav = {u"1"_s, u"2"_s, u"5"_s};
         d.kanalTasi(u"__fav__"_s, d.kanallar(u"__fav__"_s, k), 2, 0);
         QCOMPARE(d.fav, (QStringList{u"5"_s, u"1"_s, u"2"_s}));
+    }
+
+    // Moving a channel in "Favoriler" or "Son İzlenenler" keeps the entries
+    // that are not shown (an adult category's channel, one gone from the
+    // catalogue for a while) where they were.
+    void tasimaGizlileriKorur_data()
+    {
+        QTest::addColumn<QString>("katId");
+        QTest::newRow("favourites") << u"__fav__"_s;
+        QTest::newRow("recently watched") << u"__son__"_s;
+    }
+    void tasimaGizlileriKorur()
+    {
+        QFETCH(QString, katId);
+        DenemeSunucusu sunucu;
+        sunucu.cevapla("/player_api.php", [](const DenemeIstegi &i, QTcpSocket *s) {
+            QByteArray govde = "{}";
+            if (i.yol.contains("action=get_live_categories"))
+                govde = R"([{"category_id":"10","category_name":"Ulusal"},)"
+                        R"({"category_id":"99","category_name":"Yetişkin +18"}])";
+            else if (i.yol.contains("action=get_live_streams"))
+                govde = R"([{"stream_id":"1","category_id":"10"},{"stream_id":"2","category_id":"10"},)"
+                        R"({"stream_id":"3","category_id":"10"},{"stream_id":"9","category_id":"99"}])";
+            else if (i.yol.contains("action="))
+                govde = "[]";
+            DenemeSunucusu::yanitYaz(s, 200, govde);
+        });
+        Ayar ayar;
+        ayar.yetiskin = false;
+        Veri veri(ayar);
+        Json::Deger giris = Json::Deger::object();
+        giris["domain"] = Json::stdMetin(sunucu.tabanMetni());
+        giris["username"] = "u";
+        giris["password"] = "p";
+        bekle(veri.yukle(giris));
+
+        Duzen d;
+        QStringList &liste = katId == u"__fav__" ? d.fav : d.son;
+        liste = {u"9"_s, u"1"_s, u"77"_s, u"2"_s, u"3"_s}; // 9 adult, 77 gone
+        QCOMPARE(sidler(d.kanallar(katId, veri.gorunurKanallar())), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+
+        d.kanalTasi(katId, d.kanallar(katId, veri.gorunurKanallar()), 2, 0);
+        QCOMPARE(sidler(d.kanallar(katId, veri.gorunurKanallar())), (QStringList{u"3"_s, u"1"_s, u"2"_s}));
+        QCOMPARE(liste, (QStringList{u"9"_s, u"3"_s, u"77"_s, u"1"_s, u"2"_s}));
+
+        // Allowed again, the adult channel is back in its place.
+        ayar.yetiskin = true;
+        QCOMPARE(sidler(d.kanallar(katId, veri.gorunurKanallar())),
+                 (QStringList{u"9"_s, u"3"_s, u"1"_s, u"2"_s}));
+    }
+
+    // A category's saved order keeps the channels deleted from it too; the
+    // ones it had no place for yet follow in their shown order.
+    void kategoriSirasiGizlileriKorur()
+    {
+        Duzen d;
+        const auto k = kanallar();
+        d.sira.insert(u"20"_s, {u"6"_s, u"9"_s, u"3"_s});
+        QCOMPARE(sidler(d.kanallar(u"20"_s, k)), (QStringList{u"6"_s, u"3"_s, u"4"_s}));
+        d.kanalTasi(u"20"_s, d.kanallar(u"20"_s, k), 2, 0);
+        QCOMPARE(d.sira.value(u"20"_s), (QStringList{u"4"_s, u"9"_s, u"6"_s, u"3"_s}));
+        QCOMPARE(sidler(d.kanallar(u"20"_s, k)), (QStringList{u"4"_s, u"6"_s, u"3"_s}));
     }
 
     void izlenenler()
