@@ -658,11 +658,57 @@ void Operator::_dosya(const httplib::Request &req, httplib::Response &res, Yanit
 
 // ---------------------------------------------------------------- stream server
 
+namespace {
+
+// The account states the operator can be told to answer with, and the
+// "status" a classic panel gives for each ("reddedildi" is no status: the
+// credentials are refused outright).
+const std::map<std::string, std::string> &hesapDurumAdlari()
+{
+    static const std::map<std::string, std::string> adlar{
+        {"aktif", "Active"},       {"reddedildi", ""},      {"suresi_doldu", "Expired"},
+        {"yasakli", "Banned"},     {"devre_disi", "Disabled"},
+    };
+    return adlar;
+}
+
+} // namespace
+
+std::string Operator::_hesapDurumu(const std::string &kullanici) const
+{
+    std::lock_guard k(_durumKilidi);
+    const auto i = _hesapDurumlari.find(kullanici);
+    return i == _hesapDurumlari.end() ? "aktif" : i->second;
+}
+
+std::string Operator::_hesapKaydi(const std::string &kullanici, const std::string &sifre,
+                                  const std::string &durum) const
+{
+    const auto simdi = _simdi();
+    // An expired account's date lies in the past, like a real panel's.
+    const auto bitis = durum == "suresi_doldu" ? simdi - simdi % 86400 - 3 * 86400
+                                               : simdi - simdi % 86400 + 40 * 86400 + 5 * 3600;
+    json j = {{"user_info",
+               {{"username", kullanici}, {"password", sifre}, {"message", "Tovarin yerel operatör"}, {"auth", 1},
+                {"status", hesapDurumAdlari().at(durum)}, {"exp_date", std::to_string(bitis)},
+                {"is_trial", "0"}, {"active_cons", "0"}, {"created_at", "1700000000"}, {"max_connections", "2"},
+                {"allowed_output_formats", {"m3u8", "ts"}}}},
+              {"server_info",
+               {{"url", "127.0.0.1"}, {"port", std::to_string(_port)}, {"https_port", ""}, {"server_protocol", "http"},
+                {"rtmp_port", ""}, {"timezone", "Europe/Istanbul"}, {"timestamp_now", simdi},
+                {"time_now", yerelTarih(simdi)}}}};
+    return j.dump();
+}
+
 void Operator::_playerApi(const httplib::Request &req, httplib::Response &, Yanit &y)
 {
     const std::string kullanici = _param(req, "username");
     const std::string sifre = _param(req, "password");
-    if (!_depo->hesapGecerli(kullanici, sifre)) {
+    const std::string durum = _hesapDurumu(kullanici);
+    // As classic panels do: refused credentials get the account object with
+    // auth 0 for every action, and an account that may not watch gets its
+    // record (with its status) in place of every list.
+    if (!_depo->hesapGecerli(kullanici, sifre) || durum == "reddedildi") {
         y.json(R"({"user_info":{"auth":0}})");
         return;
     }
@@ -675,18 +721,8 @@ void Operator::_playerApi(const httplib::Request &req, httplib::Response &, Yani
         else
             y.json(uret(kat));
     };
-    if (eylem.empty()) {
-        const auto simdi = _simdi();
-        json j = {{"user_info",
-                   {{"username", kullanici}, {"password", sifre}, {"message", "Tovarin yerel operatör"}, {"auth", 1},
-                    {"status", "Active"}, {"exp_date", std::to_string(simdi - simdi % 86400 + 40 * 86400 + 5 * 3600)},
-                    {"is_trial", "0"}, {"active_cons", "0"}, {"created_at", "1700000000"}, {"max_connections", "2"},
-                    {"allowed_output_formats", {"m3u8", "ts"}}}},
-                  {"server_info",
-                   {{"url", "127.0.0.1"}, {"port", std::to_string(_port)}, {"https_port", ""}, {"server_protocol", "http"},
-                    {"rtmp_port", ""}, {"timezone", "Europe/Istanbul"}, {"timestamp_now", simdi},
-                    {"time_now", yerelTarih(simdi)}}}};
-        y.json(j.dump());
+    if (eylem.empty() || durum != "aktif") {
+        y.json(_hesapKaydi(kullanici, sifre, durum));
     } else if (eylem == "get_live_categories") {
         _onbellekli(eylem, y, [&] { return k.canliKategorilerJson(); }, true);
     } else if (eylem == "get_vod_categories") {
@@ -714,13 +750,16 @@ void Operator::_playerApi(const httplib::Request &req, httplib::Response &, Yani
         const int l = limit && *limit > 0 ? static_cast<int>(std::min<long long>(*limit, 100)) : 4;
         y.json(kanal ? k.epgJson(*kanal, eylem == "get_short_epg", l, _simdi()) : R"({"epg_listings":[]})");
     } else {
-        y.json("[]");
+        // An action it does not know: the account record, as classic panels
+        // answer (client libraries read the profile and server info so).
+        y.json(_hesapKaydi(kullanici, sifre, durum));
     }
 }
 
 bool Operator::_kimlik(const httplib::Request &req, httplib::Response &res)
 {
-    if (_depo->hesapGecerli(req.matches[1].str(), req.matches[2].str()))
+    if (_depo->hesapGecerli(req.matches[1].str(), req.matches[2].str())
+        && _hesapDurumu(req.matches[1].str()) == "aktif")
         return true;
     res.status = 403;
     res.set_content("Forbidden", "text/plain");
@@ -1005,9 +1044,17 @@ void Operator::_adminHesap(const httplib::Request &req, httplib::Response &, Yan
 {
     const json j = _govde(req);
     Hesap h{j.value("kullanici", ""), j.value("sifre", "")};
-    if (h.kullanici.empty() || h.sifre.empty())
-        throw std::runtime_error("kullanici ve sifre gerekli");
-    _depo->hesapYaz(h);
+    const std::string durum = j.value("durum", "");
+    if (!durum.empty() && !hesapDurumAdlari().contains(durum))
+        throw std::runtime_error("durum aktif, reddedildi, suresi_doldu, yasakli ya da devre_disi olmalı");
+    if (h.kullanici.empty() || (h.sifre.empty() && (durum.empty() || !_depo->hesap(h.kullanici))))
+        throw std::runtime_error("kullanici ve sifre gerekli (durum için var olan bir hesap)");
+    if (!h.sifre.empty())
+        _depo->hesapYaz(h);
+    if (!durum.empty()) {
+        std::lock_guard k(_durumKilidi);
+        _hesapDurumlari[h.kullanici] = durum;
+    }
     y.json(_durumJson("ok").dump());
 }
 

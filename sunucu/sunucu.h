@@ -82,6 +82,13 @@ private:
     };
     std::map<std::string, _Onbellek> _onbellek;
 
+    // Stream accounts set to answer as refused or not allowed to watch (the
+    // rest are active); kept until restart.
+    mutable std::mutex _durumKilidi;
+    std::map<std::string, std::string> _hesapDurumlari;
+    std::string _hesapDurumu(const std::string &kullanici) const;
+    std::string _hesapKaydi(const std::string &kullanici, const std::string &sifre, const std::string &durum) const;
+
     void _yollar();
     void _get(const std::string &desen, Isleyici h);
     void _post(const std::string &desen, Isleyici h);

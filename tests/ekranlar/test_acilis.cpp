@@ -8,6 +8,7 @@
 #include "panel.h"
 #include "tercihler.h"
 #include "ureticiler.h"
+#include "veri.h"
 #include "yerel_operator.h"
 
 #include <QSignalSpy>
@@ -76,6 +77,7 @@ private Q_SLOTS:
     void cleanup()
     {
         QVERIFY(m_op.arizalariTemizle());
+        QVERIFY(m_op.hesapDurumu(u"aktif"_s));
         QVERIFY(m_op.modSec(YerelOperator::Mod::Demo));
     }
 
@@ -145,6 +147,48 @@ private Q_SLOTS:
         QVERIFY(e->yenidenDeneme().isActive());
 
         QVERIFY(m_op.arizalariTemizle()); // the server is back
+        e->yenidenDenemeZamani();
+        QTRY_VERIFY_WITH_TIMEOUT(anaEkranda(), 30000);
+    }
+
+    // The stream server refuses the account, or the account may not watch:
+    // a catalogue failure that names it, never an empty catalogue, and the
+    // catalogue already loaded stays.
+    void hesapKullanilamaz_data()
+    {
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("refused") << u"reddedildi"_s
+                                 << u"yayın hesabı reddedildi: kullanıcı adı ya da şifre geçersiz"_s;
+        QTest::newRow("expired") << u"suresi_doldu"_s << u"yayın hesabının süresi dolmuş"_s;
+        QTest::newRow("disabled") << u"devre_disi"_s << u"yayın hesabı devre dışı"_s;
+    }
+    void hesapKullanilamaz()
+    {
+        QFETCH(QString, durum);
+        QFETCH(QString, neden);
+        const QList<Kanal> yuklu = Veri::ortak().kanallar();
+        QVERIFY(!yuklu.isEmpty()); // from the sign-in before
+
+        QVERIFY(m_op.hesapDurumu(durum));
+        auto *e = ac();
+        QTRY_VERIFY_WITH_TIMEOUT(bekliyor(e), 30000);
+        QCOMPARE(e->durumMetni(), u"Yayın sunucusundan liste alınamadı ("_s + neden
+                                      + u").\n15 sn sonra yeniden denenecek. Hemen denemek için YENİLE."_s);
+        QVERIFY(!anaEkranda());
+        QCOMPARE(Veri::ortak().kanallar(), yuklu);
+
+        // In the user's language.
+        Dil::kur(u"en"_s);
+        e->yenile();
+        QTRY_VERIFY_WITH_TIMEOUT(bekliyor(e), 30000);
+        Dil::kur(u"tr"_s);
+        QVERIFY2(e->durumMetni().startsWith(u"Could not get the list from the streaming server ("_s)
+                     && e->durumMetni().contains(u"stream account"_s),
+                 qPrintable(e->durumMetni()));
+
+        // The operator puts it right: the next attempt goes through.
+        QVERIFY(m_op.hesapDurumu(u"aktif"_s));
         e->yenidenDenemeZamani();
         QTRY_VERIFY_WITH_TIMEOUT(anaEkranda(), 30000);
     }

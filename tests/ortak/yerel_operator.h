@@ -78,6 +78,9 @@ public:
     qint64 mesajGonder(const QString &mac, const QString &baslik, const QString &metin);
     bool cihazKaydet(const QString &mac, const QString &key, const QString &durum = QStringLiteral("aktif"),
                      const QString &hesap = QStringLiteral("demo"));
+    // How the stream server answers for the account: "aktif", "reddedildi"
+    // (credentials refused), "suresi_doldu", "yasakli", "devre_disi".
+    bool hesapDurumu(const QString &durum, const QString &kullanici = QStringLiteral("demo"));
     bool modSec(Mod m);
     // bicim: "tam", "ozetsiz", "yanlis_ozet", "goreli", "buyuk_harf"; an
     // empty version withdraws the publication.

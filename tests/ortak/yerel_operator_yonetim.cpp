@@ -83,6 +83,12 @@ bool YerelOperator::cihazKaydet(const QString &mac, const QString &key, const QS
     return yonetim(u"/admin/cihaz"_s, &o).object().value(u"durum"_s).toString() == u"ok"_s;
 }
 
+bool YerelOperator::hesapDurumu(const QString &durum, const QString &kullanici)
+{
+    const QJsonObject o{{u"kullanici"_s, kullanici}, {u"durum"_s, durum}};
+    return yonetim(u"/admin/hesap"_s, &o).object().value(u"durum"_s).toString() == u"ok"_s;
+}
+
 bool YerelOperator::modSec(Mod m)
 {
     const QJsonObject o{{u"mod"_s, m == Mod::Kayitli ? u"kayitli"_s : u"acik"_s}};

@@ -96,6 +96,48 @@ private Q_SLOTS:
         QVERIFY(bitis > QDateTime::currentSecsSinceEpoch() + 30 * 86400);
     }
 
+    // An action it does not know gets the account record, as classic
+    // panels answer.
+    void bilinmeyenEylem()
+    {
+        const QJsonObject o = _eylem(u"get_account_info"_s).object();
+        QCOMPARE(o.value(u"user_info"_s).toObject().value(u"username"_s).toString(), _k);
+        QCOMPARE(o.value(u"user_info"_s).toObject().value(u"status"_s).toString(), u"Active"_s);
+        QVERIFY(o.value(u"server_info"_s).toObject().contains(u"timezone"_s));
+    }
+
+    // Told so, it answers for the account as refused or as not allowed to
+    // watch, for every action and for the stream paths.
+    void hesapDurumlari_data()
+    {
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QString>("status"); // "" for refused credentials
+        QTest::newRow("refused") << u"reddedildi"_s << u""_s;
+        QTest::newRow("expired") << u"suresi_doldu"_s << u"Expired"_s;
+        QTest::newRow("banned") << u"yasakli"_s << u"Banned"_s;
+        QTest::newRow("disabled") << u"devre_disi"_s << u"Disabled"_s;
+    }
+    void hesapDurumlari()
+    {
+        QFETCH(QString, durum);
+        QFETCH(QString, status);
+        QVERIFY(_op.hesapDurumu(durum));
+        for (const QString &e : {u""_s, u"get_live_categories"_s, u"get_live_streams"_s, u"get_vod_streams"_s}) {
+            const QJsonObject u = _eylem(e).object().value(u"user_info"_s).toObject();
+            if (status.isEmpty()) {
+                QCOMPARE(u, (QJsonObject{{u"auth"_s, 0}}));
+            } else {
+                QCOMPARE(u.value(u"auth"_s).toInt(), 1);
+                QCOMPARE(u.value(u"status"_s).toString(), status);
+            }
+        }
+        QCOMPARE(istek(_nam, _op.panelAdresi().resolved(QUrl(u"/movie/demo/"_s + _s + u"/5002.mp4"_s))).durum, 403);
+        QVERIFY(_op.hesapDurumu(u"aktif"_s));
+        QVERIFY(_eylem(u"get_live_streams"_s).isArray());
+        QVERIFY(!_op.hesapDurumu(u"bilinmiyor"_s));
+        QVERIFY(!_op.hesapDurumu(u"aktif"_s, u"kimse"_s));
+    }
+
     void kategoriler_data()
     {
         QTest::addColumn<QString>("eylem");
