@@ -20,7 +20,7 @@ namespace {
 // One row that every list reader takes: the id under each list's key.
 QByteArray satir(const char *id)
 {
-    return QByteArray(R"({"category_id":"%1","stream_id":"%1","series_id":"%1","name":"N%1","category_name":"K%1"})")
+    return QByteArray("{'category_id':'%1','stream_id':'%1','series_id':'%1','name':'N%1','category_name':'K%1'}")
         .replace("%1", id);
 }
 
@@ -55,7 +55,7 @@ class TestXtream : public QObject
     Q_OBJECT
 
     DenemeSunucusu m_sunucu;
-    QHash<QString, QByteArray> m_yanitlar; // action -> body (status 200); "" for the rest
+    QHash<QString, QByteArray> m_yanitlar; // action -> body (status 200); "" for the rest; ' stands for "
     Ayar m_ayar;
 
     Xtream istemci() const { return Xtream(m_sunucu.tabanMetni(), u"ali"_s, u"s1"_s); }
@@ -87,7 +87,9 @@ private Q_SLOTS:
         Dil::kur(u"tr"_s);
         m_sunucu.cevapla("/player_api.php", [this](const DenemeIstegi &i, QTcpSocket *s) {
             const QString eylem = QUrlQuery(QUrl(QString::fromUtf8(i.yol)).query()).queryItemValue(u"action"_s);
-            DenemeSunucusu::yanitYaz(s, 200, m_yanitlar.value(eylem, m_yanitlar.value(QString())));
+            // The bodies are written with ' for " to keep them readable.
+            QByteArray govde = m_yanitlar.value(eylem, m_yanitlar.value(QString()));
+            DenemeSunucusu::yanitYaz(s, 200, govde.replace('\'', '"'));
         });
     }
     void init() { m_yanitlar.clear(); }
@@ -109,15 +111,15 @@ private Q_SLOTS:
             << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s} << QString();
         QTest::newRow("empty object") << QByteArray("{}") << QStringList() << QString();
 
-        QTest::newRow("refused") << QByteArray(R"({"user_info":{"auth":0}})") << QStringList() << reddedildi;
+        QTest::newRow("refused") << QByteArray("{'user_info':{'auth':0}}") << QStringList() << reddedildi;
         QTest::newRow("refused, with a text")
-            << QByteArray(R"({"user_info":{"auth":"0"},"error":"Invalid credentials"})") << QStringList()
+            << QByteArray("{'user_info':{'auth':'0'},'error':'Invalid credentials'}") << QStringList()
             << reddedildi;
-        QTest::newRow("refused, flat") << QByteArray(R"({"auth":0})") << QStringList() << reddedildi;
+        QTest::newRow("refused, flat") << QByteArray("{'auth':0}") << QStringList() << reddedildi;
 
-        const auto kayit = [](const char *durum) {
-            return QByteArray(R"({"user_info":{"username":"ali","auth":1,"status":")") + durum
-                + R"(","exp_date":"1600000000"},"server_info":{"url":"h","port":"80"}})";
+        const auto kayit = [](const char *durum) -> QByteArray {
+            return QByteArray("{'user_info':{'username':'ali','auth':1,'status':'") + durum
+                + "','exp_date':'1600000000'},'server_info':{'url':'h','port':'80'}}";
         };
         QTest::newRow("expired") << kayit("Expired") << QStringList() << u"yayın hesabının süresi dolmuş"_s;
         QTest::newRow("banned") << kayit("Banned") << QStringList() << u"yayın hesabı engellenmiş"_s;
@@ -127,12 +129,12 @@ private Q_SLOTS:
         QTest::newRow("active account record")
             << kayit("Active") << QStringList() << u"yayın sunucusu liste yerine başka bir yanıt verdi"_s;
 
-        QTest::newRow("error object") << QByteArray(R"({"error":"Too many connections"})") << QStringList()
+        QTest::newRow("error object") << QByteArray("{'error':'Too many connections'}") << QStringList()
                                       << u"yayın sunucusu liste yerine hata verdi: Too many connections"_s;
         QTest::newRow("object of another kind")
             << "{\"0\":" + satir("a") + ",\"x\":" + satir("b") + "}" << QStringList()
             << u"yayın sunucusu liste yerine başka bir yanıt verdi"_s;
-        QTest::newRow("error text") << QByteArray(R"("Forbidden")") << QStringList()
+        QTest::newRow("error text") << QByteArray("'Forbidden'") << QStringList()
                                     << u"yayın sunucusu liste yerine hata verdi: Forbidden"_s;
         QTest::newRow("number") << QByteArray("0") << QStringList()
                                 << u"yayın sunucusu liste yerine başka bir yanıt verdi"_s;
@@ -188,7 +190,7 @@ private Q_SLOTS:
     // The texts follow the interface language.
     void cevrilir()
     {
-        m_yanitlar.insert({}, R"({"user_info":{"auth":1,"status":"Expired"}})");
+        m_yanitlar.insert({}, "{'user_info':{'auth':1,'status':'Expired'}}");
         Dil::kur(u"en"_s);
         const QString en = hata(istemci().canliKanallar());
         Dil::kur(u"tr"_s);
@@ -199,16 +201,16 @@ private Q_SLOTS:
     void kullanilamayanSatirlar()
     {
         m_yanitlar.insert(u"get_live_categories"_s,
-                          R"([{"category_id":"1","category_name":"A"},{"category_name":"Kimliksiz"},)"
-                          R"({"category_id":"","category_name":"Boş"},{"category_id":null,"category_name":"Null"},)"
-                          R"({"category_id":0,"category_name":"Sıfır"}])");
+                          "[{'category_id':'1','category_name':'A'},{'category_name':'Kimliksiz'},"
+                          "{'category_id':'','category_name':'Boş'},{'category_id':null,'category_name':'Null'},"
+                          "{'category_id':0,'category_name':'Sıfır'}]");
         m_yanitlar.insert(u"get_live_streams"_s,
-                          R"([{"stream_id":1,"name":"A"},{"name":"Kimliksiz"},{"stream_id":"","name":"Boş"},)"
-                          R"({"stream_id":[],"name":"Dizi"},{"stream_id":"2","name":"B"}])");
+                          "[{'stream_id':1,'name':'A'},{'name':'Kimliksiz'},{'stream_id':'','name':'Boş'},"
+                          "{'stream_id':[],'name':'Dizi'},{'stream_id':'2','name':'B'}]");
         m_yanitlar.insert(u"get_vod_streams"_s,
-                          R"([{"series_id":"9","name":"Yanlış anahtar"},{"stream_id":"5","name":"F","added":"1"}])");
+                          "[{'series_id':'9','name':'Yanlış anahtar'},{'stream_id':'5','name':'F','added':'1'}]");
         m_yanitlar.insert(u"get_series"_s,
-                          R"([{"stream_id":"9","name":"Yanlış anahtar"},{"series_id":"7","name":"D"}])");
+                          "[{'stream_id':'9','name':'Yanlış anahtar'},{'series_id':'7','name':'D'}]");
         const Xtream x = istemci();
         QCOMPARE(idler(bekle(x.canliKategoriler())), (QStringList{u"1"_s, u"0"_s}));
         QCOMPARE(idler(bekle(x.canliKanallar())), (QStringList{u"1"_s, u"2"_s}));
@@ -221,9 +223,9 @@ private Q_SLOTS:
     // The details keep answering empty details for a body that is no object.
     void ayrintilarBosKalir()
     {
-        m_yanitlar.insert({}, R"([])");
+        m_yanitlar.insert({}, "[]");
         QCOMPARE(bekle(istemci().filmBilgi(u"1"_s)), Bilgi{});
-        m_yanitlar.insert({}, R"({"user_info":{"auth":0}})");
+        m_yanitlar.insert({}, "{'user_info':{'auth':0}}");
         QCOMPARE(bekle(istemci().diziBilgi(u"1"_s)), DiziBilgi{});
         // The account record comes back as sent, refused or not.
         QCOMPARE(bekle(istemci().hesap()).value(u"auth"_s).toInt(), 0);
@@ -234,12 +236,12 @@ private Q_SLOTS:
         const qint64 t = 1700000000;
         m_yanitlar.insert(
             u"get_simple_data_table"_s,
-            QByteArray(R"({"epg_listings":[)"
-                       R"({"title":"U0dGaVpYSnNaWEk9","start_timestamp":"%1","stop_timestamp":"%2"},)"
-                       R"({"title":"SGFiZXJsZXI","start":"20231114231320","end":"20231114234000 +0000"},)"
-                       R"({"title":"Zaman yok","start_timestamp":"","stop_timestamp":"","start":"yarın","end":""},)"
-                       R"({"title":"Sonu yok","start_timestamp":"%1","end":"?"},)"
-                       R"({"title":"Haber","start":"2023-11-14 23:40:00","end":"2023-11-15 00:10:00"}]})")
+            QByteArray("{'epg_listings':["
+                       "{'title':'U0dGaVpYSnNaWEk9','start_timestamp':'%1','stop_timestamp':'%2'},"
+                       "{'title':'SGFiZXJsZXI','start':'20231114231320','end':'20231114234000 +0000'},"
+                       "{'title':'Zaman yok','start_timestamp':'','stop_timestamp':'','start':'yarın','end':''},"
+                       "{'title':'Sonu yok','start_timestamp':'%1','end':'?'},"
+                       "{'title':'Haber','start':'2023-11-14 23:40:00','end':'2023-11-15 00:10:00'}]}")
                 .replace("%1", QByteArray::number(t))
                 .replace("%2", QByteArray::number(t + 600)));
         const QList<Program> l = bekle(istemci()._epg(u"get_simple_data_table"_s, u"1"_s, 20));
@@ -258,10 +260,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("govde");
         QTest::addColumn<QString>("hata");
-        QTest::newRow("refused") << QByteArray(R"({"user_info":{"auth":0}})") << reddedildi;
-        QTest::newRow("expired") << QByteArray(R"({"user_info":{"auth":1,"status":"Expired"},"server_info":{}})")
+        QTest::newRow("refused") << QByteArray("{'user_info':{'auth':0}}") << reddedildi;
+        QTest::newRow("expired") << QByteArray("{'user_info':{'auth':1,'status':'Expired'},'server_info':{}}")
                                  << u"yayın hesabının süresi dolmuş"_s;
-        QTest::newRow("error object") << QByteArray(R"({"error":"x"})")
+        QTest::newRow("error object") << QByteArray("{'error':'x'}")
                                       << u"yayın sunucusu liste yerine hata verdi: x"_s;
         QTest::newRow("empty array") << QByteArray("[]") << QString();
     }
@@ -271,7 +273,7 @@ private Q_SLOTS:
         QFETCH(QString, hata);
         m_yanitlar.insert(u"get_live_categories"_s, "[" + satir("1") + "]");
         m_yanitlar.insert(u"get_live_streams"_s, "[" + satir("1") + "," + satir("2") + "]");
-        m_yanitlar.insert({}, R"({"user_info":{"auth":1,"status":"Active","exp_date":"1600000000"}})");
+        m_yanitlar.insert({}, "{'user_info':{'auth':1,'status':'Active','exp_date':'1600000000'}}");
         Veri v(m_ayar);
         bekle(v.yukle(giris()));
         QCOMPARE(idler(v.kanallar()), (QStringList{u"1"_s, u"2"_s}));
