@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <cstdio>
+
 #include <thread>
 
 int main(int argc, char **argv)
@@ -25,6 +27,10 @@ int main(int argc, char **argv)
     const QList<DevamKaydi> filmler = iz.devamListesi(QStringLiteral("film"));
     if (ni > 0 && (filmler.isEmpty() || filmler.first().metin("ad") != u"Film " + CokmeAdimlari::sayi(ni)))
         CokmeAdimlari::devamAdimi(iz, ni);
+    // Tells the parent that the writing starts now: on a loaded machine the
+    // start-up alone can take longer than the parent's whole random wait.
+    std::fputs("yaziyor\n", stdout);
+    std::fflush(stdout);
     for (;;) {
         CokmeAdimlari::duzenAdimi(d, ++nd);
         CokmeAdimlari::izlemeAdimi(iz, ++ni);

@@ -30,6 +30,7 @@ private Q_SLOTS:
             QProcess cocuk;
             cocuk.start(QStringLiteral(DEPO_COCUK), {yol});
             QVERIFY(cocuk.waitForStarted());
+            QVERIFY(cocuk.waitForReadyRead(30000)); // the child has begun writing
             QTest::qWait(int(rastgele.bounded(20, 180)));
             ::kill(pid_t(cocuk.processId()), SIGKILL);
             QVERIFY(cocuk.waitForFinished());
