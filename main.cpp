@@ -28,6 +28,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QQmlApplicationEngine>
@@ -118,6 +119,10 @@ void uygulamaAyarla()
 {
     // The media engine parses numbers with the C locale.
     std::setlocale(LC_NUMERIC, "C");
+    // The toolkit formats numbers and dates as in the United States whatever
+    // the machine's locale; the interface language is the program's own
+    // (Dil, which reads the machine's locale itself).
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QGuiApplication::setOrganizationName(u"Tovarin"_s);
     QGuiApplication::setApplicationName(u"Tovarin TV"_s);
     QGuiApplication::setApplicationVersion(u"1.2.1"_s);

@@ -100,7 +100,14 @@ EkranGorunumu {
         Switch {
             id: dugme
             checked: anahtar.acik
-            onToggled: { anahtar.degistirildi(checked); kok.odakla() }
+            onToggled: {
+                anahtar.degistirildi(checked)
+                // A toggle by hand cuts the binding: bind again, so that the
+                // switch shows the setting itself, also when the change was
+                // refused (a wrong or cancelled password) or is still asked.
+                dugme.checked = Qt.binding(() => anahtar.acik)
+                kok.odakla()
+            }
             indicator: Rectangle {
                 implicitWidth: 52 * kok.s
                 implicitHeight: 28 * kok.s
@@ -119,11 +126,6 @@ EkranGorunumu {
                     color: "white"
                     Behavior on x { NumberAnimation { duration: Tema.vurguSuresi } }
                 }
-            }
-            // Keep showing the store's value when the change was refused.
-            Connections {
-                target: anahtar
-                function onAcikChanged() { parent.checked = anahtar.acik }
             }
         }
     }

@@ -45,7 +45,7 @@ FocusScope {
             id: resim
             anchors.fill: parent
             visible: kok.uzak && status === Image.Ready
-            source: kok.uzak ? Arayuz.resim(kok.resimAdresi) : ""
+            source: kok.uzak ? Arayuz.resim(kok.resimAdresi, Arayuz.nesil) : ""
             sourceSize.width: 300
             fillMode: Image.PreserveAspectCrop
             asynchronous: true

@@ -2,11 +2,12 @@ import QtQuick
 import Tovarin
 
 // A modal dialog: dims the screen, catches every click and key, and cancels
-// on Escape or a click outside its box.
+// on Escape or (unless `disaridanKapanir` is off) a click outside its box.
 FocusScope {
     id: kok
     required property var denetci
     property real genislik: 300
+    property bool disaridanKapanir: true
     default property alias icerik: kutu.data
     property alias kutuYuksekligi: kutu.height
 
@@ -18,7 +19,7 @@ FocusScope {
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.AllButtons
-        onClicked: kok.denetci.vazgec()
+        onClicked: if (kok.disaridanKapanir) kok.denetci.vazgec()
         onWheel: (t) => { t.accepted = true }
     }
     Rectangle {

@@ -2,7 +2,8 @@ import QtQuick
 
 // The player's icons, drawn rather than taken from a font, so they look the
 // same on every machine: "liste", "onceki", "oynat", "duraklat", "sonraki",
-// "degistir", "rehber", "ses", "sessiz", "kucult".
+// "degistir", "rehber", "ses", "sessiz", "kucult", and "posta" (the envelope
+// of an operator message).
 Canvas {
     id: kok
     property string ad
@@ -91,6 +92,11 @@ Canvas {
             hoparlor()
             cizgi(0.62, 0.36, 0.9, 0.64)
             cizgi(0.9, 0.36, 0.62, 0.64)
+            break
+        case "posta":
+            c.strokeRect(0.1 * w, 0.22 * h, 0.8 * w, 0.56 * h)
+            cizgi(0.1, 0.22, 0.5, 0.55)
+            cizgi(0.9, 0.22, 0.5, 0.55)
             break
         case "kucult":
             for (const [x, y, dx, dy] of [[0.4, 0.4, -1, -1], [0.6, 0.4, 1, -1], [0.4, 0.6, -1, 1], [0.6, 0.6, 1, 1]]) {

@@ -18,7 +18,7 @@ Rectangle {
         id: resim
         anchors.fill: parent
         visible: kok.uzak && status === Image.Ready
-        source: kok.uzak ? Arayuz.resim(kok.url) : ""
+        source: kok.uzak ? Arayuz.resim(kok.url, Arayuz.nesil) : ""
         sourceSize.width: Math.ceil(kok.boyut)
         sourceSize.height: Math.ceil(kok.boyut)
         fillMode: Image.PreserveAspectFit

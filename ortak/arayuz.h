@@ -18,9 +18,11 @@ public:
     Q_INVOKABLE QString dil(const QString &turkce, const QVariantList &argumanlar = {}) const;
     Q_INVOKABLE QString gizle(const QString &metin) const;
     // The address through which a view loads a remote picture: fetched once,
-    // decoded at the size shown and kept in memory. Views pass `nesil` so
-    // that clearing the cache reloads what is on screen.
-    Q_INVOKABLE QString resim(const QString &adres, int nesil = 0) const;
+    // decoded at the size shown and kept in memory. Views pass `nesil`
+    // (Arayuz.resim(url, Arayuz.nesil)) so that their binding depends on it
+    // and clearing the cache reloads what is on screen; left out, the
+    // current generation is used, but the picture is not reloaded.
+    Q_INVOKABLE QString resim(const QString &adres, int nesil = -1) const;
 
     int nesil() const { return m_nesil; }
 

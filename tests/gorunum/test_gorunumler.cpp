@@ -1,25 +1,37 @@
 // The views rendered offscreen in Turkish and English: each screen and each
 // settings tab shows its key texts. The pictures are kept in the build
 // folder (gorunumler/) to be looked at.
+#include "../ortak/deneme_sunucusu.h"
 #include "acilis.h"
 #include "ana.h"
+#include "arayuz.h"
+#include "ayar.h"
 #include "ayarlar.h"
 #include "dil.h"
 #include "ekran_yigini.h"
 #include "gorunen_metinler.h"
 #include "gezgin.h"
+#include "../ortak/bekle.h"
 #include "main.h"
+#include "mesaj_diyalogu.h"
 #include "panel.h"
 #include "tercihler.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QGuiApplication>
+#include <QImage>
+#include <QLocale>
+#include <QQmlComponent>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +45,30 @@ class TestGorunumler : public QObject
     QQuickWindow *m_pencere = nullptr;
 
     QStringList gorunenMetinler() { return ::gorunenMetinler(m_pencere->contentItem()); }
+
+    // The view made for a controller (a screen's or a dialog's).
+    QQuickItem *gorunumu(const QObject *denetci, QQuickItem *kok = nullptr) const
+    {
+        if (!kok)
+            kok = m_pencere->contentItem();
+        if (kok->property("denetci").value<QObject *>() == denetci)
+            return kok;
+        for (QQuickItem *c : kok->childItems()) {
+            if (QQuickItem *g = gorunumu(denetci, c))
+                return g;
+        }
+        return nullptr;
+    }
+
+    static QList<QQuickItem *> hepsi(QQuickItem *kok)
+    {
+        QList<QQuickItem *> l{kok};
+        for (QQuickItem *c : kok->childItems())
+            l += hepsi(c);
+        return l;
+    }
+
+    static QRectF sahnede(QQuickItem *oge) { return oge->mapRectToScene(QRectF(0, 0, oge->width(), oge->height())); }
 
     void kaydet(const QString &ad)
     {
@@ -103,6 +139,162 @@ private Q_SLOTS:
         for (const QString &b : beklenen)
             QVERIFY2(metinler.contains(b), qPrintable(b + u" yok; görünen: "_s + metinler.join(u" | "_s)));
         kaydet(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
+    }
+
+    // An operator message: the box is only closed by its button; its text
+    // box keeps to 560 × 360 scaled, and scrolls, so that even a very long
+    // message leaves the button in the window.
+    void mesajDiyalogu_data()
+    {
+        QTest::addColumn<QSize>("pencere");
+        QTest::addColumn<int>("uzunluk");
+        for (const QSize &p : {QSize(1280, 760), QSize(960, 580), QSize(2400, 760)}) {
+            for (int n : {40, 20000})
+                QTest::addRow("%dx%d, %d", p.width(), p.height(), n) << p << n;
+        }
+    }
+    void mesajDiyalogu()
+    {
+        QFETCH(QSize, pencere);
+        QFETCH(int, uzunluk);
+        Dil::kur(u"tr"_s);
+        Gezgin::ortak().yenidenKur({new AcilisEkran});
+        m_pencere->resize(pencere);
+        QString metin;
+        for (int i = 0; metin.size() < uzunluk; ++i)
+            metin += u"Satır %1: bu gece bakım var, yayınlar kısa süre kesilebilir. "_s.arg(i);
+        metin.truncate(uzunluk);
+        auto *d = new MesajDiyalogu({u"Duyuru"_s, metin, u"OKUDUM"_s});
+        QPointer<MesajDiyalogu> diyalog = d;
+        auto bekleyis = Gezgin::ortak().diyalog(d);
+        QTRY_VERIFY(gorunumu(d));
+        QQuickItem *g = gorunumu(d);
+        QTest::qWait(100);
+
+        const qreal s = std::clamp(pencere.width() / 1280.0, 0.8, 1.6);
+        QQuickItem *dugme = nullptr, *yazi = nullptr;
+        for (QQuickItem *o : hepsi(g)) {
+            if (o->property("etiket").toString() == u"OKUDUM")
+                dugme = o;
+            if (o->property("text").toString() == metin && o->property("selectByMouse").toBool())
+                yazi = o;
+        }
+        QVERIFY(dugme && yazi);
+        const QRectF pencereAlani(QPointF(0, 0), QSizeF(m_pencere->size()));
+        QVERIFY2(pencereAlani.contains(sahnede(dugme)), qPrintable(u"button at %1,%2"_s.arg(sahnede(dugme).x()).arg(sahnede(dugme).y())));
+        QVERIFY(dugme->hasActiveFocus());
+        QQuickItem *kutu = yazi->parentItem()->parentItem(); // the Flickable
+        QVERIFY(kutu->width() <= 560 * s + 0.5);
+        QVERIFY(kutu->height() <= 360 * s + 0.5);
+        QCOMPARE(kutu->property("interactive").toBool(), uzunluk > 1000);
+        if (uzunluk > 1000) {
+            // The arrows scroll it.
+            QTest::keyClick(m_pencere, Qt::Key_Down);
+            QVERIFY(kutu->property("contentY").toReal() > 0);
+        }
+        QVERIFY(gorunenMetinler().contains(u"Duyuru"_s));
+        kaydet(u"mesaj_%1x%2_%3"_s.arg(pencere.width()).arg(pencere.height()).arg(uzunluk));
+
+        // A click beside the box leaves it open.
+        QTest::mouseClick(m_pencere, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::qWait(50);
+        QVERIFY(diyalog && !diyalog->bittiMi());
+        QTest::keyClick(m_pencere, Qt::Key_Return);
+        QCOMPARE(bekle(std::move(bekleyis)), QVariant(true));
+        m_pencere->resize(1280, 760);
+    }
+
+    // After a refused or cancelled password the adult switch shows the
+    // setting as it is: off.
+    void ebeveynAnahtari_data()
+    {
+        QTest::addColumn<QVariant>("cevap"); // invalid: cancelled
+        QTest::newRow("cancelled") << QVariant();
+        QTest::newRow("wrong") << QVariant(u"0000"_s);
+        QTest::newRow("right") << QVariant(u"1357"_s);
+    }
+    void ebeveynAnahtari()
+    {
+        QFETCH(QVariant, cevap);
+        Dil::kur(u"tr"_s);
+        Ayar::ortak().yetiskin = false;
+        Ayar::ortak().sifreAyarla(u"1357"_s);
+        auto *e = new AyarlarEkran(3);
+        Gezgin::ortak().yenidenKur({e});
+        QTRY_VERIFY(gorunumu(e));
+        QTest::qWait(400);
+        QQuickItem *anahtar = nullptr;
+        for (QQuickItem *o : hepsi(gorunumu(e))) {
+            if (QByteArray(o->metaObject()->className()).contains("Switch") && o->parentItem()
+                && o->parentItem()->property("baslik").toString() == u"Yetişkin içeriği göster")
+                anahtar = o;
+        }
+        QVERIFY(anahtar);
+        QVERIFY(!anahtar->property("checked").toBool());
+        QTest::mouseClick(m_pencere, Qt::LeftButton, {}, sahnede(anahtar).center().toPoint());
+        QTRY_COMPARE(Gezgin::ortak().diyaloglar().size(), 1);
+        auto *sifre = qobject_cast<Diyalog *>(Gezgin::ortak().diyaloglar().constLast());
+        sifre->bitir(cevap);
+        const bool dogru = cevap.toString() == u"1357";
+        QTRY_COMPARE(Ayar::ortak().yetiskin, dogru);
+        QTRY_COMPARE(anahtar->property("checked").toBool(), dogru);
+
+        // Switched off by hand it needs no password, and stays bound.
+        if (dogru) {
+            QTest::mouseClick(m_pencere, Qt::LeftButton, {}, sahnede(anahtar).center().toPoint());
+            QTRY_COMPARE(Ayar::ortak().yetiskin, false);
+            QVERIFY(!anahtar->property("checked").toBool());
+            Ayar::ortak().yetiskin = true; // changed elsewhere: the switch follows
+            Q_EMIT qobject_cast<EbeveynSekmesi *>(e->ebeveyn())->degisti();
+            QVERIFY(anahtar->property("checked").toBool());
+        }
+        Ayar::ortak().sifreAyarla(QString());
+        Ayar::ortak().yetiskin = false;
+        Gezgin::ortak().yenidenKur({new AcilisEkran});
+    }
+
+    // "Önbelleği temizle" reloads the pictures on screen.
+    void onbellekTemizlenince()
+    {
+        QImage png(8, 8, QImage::Format_RGB32);
+        png.fill(Qt::red);
+        QByteArray veri;
+        QBuffer b(&veri);
+        b.open(QIODevice::WriteOnly);
+        png.save(&b, "PNG");
+        DenemeSunucusu sunucu;
+        sunucu.cevapla("/logo.png", DenemeSunucusu::sabit(200, veri, "Content-Type: image/png\r\n"));
+
+        QQmlComponent bilesen(&m_motor);
+        bilesen.setData("import QtQuick\nimport Tovarin\nKanalLogo { boyut: 40 }", QUrl(u"qrc:/test/Logo.qml"_s));
+        std::unique_ptr<QObject> nesne(bilesen.create());
+        QVERIFY2(nesne, qPrintable(bilesen.errorString()));
+        auto *logo = qobject_cast<QQuickItem *>(nesne.get());
+        logo->setParentItem(m_pencere->contentItem());
+        logo->setProperty("url", QString(sunucu.tabanMetni() + u"/logo.png"_s));
+        const auto resim = [&] {
+            for (QQuickItem *o : hepsi(logo)) {
+                if (o->property("source").toString().startsWith(u"image://resim/"))
+                    return o;
+            }
+            return static_cast<QQuickItem *>(nullptr);
+        };
+        QVERIFY(resim());
+        QTRY_COMPARE(resim()->property("status").toInt(), 1); // Image.Ready
+        QCOMPARE(sunucu.istekler.size(), 1);
+
+        Arayuz::ortak().onbellegiTemizle();
+        QTRY_COMPARE(sunucu.istekler.size(), 2);
+        QTRY_COMPARE(resim()->property("status").toInt(), 1);
+    }
+
+    // The toolkit's locale is the United States' whatever the machine's.
+    void yerelAyar()
+    {
+        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+        uygulamaAyarla();
+        QCOMPARE(QLocale().name(), u"en_US"_s);
+        QCOMPARE(QLocale().toString(1234.5, 'f', 1), u"1,234.5"_s);
     }
 
     // At start-up the splash screen's view is made before the window exists;
