@@ -4,6 +4,7 @@
 #include "ana.h"
 #include "ayarlar.h"
 #include "canli.h"
+#include "oynatici_ekran.h"
 #include "guncelle_paneli.h"
 #include "ureticiler.h"
 #include "veri.h"
@@ -93,6 +94,19 @@ Oynatici *canliOynatici(QObject *ust)
     return new MpvOturumu(m, ust);
 }
 
+// The film player's engine: its buffer and end behaviour, the decoding of
+// the settings, drawing into the screen's video surface.
+Oynatici *filmOynatici(QObject *ust)
+{
+    const OynaticiEkran::MotorAyari motor = OynaticiEkran::motorAyari(Ayar::ortak());
+    MpvAyari m;
+    m.tampon = qint64(motor.tamponMib) * 1024 * 1024;
+    m.sonundaBekle = motor.sonundaBekle;
+    m.hwdec = Ayar::ortak().videoAyar().hwdec;
+    m.baslik = u"Tovarin TV"_s;
+    return new MpvOturumu(m, ust);
+}
+
 } // namespace
 
 void uygulamadanOnceAyarla()
@@ -136,6 +150,11 @@ void ekranlariBagla()
     EkranUreticileri::ortak().ana = [] { return new AnaEkran; };
     EkranUreticileri::ortak().canli = [](const QString &sid, const QString &katId) {
         return new CanliEkran(sid, katId, &canliOynatici);
+    };
+    EkranUreticileri::ortak().oynatici = [](const QList<Parca> &parcalar, int ilk, std::optional<double> konum,
+                                            std::function<void(int)> degisince) {
+        return new OynaticiEkran({Izleme::ortak(), Ayar::ortak(), Pencere::ortak()}, &filmOynatici, parcalar, ilk,
+                                 konum, std::move(degisince));
     };
 
     auto &k = AyarlarKaynaklari::ortak();

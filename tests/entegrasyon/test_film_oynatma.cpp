@@ -1,0 +1,250 @@
+// The film player with the real engine (no picture, no sound) against the
+// local operator's media: a film plays and seeks far ahead (the server
+// answers byte ranges), the two-track film switches its audio track and
+// turns its subtitles on and off, the end of an episode moves on to the next
+// one, and films that cannot be opened show the failure box and leave the
+// watch history alone. Waits on the engine's own reports, never on sleeps.
+#include "ayar.h"
+#include "bekle.h"
+#include "diyalog_yardimcisi.h"
+#include "gezgin.h"
+#include "izleme.h"
+#include "mpv_oturumu.h"
+#include "operatore_gir.h"
+#include "oynatici_ekran.h"
+#include "panel.h"
+#include "pencere.h"
+#include "tercihler.h"
+#include "veri.h"
+#include "xtream.h"
+#include "yerel_operator.h"
+
+#include <QCoroTimer>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+class BosEkran : public Ekran
+{
+public:
+    QString gorunum() const override { return u"Bos"_s; }
+};
+
+Oynatici *sessizOynatici(QObject *ust)
+{
+    const OynaticiEkran::MotorAyari motor = OynaticiEkran::motorAyari(Ayar::ortak());
+    MpvAyari a;
+    a.tampon = qint64(motor.tamponMib) << 20;
+    a.sonundaBekle = motor.sonundaBekle;
+    a.cikis = u"null"_s;
+    a.ek = {{u"ao"_s, u"null"_s}};
+    return new MpvOturumu(a, ust);
+}
+
+// The failure box waits 4 s after an error; here it looks at once, which is
+// what the rule decides on (no duration and no playback by then).
+QCoro::Task<> kisaUyku(std::chrono::milliseconds ms)
+{
+    co_await QCoro::sleepFor(std::min<std::chrono::milliseconds>(ms, 200ms));
+}
+
+QString girdi(const QString &anahtar)
+{
+    for (const KonumGirdisi &g : Izleme::ortak().konumlar()) {
+        if (g.anahtar == anahtar)
+            return u"%1/%2"_s.arg(g.konum).arg(g.sure);
+    }
+    return {};
+}
+
+} // namespace
+
+class TestFilmOynatma : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dizin;
+    YerelOperator m_op;
+    QPointer<OynaticiEkran> m_e;
+    QStringList m_bildirimler;
+
+    OynaticiEkran *ac(const QList<Parca> &parcalar, int ilk = 0, std::optional<double> konum = {})
+    {
+        auto *e = new OynaticiEkran({Izleme::ortak(), Ayar::ortak(), Pencere::ortak()}, &sessizOynatici, parcalar,
+                                    ilk, konum, {}, nullptr, &kisaUyku);
+        connect(e, &Ekran::bildirimGoster, this, [this](const QString &m) { m_bildirimler << m; });
+        Gezgin::ortak().yenidenKur({new BosEkran, e});
+        m_e = e;
+        return e;
+    }
+
+    static std::shared_ptr<const Xtream> istemci() { return Veri::ortak().istemci(); }
+
+    static Parca filmParcasi(int id, const QString &uzanti)
+    {
+        const QString sid = QString::number(id);
+        return Parca{istemci()->filmAdresi(sid, uzanti), u"Film %1"_s.arg(id), {}, u"f"_s + sid};
+    }
+
+    // Opens a menu of the player and chooses the row with this value.
+    static bool menudenSec(const std::function<void()> &ac, const QString &deger)
+    {
+        DiyalogYardimcisi yardimci;
+        bool bulundu = false;
+        yardimci.sonra([&](Diyalog *d) {
+            auto *m = qobject_cast<OynaticiMenusu *>(d);
+            for (int i = 0; m && i < m->satirListesi().size(); ++i) {
+                if (m->satirListesi()[i].deger == deger) {
+                    bulundu = true;
+                    m->sec(i);
+                    return;
+                }
+            }
+            d->vazgec();
+        });
+        ac();
+        return QTest::qWaitFor([&] { return yardimci.gorulen == 1 && !Gezgin::ortak().diyalogAcik(); }, 5000)
+            && bulundu;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dizin.isValid());
+        TercihDeposu::varsayilanDosyaAyarla(m_dizin.filePath(u"t.sqlite"_s));
+        QVERIFY(m_op.baslat());
+        QVERIFY(m_op.medyaBekle());
+        operatoreGir(m_op);
+        bekle(Izleme::ortak().yukle());
+    }
+
+    void init()
+    {
+        m_bildirimler.clear();
+        OynaticiEkran::hizSifirla();
+    }
+
+    void cleanup()
+    {
+        Gezgin::ortak().yenidenKur({});
+        QTRY_VERIFY(m_e.isNull());
+        m_op.arizalariTemizle();
+    }
+
+    void cleanupTestCase()
+    {
+        Panel::tabanKaynagi({});
+    }
+
+    // Plays, jumps a minute ahead within the file (a byte range request),
+    // then saves where it is.
+    void oynarVeSarar()
+    {
+        OynaticiEkran *e = ac({filmParcasi(DemoKatalog::film, u"mp4"_s)});
+        Oynatici *o = e->oynaticiVarsa();
+        QTRY_VERIFY_WITH_TIMEOUT(o->konum() > 0.5 && !e->donuyor(), 20000);
+        QCOMPARE(qRound(o->sure()), 120);
+        QVERIFY(e->tus(Qt::Key_Right, Qt::ShiftModifier, false));
+        QTRY_VERIFY_WITH_TIMEOUT(o->konum() >= 60 && o->konum() < 75, 15000);
+        QVERIFY(e->tus(Qt::Key_Left, 0, false));
+        QTRY_VERIFY_WITH_TIMEOUT(o->konum() >= 50 && o->konum() < 60, 15000);
+        e->kayitZamani();
+        const QString kayit = girdi(u"f%1"_s.arg(DemoKatalog::film));
+        QVERIFY2(kayit.endsWith(u"/120"_s) && kayit.section(u'/', 0, 0).toInt() >= 50, qPrintable(kayit));
+
+        // Speed reaches the engine.
+        QVERIFY(e->tus(Qt::Key_Period, 0, false));
+        QTRY_COMPARE(o->hiz(), 1.25);
+    }
+
+    // The film with two audio tracks and a subtitle track.
+    void izlerDegisir()
+    {
+        OynaticiEkran *e = ac({filmParcasi(DemoKatalog::ozelFilm, u"mkv"_s)});
+        Oynatici *o = e->oynaticiVarsa();
+        QTRY_VERIFY_WITH_TIMEOUT(o->konum() > 0.5 && o->sesIzleri().size() == 2, 20000);
+        QCOMPARE(o->altyaziIzleri().size(), 1);
+        QStringList etiketler;
+        for (const auto &s : e->izSatirlari())
+            etiketler << s.etiket;
+        QVERIFY2(etiketler.contains(u"    İngilizce · English"_s), qPrintable(etiketler.join(u" | "_s)));
+
+        QCOMPARE(o->secilenSes(), u"1"_s);
+        QVERIFY(menudenSec([e] { e->izMenusu(900, 600); }, u"ses:2"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(o->secilenSes(), u"2"_s, 10000);
+
+        QVERIFY(menudenSec([e] { e->izMenusu(900, 600); }, u"alt:1"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(o->secilenAltyazi(), u"1"_s, 10000);
+        QVERIFY(menudenSec([e] { e->izMenusu(900, 600); }, u"alt:no"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(o->secilenAltyazi(), QString(), 10000);
+        QVERIFY(o->konum() > 0.5 && o->caliyor());
+    }
+
+    // Near the end of an episode of a season: it ends, is marked finished,
+    // and the next episode plays from its start.
+    void sonrakiBolumeGecer()
+    {
+        const DiziBilgi dizi = bekle(istemci()->diziBilgi(u"8001"_s));
+        const QList<Bolum> bolumler = dizi.sezonlar.value(dizi.sezonlar.firstKey());
+        QVERIFY(bolumler.size() >= 2);
+        QList<Parca> parcalar;
+        for (const Bolum &b : bolumler.mid(0, 2))
+            parcalar << Parca{istemci()->bolumAdresi(b), u"Dizi"_s, u"S%1 B%2"_s.arg(b.sezon).arg(b.no),
+                              u"b"_s + b.id};
+        QList<int> degisenler;
+        auto *e = new OynaticiEkran({Izleme::ortak(), Ayar::ortak(), Pencere::ortak()}, &sessizOynatici, parcalar, 0,
+                                    55.0, [&degisenler](int i) { degisenler << i; }, nullptr, &kisaUyku);
+        connect(e, &Ekran::bildirimGoster, this, [this](const QString &m) { m_bildirimler << m; });
+        Gezgin::ortak().yenidenKur({new BosEkran, e});
+        m_e = e;
+        Oynatici *o = e->oynaticiVarsa();
+        QTRY_VERIFY_WITH_TIMEOUT(e->sira() == 1, 30000);
+        QCOMPARE(degisenler, QList<int>{1});
+        QCOMPARE(m_bildirimler, QStringList{u"Sonraki bölüm"_s});
+        QCOMPARE(girdi(parcalar[0].anahtar), u"-1/%1"_s.arg(qRound(60.0)));
+        QTRY_VERIFY_WITH_TIMEOUT(o->konum() > 0.5 && o->konum() < 30 && o->caliyor(), 20000);
+        QVERIFY(!e->bitti());
+    }
+
+    // Films that cannot be opened: the failure box, nothing saved.
+    void acilamayanFilm_data()
+    {
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("404") << u"404"_s;
+        QTest::newRow("bağlantı reddedildi") << u"kapali"_s;
+        QTest::newRow("medya değil") << u"metin"_s;
+    }
+
+    void acilamayanFilm()
+    {
+        QFETCH(QString, neden);
+        Parca p = filmParcasi(DemoKatalog::film, u"mp4"_s);
+        p.anahtar = u"f-acilamaz"_s;
+        if (neden == u"404") {
+            p.adres = istemci()->filmAdresi(u"999999"_s, u"mp4"_s);
+        } else if (neden == u"kapali") {
+            QTcpServer bos;
+            QVERIFY(bos.listen(QHostAddress::LocalHost));
+            p.adres = u"http://127.0.0.1:%1/movie/a/b/1.mp4"_s.arg(bos.serverPort());
+            bos.close(); // nothing listens there any more
+        } else {
+            m_op.arizaEkle(u"^/movie/"_s, u"cop"_s, 0, 0);
+        }
+        OynaticiEkran *e = ac({p});
+        QTRY_COMPARE_WITH_TIMEOUT(e->hata(), u"Video açılamadı"_s, 20000);
+        QVERIFY(!e->donuyor());
+        QCOMPARE(e->mesajDugmesi(), u"Tekrar dene"_s);
+        e->kayitZamani();
+        Gezgin::ortak().yenidenKur({new BosEkran});
+        QTRY_VERIFY(m_e.isNull());
+        QCOMPARE(girdi(p.anahtar), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFilmOynatma)
+#include "test_film_oynatma.moc"
