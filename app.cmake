@@ -32,12 +32,14 @@ qt_add_qml_module(App
         ortak/MenuDiyalogu.qml
         ortak/MesajDiyalogu.qml
         ortak/OnayDiyalogu.qml
+        ortak/OynaticiMenusu.qml
         ortak/SifreDiyalogu.qml
         ortak/YatayListe.qml
         ekranlar/AcilisEkrani.qml
         ekranlar/AnaEkrani.qml
         ekranlar/AyarlarEkrani.qml
         ekranlar/CanliEkrani.qml
+        ekranlar/OynaticiEkrani.qml
     SOURCES
         main.cpp main.h
         ortak/arayuz.cpp ortak/arayuz.h

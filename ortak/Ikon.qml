@@ -2,8 +2,8 @@ import QtQuick
 
 // The player's icons, drawn rather than taken from a font, so they look the
 // same on every machine: "liste", "onceki", "oynat", "duraklat", "sonraki",
-// "degistir", "rehber", "ses", "sessiz", "kucult", and "posta" (the envelope
-// of an operator message).
+// "degistir", "rehber", "ses", "sessiz", "kucult", "tamEkran", "geri10",
+// "ileri10", "altyazi", and "posta" (the envelope of an operator message).
 Canvas {
     id: kok
     property string ad
@@ -97,6 +97,39 @@ Canvas {
             c.strokeRect(0.1 * w, 0.22 * h, 0.8 * w, 0.56 * h)
             cizgi(0.1, 0.22, 0.5, 0.55)
             cizgi(0.9, 0.22, 0.5, 0.55)
+            break
+        case "tamEkran":
+            for (const [x, y, dx, dy] of [[0.15, 0.15, 1, 1], [0.85, 0.15, -1, 1], [0.15, 0.85, 1, -1], [0.85, 0.85, -1, -1]]) {
+                cizgi(x, y, x + dx * 0.25, y)
+                cizgi(x, y, x, y + dy * 0.25)
+            }
+            break
+        case "geri10":
+        case "ileri10": {
+            // A circular arrow around the number of seconds.
+            const ileri = ad === "ileri10"
+            c.beginPath()
+            c.arc(0.5 * w, 0.52 * h, 0.38 * w, ileri ? -Math.PI * 0.4 : Math.PI * 1.4,
+                  ileri ? Math.PI * 1.25 : -Math.PI * 0.25, ileri)
+            c.stroke()
+            const ux = ileri ? 0.62 : 0.38, uy = 0.14
+            c.beginPath()
+            c.moveTo(ux * w, (uy - 0.1) * h)
+            c.lineTo((ileri ? ux + 0.13 : ux - 0.13) * w, uy * h)
+            c.lineTo(ux * w, (uy + 0.12) * h)
+            c.closePath()
+            c.fill()
+            c.font = "bold " + Math.round(0.34 * h) + "px sans-serif"
+            c.textAlign = "center"
+            c.textBaseline = "middle"
+            c.fillText("10", 0.5 * w, 0.55 * h)
+            break
+        }
+        case "altyazi":
+            c.strokeRect(0.1 * w, 0.2 * h, 0.8 * w, 0.6 * h)
+            cizgi(0.25, 0.58, 0.45, 0.58)
+            cizgi(0.55, 0.58, 0.75, 0.58)
+            cizgi(0.25, 0.42, 0.6, 0.42)
             break
         case "kucult":
             for (const [x, y, dx, dy] of [[0.4, 0.4, -1, -1], [0.6, 0.4, 1, -1], [0.4, 0.6, -1, 1], [0.6, 0.6, 1, 1]]) {
