@@ -9,7 +9,7 @@
 //   - a position save on the UI thread: the screen's periodic save over a
 //     full watch history of 500 entries, with the store's writer thread doing
 //     the disk work.
-// Counters: ciplak_ms, ekran_ms (means), oran = ekran / ciplak; kayit_us. The
+// Counters: ciplak_ms, ekran_ms (medians), oran = ekran / ciplak; kayit_us. The
 // ratios are printed again as the last lines.
 #include "ayar.h"
 #include "bekle.h"
@@ -66,6 +66,15 @@ QString filmAdresi()
 double ortalama(const std::vector<double> &v)
 {
     return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / double(v.size());
+}
+
+// The middle value: on a shared machine a few rounds stall behind other work.
+double ortanca(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 // Waits until `kosul` holds when a new frame has been drawn.
@@ -163,8 +172,11 @@ void BM_AcilisVeSarma(benchmark::State &durum)
     }
     std::vector<double> ciplakAcilis, ekranAcilis, ciplakSarma, ekranSarma;
     const QByteArray adres = filmAdresi().toUtf8();
+    int tur = 0;
     for (auto _ : durum) {
-        {
+        // Turn about: each goes first in every other round, so neither
+        // always finds the server's caches warm.
+        const auto ciplakTur = [&]() -> bool {
             QElapsedTimer t;
             t.start();
             Ciplak c;
@@ -172,7 +184,7 @@ void BM_AcilisVeSarma(benchmark::State &durum)
             mpv_command_async(c.h, 0, komut);
             if (!kareBekle(*c.kareler, [&] { return c.yuklendi; }, [&] { c.olaylar(); })) {
                 durum.SkipWithError("bare: no first frame");
-                break;
+                return false;
             }
             ciplakAcilis.push_back(double(t.nsecsElapsed()) / 1e6);
             kareBekle(*c.kareler, [&] { return c.konum > 3; }, [&] { c.olaylar(); });
@@ -183,17 +195,18 @@ void BM_AcilisVeSarma(benchmark::State &durum)
             mpv_command_async(c.h, 0, sar);
             if (!kareBekle(*c.kareler, [&] { return c.konum >= hedef - 0.5; }, [&] { c.olaylar(); })) {
                 durum.SkipWithError("bare: no frame after the seek");
-                break;
+                return false;
             }
             ciplakSarma.push_back(double(t.nsecsElapsed()) / 1e6);
-        }
-        {
+            return true;
+        };
+        const auto ekranTur = [&]() -> bool {
             QElapsedTimer t;
             t.start();
             EkranOturumu e;
             if (!kareBekle(*e.kareler, [&] { return e.yuklendi; })) {
                 durum.SkipWithError("screen: no first frame");
-                break;
+                return false;
             }
             ekranAcilis.push_back(double(t.nsecsElapsed()) / 1e6);
             kareBekle(*e.kareler, [&] { return e.oturum->konum() > 3; });
@@ -202,26 +215,30 @@ void BM_AcilisVeSarma(benchmark::State &durum)
             e.ekran->tus(Qt::Key_Right, Qt::ShiftModifier, false);
             if (!kareBekle(*e.kareler, [&] { return e.oturum->konum() >= hedef - 0.5; })) {
                 durum.SkipWithError("screen: no frame after the seek");
-                break;
+                return false;
             }
             ekranSarma.push_back(double(t.nsecsElapsed()) / 1e6);
-        }
+            return true;
+        };
+        const bool tamam = tur++ % 2 == 0 ? ciplakTur() && ekranTur() : ekranTur() && ciplakTur();
+        if (!tamam)
+            break;
         durum.SetIterationTime((ekranAcilis.empty() ? 0 : ekranAcilis.back()) / 1e3);
     }
     const auto yaz = [&](const char *ad, const std::vector<double> &c, const std::vector<double> &e) {
-        const double oran = ortalama(c) > 0 ? ortalama(e) / ortalama(c) : 0;
-        durum.counters[std::string(ad) + "_ciplak_ms"] = ortalama(c);
-        durum.counters[std::string(ad) + "_ekran_ms"] = ortalama(e);
+        const double oran = ortanca(c) > 0 ? ortanca(e) / ortanca(c) : 0;
+        durum.counters[std::string(ad) + "_ciplak_ms"] = ortanca(c);
+        durum.counters[std::string(ad) + "_ekran_ms"] = ortanca(e);
         durum.counters[std::string(ad) + "_oran"] = oran;
-        char satir[160];
-        std::snprintf(satir, sizeof satir, "%s: screen %.1f ms / bare libmpv %.1f ms = %.3f", ad, ortalama(e),
-                      ortalama(c), oran);
+        char satir[200];
+        std::snprintf(satir, sizeof satir, "%s (median of %zu): screen %.1f ms / bare libmpv %.1f ms = %.3f", ad,
+                      e.size(), ortanca(e), ortanca(c), oran);
         s_oranlar.emplace_back(satir);
     };
     yaz("acilis", ciplakAcilis, ekranAcilis);
     yaz("sarma", ciplakSarma, ekranSarma);
 }
-BENCHMARK(BM_AcilisVeSarma)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_AcilisVeSarma)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(16);
 
 // The periodic save, as the UI thread pays for it.
 void BM_KonumKaydi(benchmark::State &durum)

@@ -307,7 +307,9 @@ QString OynaticiEkran::mesajDugmesi() const
 void OynaticiEkran::mesajDugmesiTikla()
 {
     if (!m_hata.isEmpty()) {
-        const double konum = m_oynatici ? m_oynatici->konum() : 0;
+        // Where the item stopped; an item that never loaded has no place of
+        // its own (the engine may still report the previous item's).
+        const double konum = m_oynatici && m_acildi ? m_oynatici->konum() : 0;
         _ac(konum > 0 ? std::optional(konum) : std::nullopt);
     } else if (m_bitti) {
         _ac(std::nullopt);

@@ -639,9 +639,21 @@ private Q_SLOTS:
         QVERIFY(e->hata().isEmpty());
         QVERIFY(e->donuyor());
 
-        // A failure during playback reopens where it stopped.
-        m_o->hataBildir(u"x"_s);
+        // An item that never loaded starts again from its start, whatever
+        // the engine still says about the previous one.
         m_o->konumBildir(812);
+        m_o->hataBildir(u"x"_s);
+        m_uyku.uyandir(4000);
+        QVERIFY(!e->hata().isEmpty());
+        e->mesajDugmesiTikla();
+        QCOMPARE(m_o->sonBaslangic, std::nullopt);
+
+        // A failure during playback of an item without a known length
+        // reopens where it stopped.
+        m_o->acilisBitir(true);
+        m_o->konumBildir(812);
+        m_o->yukluBildir(false); // the engine gave the file up
+        m_o->hataBildir(u"x"_s);
         m_uyku.uyandir(4000);
         QVERIFY(!e->hata().isEmpty());
         e->mesajDugmesiTikla();
