@@ -40,6 +40,10 @@ qt_add_qml_module(App
         ekranlar/AyarlarEkrani.qml
         ekranlar/CanliEkrani.qml
         ekranlar/OynaticiEkrani.qml
+        ekranlar/IcerikEkrani.qml
+        ekranlar/DetayIskeleti.qml
+        ekranlar/FilmDetayEkrani.qml
+        ekranlar/DiziDetayEkrani.qml
     SOURCES
         main.cpp main.h
         ortak/arayuz.cpp ortak/arayuz.h

@@ -5,7 +5,9 @@
 #include "ayarlar.h"
 #include "canli.h"
 #include "oynatici_ekran.h"
+#include "detay.h"
 #include "guncelle_paneli.h"
+#include "icerik.h"
 #include "ureticiler.h"
 #include "veri.h"
 #include "arayuz.h"
@@ -155,6 +157,14 @@ void ekranlariBagla()
                                             std::function<void(int)> degisince) {
         return new OynaticiEkran({Izleme::ortak(), Ayar::ortak(), Pencere::ortak()}, &filmOynatici, parcalar, ilk,
                                  konum, std::move(degisince));
+    };
+    EkranUreticileri::ortak().icerik = [](bool dizi) {
+        return new IcerikEkran(dizi, Veri::ortak(), Izleme::ortak(), Ayar::ortak());
+    };
+    EkranUreticileri::ortak().detay = [](const Afis &afis) -> Ekran * {
+        if (afis.dizi)
+            return new DiziDetay(afis, Veri::ortak(), Izleme::ortak());
+        return new FilmDetay(afis, Veri::ortak(), Izleme::ortak());
     };
 
     auto &k = AyarlarKaynaklari::ortak();

@@ -10,7 +10,11 @@ FocusScope {
     property real olcek: 1
     property real ilerleme: 0
     property string rozet
-    readonly property bool vurgu: activeFocus || fare.containsMouse
+    // Set by a screen whose controller moves the keyboard between cards.
+    property bool odakta: false
+    // The width the picture is decoded at: the card's, in pixels.
+    property int resimGenisligi: 300
+    readonly property bool vurgu: activeFocus || odakta || fare.containsMouse
     readonly property string resimAdresi: afis.resim || ""
     readonly property bool uzak: resimAdresi.startsWith("http")
 
@@ -46,7 +50,7 @@ FocusScope {
             anchors.fill: parent
             visible: kok.uzak && status === Image.Ready
             source: kok.uzak ? Arayuz.resim(kok.resimAdresi, Arayuz.nesil) : ""
-            sourceSize.width: 300
+            sourceSize.width: kok.resimGenisligi
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
         }

@@ -8,7 +8,9 @@ FocusScope {
     property var eylem: function () {}
     property bool ilkOdak: false
     property real boyut: 16
-    readonly property bool vurgu: activeFocus || fare.containsMouse
+    // Set by a screen whose controller moves the keyboard between buttons.
+    property bool odakta: false
+    readonly property bool vurgu: activeFocus || odakta || fare.containsMouse
 
     implicitWidth: yazi.implicitWidth + 2.2 * boyut
     implicitHeight: yazi.implicitHeight + 0.8 * boyut
