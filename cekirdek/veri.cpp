@@ -19,6 +19,7 @@ using namespace Qt::StringLiterals;
 struct Veri::Paylasim {
     bool bitti = false;
     std::optional<Katalog> deger;
+    QList<Afis> sonlar; // the newest items of the list, for the home screen's strip
     std::exception_ptr hata;
     std::vector<std::coroutine_handle<>> bekleyenler;
 
@@ -87,14 +88,20 @@ QCoro::Task<> Veri::yukle(Json::Deger giris)
     auto kategoriGorevi = izle(x->canliKategoriler(), ilkHata);
     auto kanalGorevi = izle(x->canliKanallar(), ilkHata);
     auto hesapGorevi = hesapYoksaBos(x);
-    auto filmGorevi = x->sonFilmler();
-    auto diziGorevi = x->sonDiziler();
+    // The whole movie and series lists, downloaded and read once per
+    // sign-in: the home screen's newest-items strips come from the same read
+    // as the browser's lists. A failure leaves the strip empty, and the
+    // browser asks again.
+    auto filmKatalogu = std::make_shared<Paylasim>();
+    auto diziKatalogu = std::make_shared<Paylasim>();
+    _doldur(x, filmKatalogu, m_canli, this, false);
+    _doldur(x, diziKatalogu, m_canli, this, true);
 
     std::optional<QList<Kategori>> kategoriler = co_await std::move(kategoriGorevi);
     std::optional<QList<Kanal>> kanallar = co_await std::move(kanalGorevi);
     QVariantMap hesap = co_await std::move(hesapGorevi);
-    QList<Afis> filmler = co_await std::move(filmGorevi);
-    QList<Afis> diziler = co_await std::move(diziGorevi);
+    co_await Paylasim::Bekleyis{filmKatalogu.get()};
+    co_await Paylasim::Bekleyis{diziKatalogu.get()};
     if (*ilkHata)
         std::rethrow_exception(*ilkHata);
 
@@ -120,8 +127,10 @@ QCoro::Task<> Veri::yukle(Json::Deger giris)
     m_kanallar = std::move(tv);
     m_radyolar = std::move(radyo);
     m_hesap = std::move(hesap);
-    m_filmler = std::move(filmler);
-    m_diziler = std::move(diziler);
+    m_filmler = filmKatalogu->sonlar;
+    m_diziler = diziKatalogu->sonlar;
+    m_filmKatalogu = filmKatalogu->hata ? nullptr : filmKatalogu;
+    m_diziKatalogu = diziKatalogu->hata ? nullptr : diziKatalogu;
 }
 
 bool Veri::_yetiskinSerbest() const
@@ -233,16 +242,20 @@ QCoro::Task<> Veri::_doldur(std::shared_ptr<const Xtream> istemci, std::shared_p
 {
     auto ilkHata = std::make_shared<std::exception_ptr>();
     std::optional<QList<Kategori>> kategoriler;
-    std::optional<QList<Afis>> liste;
+    std::optional<Xtream::AfisVeSonlar> liste;
     if (!istemci) {
         *ilkHata = std::make_exception_ptr(
             Ag::AgHatasi(Ag::AgHatasi::Tur::Baglanti, u"Katalog henüz yüklenmedi"_s));
     } else {
         auto kategoriGorevi = izle(dizi ? istemci->diziKategoriler() : istemci->filmKategoriler(), ilkHata);
-        auto listeGorevi = izle(dizi ? istemci->diziler() : istemci->filmler(), ilkHata);
+        auto listeGorevi = izle(dizi ? istemci->dizilerVeSonlar() : istemci->filmlerVeSonlar(), ilkHata);
         kategoriler = co_await std::move(kategoriGorevi);
         liste = co_await std::move(listeGorevi);
     }
+    // The strip's newest items stand on the list alone: a failed category
+    // request does not hide them.
+    if (liste)
+        p->sonlar = std::move(liste->second);
     if (*ilkHata) {
         p->hata = *ilkHata;
         // Empty the cache (if it still holds this request) so that the next
@@ -253,7 +266,7 @@ QCoro::Task<> Veri::_doldur(std::shared_ptr<const Xtream> istemci, std::shared_p
                 onbellek.reset();
         }
     } else {
-        p->deger = Katalog(std::move(*kategoriler), std::move(*liste));
+        p->deger = Katalog(std::move(*kategoriler), std::move(liste->first));
     }
     p->bitir();
 }

@@ -34,7 +34,8 @@ public:
     using Katalog = std::pair<QList<Kategori>, QList<Afis>>;
 
     // Fills the store from a successful sign-in answer (keys domain,
-    // username, password). The five requests run together; when the live
+    // username, password). The requests run together (the whole movie and
+    // series catalogues among them, whose newest items fill the strips); when the live
     // categories or channels fail, the first failure is thrown once all have
     // finished and the previous state stays as it was.
     QCoro::Task<> yukle(Json::Deger giris);
@@ -57,7 +58,7 @@ public:
     std::optional<Kanal> kanal(const QString &sid) const;
     bool yetiskinKanal(const Kanal &k) const;
 
-    // The whole movie or series catalogue, fetched on first need and kept.
+    // The whole movie or series catalogue, fetched at sign-in and kept.
     // Callers that ask while it is on its way share the one request; a
     // failure reaches all of them and the next call asks again.
     QCoro::Task<Katalog> filmListesi();

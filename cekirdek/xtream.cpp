@@ -203,6 +203,18 @@ QCoro::Task<QList<Afis>> Xtream::diziler() const
     co_return co_await oku(co_await _api(eylem(u"get_series"_s), 90), XtreamOkur::diziler);
 }
 
+QCoro::Task<Xtream::AfisVeSonlar> Xtream::filmlerVeSonlar() const
+{
+    co_return co_await oku(co_await _api(eylem(u"get_vod_streams"_s), 90),
+                           [](const QByteArray &b) { return XtreamOkur::afislerVeSonlar(b, false); });
+}
+
+QCoro::Task<Xtream::AfisVeSonlar> Xtream::dizilerVeSonlar() const
+{
+    co_return co_await oku(co_await _api(eylem(u"get_series"_s), 90),
+                           [](const QByteArray &b) { return XtreamOkur::afislerVeSonlar(b, true); });
+}
+
 QCoro::Task<Bilgi> Xtream::filmBilgi(QString id) const
 {
     const QByteArray govde = co_await _api(eylemVeKimlik(u"get_vod_info"_s, u"vod_id"_s, id));

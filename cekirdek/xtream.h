@@ -9,6 +9,8 @@
 
 #include <QCoroTask>
 
+#include <utility>
+
 // The client of the stream server's player API (player_api.php) for one
 // stream account: catalogue requests, guide requests and stream addresses.
 // Immutable once made; one instance per sign-in.
@@ -44,6 +46,10 @@ public:
     QCoro::Task<QList<Kategori>> diziKategoriler() const;
     QCoro::Task<QList<Afis>> filmler() const;
     QCoro::Task<QList<Afis>> diziler() const;
+    // The whole list and its newest items, from one download and one read.
+    using AfisVeSonlar = std::pair<QList<Afis>, QList<Afis>>;
+    QCoro::Task<AfisVeSonlar> filmlerVeSonlar() const;
+    QCoro::Task<AfisVeSonlar> dizilerVeSonlar() const;
     QCoro::Task<Bilgi> filmBilgi(QString id) const;
     QCoro::Task<DiziBilgi> diziBilgi(QString id) const;
 

@@ -1737,48 +1737,96 @@ QList<Afis> diziler(const QByteArray &govde)
     return afisler(govde, AfisTuru::Dizi);
 }
 
-QList<Afis> sonlar(const QByteArray &govde, bool dizi, qsizetype adet)
+namespace {
+
+// The few newest items of a list, chosen while it is read: the best so far
+// are kept as the answer's raw texts, in a heap with the weakest on top, and
+// only they become records at the end.
+class EnYeniler
 {
-    Akis akis(govde);
-    // Only the few newest become records: the best so far are kept as the
-    // answer's raw texts, in a heap with the weakest on top.
+public:
+    explicit EnYeniler(qsizetype adet) : m_n(size_t(std::max<qsizetype>(adet, 0))) {}
+
+    void ekle(const AfisAlanlari &alanlar)
+    {
+        Aday a{tamsayi(ilkDolu(alanlar[Added], alanlar[LastModified]).metin()).value_or(0), m_sira++, alanlar};
+        if (m_enIyiler.size() < m_n) {
+            m_enIyiler.push_back(a);
+            std::push_heap(m_enIyiler.begin(), m_enIyiler.end(), once);
+        } else if (m_n > 0 && once(a, m_enIyiler.front())) {
+            std::pop_heap(m_enIyiler.begin(), m_enIyiler.end(), once);
+            m_enIyiler.back() = a;
+            std::push_heap(m_enIyiler.begin(), m_enIyiler.end(), once);
+        }
+    }
+
+    QList<Afis> liste(bool dizi, MetinDeposu &depo, Havuz &havuz, Havuz &puanHavuzu)
+    {
+        std::sort_heap(m_enIyiler.begin(), m_enIyiler.end(), once);
+        QList<Afis> l;
+        l.reserve(qsizetype(m_enIyiler.size()));
+        for (const Aday &a : m_enIyiler)
+            afisKur(l.emplaceBack(), a.alanlar, dizi ? AfisTuru::Dizi : AfisTuru::Film, true, depo, havuz,
+                    puanHavuzu);
+        return l;
+    }
+
+private:
     struct Aday {
         qint64 eklenme;
         qsizetype sira;
         AfisAlanlari alanlar;
     };
-    const auto once = [](const Aday &x, const Aday &y) {
+    static bool once(const Aday &x, const Aday &y)
+    {
         return x.eklenme != y.eklenme ? x.eklenme > y.eklenme : x.sira < y.sira;
-    };
-    const size_t n = size_t(std::max<qsizetype>(adet, 0));
-    std::vector<Aday> enIyiler;
-    qsizetype sira = 0;
+    }
+
+    size_t m_n;
+    qsizetype m_sira = 0;
+    std::vector<Aday> m_enIyiler;
+};
+
+} // namespace
+
+QList<Afis> sonlar(const QByteArray &govde, bool dizi, qsizetype adet)
+{
+    Akis akis(govde);
+    EnYeniler enYeniler(adet);
     akis.herNesne(
         [&](od::object &o) {
-            Aday a{0, sira++, {}};
-            akis.alanlar(o, [](std::string_view k) { return afisAnahtari(k); }, afisKacisli, a.alanlar);
-            if (a.alanlar[kimlikAlani(dizi ? AfisTuru::Dizi : AfisTuru::Film)].boyut == 0)
-                return;
-            a.eklenme = tamsayi(ilkDolu(a.alanlar[Added], a.alanlar[LastModified]).metin()).value_or(0);
-            if (enIyiler.size() < n) {
-                enIyiler.push_back(a);
-                std::push_heap(enIyiler.begin(), enIyiler.end(), once);
-            } else if (n > 0 && once(a, enIyiler.front())) {
-                std::pop_heap(enIyiler.begin(), enIyiler.end(), once);
-                enIyiler.back() = a;
-                std::push_heap(enIyiler.begin(), enIyiler.end(), once);
-            }
+            AfisAlanlari a;
+            akis.alanlar(o, [](std::string_view k) { return afisAnahtari(k); }, afisKacisli, a);
+            if (a[kimlikAlani(dizi ? AfisTuru::Dizi : AfisTuru::Film)].boyut == 0)
+                return; // nothing can be opened without an id
+            enYeniler.ekle(a);
         },
         [](qsizetype) {});
-    std::sort_heap(enIyiler.begin(), enIyiler.end(), once);
-    QList<Afis> liste;
-    liste.reserve(qsizetype(enIyiler.size()));
     MetinDeposu depo;
     Havuz havuz, puanHavuzu;
-    for (const Aday &a : enIyiler)
-        afisKur(liste.emplaceBack(), a.alanlar, dizi ? AfisTuru::Dizi : AfisTuru::Film, true, depo, havuz,
-                puanHavuzu);
-    return liste;
+    return enYeniler.liste(dizi, depo, havuz, puanHavuzu);
+}
+
+std::pair<QList<Afis>, QList<Afis>> afislerVeSonlar(const QByteArray &govde, bool dizi, qsizetype adet)
+{
+    Akis akis(govde);
+    QList<Afis> liste;
+    EnYeniler enYeniler(adet);
+    MetinDeposu depo;
+    Havuz havuz, puanHavuzu;
+    const AfisTuru tur = dizi ? AfisTuru::Dizi : AfisTuru::Film;
+    akis.herNesne(
+        [&](od::object &o) {
+            AfisAlanlari a;
+            akis.alanlar(o, [](std::string_view k) { return afisAnahtari(k); }, afisKacisli, a);
+            if (a[kimlikAlani(tur)].boyut == 0)
+                return; // nothing can be opened without an id
+            afisKur(liste.emplaceBack(), a, tur, false, depo, havuz, puanHavuzu);
+            enYeniler.ekle(a);
+        },
+        [&](qsizetype n) { liste.reserve(n); });
+    QList<Afis> yeniler = enYeniler.liste(dizi, depo, havuz, puanHavuzu);
+    return {std::move(liste), std::move(yeniler)};
 }
 
 QVariantMap hesap(const QByteArray &govde)

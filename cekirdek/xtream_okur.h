@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 // Reads the stream server's answers straight into the catalogue records, in
 // one pass over a simdjson document. Real servers are loose about types
@@ -69,6 +70,9 @@ QList<Afis> diziler(const QByteArray &govde);
 // The newest-items strip: every item read by the newest-list rule, sorted by
 // `eklenme` (largest first, server order among equals), the first `adet`.
 QList<Afis> sonlar(const QByteArray &govde, bool dizi, qsizetype adet = 20);
+// The whole list (as filmler or diziler read it) and, from the same pass,
+// its newest items (as sonlar reads them).
+std::pair<QList<Afis>, QList<Afis>> afislerVeSonlar(const QByteArray &govde, bool dizi, qsizetype adet = 20);
 // A copy of "user_info"; empty when the answer or "user_info" is not an object.
 QVariantMap hesap(const QByteArray &govde);
 Bilgi filmBilgi(const QByteArray &govde);

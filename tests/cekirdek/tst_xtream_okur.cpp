@@ -402,6 +402,28 @@ private Q_SLOTS:
         QCOMPARE(d[2], afis("11", u" Diriliş "_s, "http://p/d.jpg", "9", 1650000000, "8", "mkv", true));
     }
 
+    // One pass gives the whole list and its newest items, exactly as the two
+    // readers give them on their own.
+    void afislerVeSonlar_data()
+    {
+        QTest::addColumn<QString>("dosya");
+        QTest::addColumn<bool>("dizi");
+        QTest::newRow("filmler") << u"filmler.json"_s << false;
+        QTest::newRow("diziler") << u"diziler.json"_s << true;
+    }
+
+    void afislerVeSonlar()
+    {
+        QFETCH(QString, dosya);
+        QFETCH(bool, dizi);
+        const QByteArray b = fixture(dosya.toUtf8().constData());
+        const auto [liste, yeniler] = XtreamOkur::afislerVeSonlar(b, dizi, 3);
+        QVERIFY(!liste.isEmpty());
+        QVERIFY(liste == (dizi ? XtreamOkur::diziler(b) : XtreamOkur::filmler(b)));
+        QCOMPARE(yeniler.size(), 3);
+        QVERIFY(yeniler == XtreamOkur::sonlar(b, dizi, 3));
+    }
+
     void filmBilgi()
     {
         const Bilgi b = XtreamOkur::filmBilgi(fixture("film_bilgi.json"));

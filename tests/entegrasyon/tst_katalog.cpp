@@ -219,12 +219,18 @@ private Q_SLOTS:
 
     void katalogPaylasilir()
     {
+        // The sign-in reads each whole catalogue once. Two failing answers:
+        // the sign-in's request and one more; a failure there leaves the
+        // strip empty (or not, when only the categories failed) and the
+        // next caller asks again.
+        QVERIFY(_op.arizaEkle(u"action=get_vod_streams"_s, u"durum"_s, 500, 2) > 0);
+        QVERIFY(_op.arizaEkle(u"action=get_series_categories"_s, u"durum"_s, 502, 2) > 0);
         Veri v(_ayar);
         bekle(v.yukle(_giris()));
+        QVERIFY(v.filmler().isEmpty());
+        QVERIFY(!v.diziler().isEmpty());
 
-        // One failing answer: if the two callers made two requests, the
-        // second would succeed.
-        QVERIFY(_op.arizaEkle(u"action=get_vod_streams"_s, u"durum"_s, 500, 1) > 0);
+        // If the two callers made two requests, the second would succeed.
         auto a = v.filmListesi();
         auto b = v.filmListesi();
         QCOMPARE(_hata(std::move(a)), u"HTTP 500"_s);
@@ -245,11 +251,19 @@ private Q_SLOTS:
 
         // Series have their own cache; both requests of a pair run together
         // and the pair fails with the first failure.
-        QVERIFY(_op.arizaEkle(u"action=get_series_categories"_s, u"durum"_s, 502, 1) > 0);
         QCOMPARE(_hata(v.diziListesi()), u"HTTP 502"_s);
         const Veri::Katalog d = bekle(v.diziListesi());
         QVERIFY(!d.second.isEmpty());
         QVERIFY(d.second.first().dizi);
+
+        // A successful sign-in serves the lists from its own read.
+        QVERIFY(_op.arizalariTemizle());
+        Veri w(_ayar);
+        bekle(w.yukle(_giris()));
+        QVERIFY(_op.arizaEkle(u"action=get_"_s, u"durum"_s, 500, 0) > 0);
+        QCOMPARE(bekle(w.filmListesi()).second.size(), k.second.size());
+        QCOMPARE(bekle(w.diziListesi()).second.size(), d.second.size());
+        QCOMPARE(w.filmler().size(), 20);
     }
 
     void adresler()
