@@ -33,9 +33,15 @@ QString anahtar(const QString &adres, const QSize &boyut)
 }
 
 // Lives on the UI thread: the network manager must be used there.
-QNetworkAccessManager *ag()
+QPointer<QNetworkAccessManager> &agYeri()
 {
     static QPointer<QNetworkAccessManager> a;
+    return a;
+}
+
+QNetworkAccessManager *ag()
+{
+    QPointer<QNetworkAccessManager> &a = agYeri();
     if (!a) {
         a = new QNetworkAccessManager(QCoreApplication::instance());
         a->setTransferTimeout(20000);
@@ -72,6 +78,7 @@ class Yanit;
 struct Bag {
     QMutex kilit;
     Yanit *yanit = nullptr;
+    QPointer<QNetworkReply> cevap; // the download, on the UI thread only
 };
 
 class Yanit : public QQuickImageResponse
@@ -95,8 +102,21 @@ public:
 
     ~Yanit() override
     {
-        QMutexLocker k(&m_bag->kilit);
-        m_bag->yanit = nullptr;
+        {
+            QMutexLocker k(&m_bag->kilit);
+            m_bag->yanit = nullptr;
+        }
+        // A picture that left the screen (a card scrolled away) stops its
+        // download, so that the ones now shown are not queued behind it.
+        if (QNetworkAccessManager *a = agYeri()) {
+            QMetaObject::invokeMethod(
+                a,
+                [bag = m_bag] {
+                    if (bag->cevap && !bag->cevap->isFinished())
+                        bag->cevap->abort();
+                },
+                Qt::QueuedConnection);
+        }
     }
 
     QQuickTextureFactory *textureFactory() const override
@@ -128,6 +148,7 @@ private:
         istek.setHeader(QNetworkRequest::UserAgentHeader, u"Tovarin.Mac.1.2.1"_s);
         istek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
         QNetworkReply *cevap = ag()->get(istek);
+        bag->cevap = cevap;
         QObject::connect(cevap, &QNetworkReply::finished, cevap, [bag, cevap, adres, istenen] {
             cevap->deleteLater();
             if (cevap->error() != QNetworkReply::NoError) {
