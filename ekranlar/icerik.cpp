@@ -93,17 +93,21 @@ QList<int> KatlanmisAdlar::ara(const QByteArray &sorgu, const QList<int> *adayla
     // One scan over the whole buffer; a hit names the item it falls in, and
     // the scan goes on after that item. No hit spans two names: the query
     // holds no separator.
+    // Hits come in order, so the item a hit falls in is found by walking on
+    // from the previous one, not by a search per hit (a one-letter query
+    // hits most of the list).
     const auto arayici = std::boyer_moore_horspool_searcher(sorgu.cbegin(), sorgu.cend());
     const char *bas = m_metin.constData();
     const char *son = bas + m_metin.size();
     const char *p = bas;
+    int sira = 0;
     while (p < son) {
         const char *h = std::search(p, son, arayici);
         if (h == son)
             break;
         const int konum = int(h - bas);
-        const auto it = std::upper_bound(m_baslar.cbegin(), m_baslar.cend(), konum);
-        const int sira = int(it - m_baslar.cbegin()) - 1;
+        while (m_baslar[sira + 1] <= konum)
+            ++sira;
         bulunan.append(sira);
         p = bas + m_baslar[sira + 1];
     }
