@@ -1,0 +1,232 @@
+#pragma once
+
+#include "ekran.h"
+#include "kayitlar.h"
+#include "oynatici.h"
+
+#include <QAbstractListModel>
+#include <QDateTime>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+#include <array>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+Q_DECLARE_LOGGING_CATEGORY(lcRadyo)
+
+class Ayar;
+class Veri;
+
+// The stations of the selected category, for the middle column.
+class IstasyonModeli : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    enum Rol { AdRolu = Qt::UserRole + 1, SidRolu, LogoRolu };
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex &ust = {}) const override;
+    QVariant data(const QModelIndex &i, int rol) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    void kur(const QList<Kanal> &liste);
+
+private:
+    QList<Kanal> m_liste;
+};
+
+// What a key of the radio screen does.
+enum class RadyoEylemi {
+    Kapat,
+    Yukari,
+    Asagi,
+    KategoriSutunu,
+    IstasyonSutunu,
+    Gir,
+    Duraklat,
+    Sonraki,
+    Onceki,
+    SesArti,
+    SesEksi,
+    Sessiz,
+};
+
+// The radio screen: radio categories, the stations of the selected one and a
+// now-playing box with transport and volume, driven by keys like a set-top
+// box and by the mouse. Sound only: its player makes no picture. A dropped
+// station is started again on a schedule of its own until the user pauses it
+// or picks another one. The view (RadyoEkrani.qml) lays out and binds; every
+// decision is here.
+//
+// Nothing here depends on the window: the sound goes on with the window
+// minimised or covered. Nor does the screen keep the display awake: that is
+// the video surface's, while a picture shows; sound alone leaves the
+// desktop's screensaver and idle rules as they are, as music players do.
+class RadyoEkran : public Ekran
+{
+    Q_OBJECT
+    Q_PROPERTY(int istasyonSayisi READ istasyonSayisi CONSTANT FINAL)
+    Q_PROPERTY(QStringList katAdlari READ katAdlari CONSTANT FINAL)
+    Q_PROPERTY(QAbstractItemModel *istasyonModeli READ istasyonModeli CONSTANT FINAL)
+    Q_PROPERTY(int katIndeks READ katIndeks NOTIFY secimDegisti FINAL)
+    Q_PROPERTY(int istasyonIndeks READ istasyonIndeks NOTIFY secimDegisti FINAL)
+    Q_PROPERTY(bool katOdakta READ katOdakta NOTIFY secimDegisti FINAL)
+    Q_PROPERTY(QString calanSid READ calanSid NOTIFY calanDegisti FINAL)
+    Q_PROPERTY(QString calanAd READ calanAd NOTIFY calanDegisti FINAL)
+    Q_PROPERTY(QString calanLogo READ calanLogo NOTIFY calanDegisti FINAL)
+    Q_PROPERTY(bool caliyor READ caliyor NOTIFY durumDegisti FINAL)
+    Q_PROPERTY(bool tamponda READ tamponda NOTIFY durumDegisti FINAL)
+    Q_PROPERTY(QString durumSatiri READ durumSatiri NOTIFY durumDegisti FINAL)
+    Q_PROPERTY(double ses READ ses NOTIFY sesDegisti FINAL)
+    Q_PROPERTY(bool sessiz READ sessiz NOTIFY sesDegisti FINAL)
+
+public:
+    using OynaticiUretici = std::function<Oynatici *(QObject *ust)>;
+
+    static inline const QString tumu = QStringLiteral("__tumu__");
+    static constexpr int satirYuksekligi = 50;
+    static constexpr int sesAdimi = 5;
+    // How the radio's engine is made (by its builder): a buffer of its own,
+    // whatever the live TV setting holds, and the seconds of silence before
+    // a connection is given up.
+    static constexpr int tamponMib = 32;
+    static constexpr int agZamanAsimi = 15;
+    // Waits before the n-th consecutive reconnection; the last one repeats.
+    static constexpr std::array<std::chrono::seconds, 5> beklemeler{
+        std::chrono::seconds(1), std::chrono::seconds(2), std::chrono::seconds(4), std::chrono::seconds(8),
+        std::chrono::seconds(15)};
+    // A failure this soon after a start is looked at again after as long,
+    // instead of counting as a drop: the engine's own reconnect may still
+    // be at work.
+    static constexpr std::chrono::seconds baslangicKorumasi{3};
+    // Playing this long without a drop ends the back-off.
+    static constexpr std::chrono::seconds iyiCalmaSuresi{20};
+    // From this many consecutive attempts on the user is told.
+    static constexpr int bildirimEsigi = 3;
+
+    struct Tus {
+        int tus;
+        RadyoEylemi eylem;
+    };
+    // The whole key map. Keys act with no modifier, or with Shift (the "+"
+    // of many layouts) or the keypad's; others are passed on.
+    static const QList<Tus> &tuslar();
+
+    RadyoEkran(Veri &veri, Ayar &ayar, OynaticiUretici uretici, QObject *ust = nullptr);
+    ~RadyoEkran() override;
+    QString gorunum() const override { return QStringLiteral("RadyoEkrani"); }
+
+    // --- Lists ---------------------------------------------------------------------
+    const QList<Kategori> &kategoriler() const { return m_kategoriler; }
+    const QList<Kanal> &liste() const { return m_liste; } // stations of the selected category
+    int istasyonSayisi() const;
+    QStringList katAdlari() const;
+    QAbstractItemModel *istasyonModeli() { return &m_model; }
+    int katIndeks() const { return m_katIndeks; }
+    int istasyonIndeks() const { return m_istasyonIndeks; }
+    bool katOdakta() const { return m_katOdakta; }
+
+    // --- Playback ------------------------------------------------------------------
+    Oynatici *oynatici() const { return m_oynatici; }
+    const std::optional<Kanal> &calan() const { return m_calan; }
+    QString calanSid() const { return m_calan ? m_calan->sid : QString(); }
+    QString calanAd() const { return m_calan ? m_calan->ad : QString(); }
+    QString calanLogo() const { return m_calan ? m_calan->logo : QString(); }
+    bool caliyor() const { return m_oynatici && m_oynatici->caliyor(); }
+    bool tamponda() const;      // the status line is a progress circle
+    QString durumSatiri() const; // "" while tamponda
+    QString durumMetni() const { return m_durumMetni; }
+    bool duraklatildi() const { return m_duraklatildi; }
+    int denemeSayisi() const { return m_deneme; }
+    double ses() const;
+    bool sessiz() const { return m_sessiz; }
+
+    void _cal(const Kanal &k, bool yeniden = false);
+    void _koptu();
+    void _duraklat();
+    void _komsu(int adim);
+    void _sesAdim(int adim);
+    void _sessizDegistir();
+
+    // Timer handlers, named so that tests drive them on their own clock.
+    void baglantiZamani();
+    void iyiCalmaZamani();
+    const QTimer &baglantiZamanlayici() const { return m_baglanti; }
+    const QTimer &iyiCalmaZamanlayici() const { return m_iyiCalma; }
+    bool korumaBekliyor() const { return m_baglanti.isActive() && m_koruma; }
+
+    // --- Keys and the view ------------------------------------------------------------
+    bool tus(int tus, int degistiriciler, bool tekrar, const QString &metin = {}) override;
+    void eylem(RadyoEylemi e);
+    Q_INVOKABLE void katTikla(int satir);
+    Q_INVOKABLE void istasyonTikla(int satir);
+    Q_INVOKABLE void duraklatDugmesi() { _duraklat(); }
+    Q_INVOKABLE void komsuDugmesi(int adim) { _komsu(adim); }
+    Q_INVOKABLE void sessizDugmesi() { _sessizDegistir(); }
+    // The volume slider: each move while dragging, then the end of the drag.
+    Q_INVOKABLE void sesSurukle(double deger);
+    Q_INVOKABLE void sesSurukleBitti();
+    // Scroll offset and visible height of a column (0: categories, 1: stations).
+    Q_INVOKABLE void sutunBildir(int sutun, double kaydirma, double yukseklik);
+    Q_INVOKABLE void kapat();
+
+Q_SIGNALS:
+    void secimDegisti();
+    void calanDegisti();
+    void durumDegisti();
+    void sesDegisti();
+    void odakIstendi();
+    // The view scrolls a column to this offset.
+    void kaydirIstendi(int sutun, double hedef);
+
+private:
+    void _kapandi();
+    void _kategoriSec(int satir);
+    void _listeKur();
+    void _gorunurYap();
+    void _gorunurYapSimdi();
+    void _sutunaKaydir(int sutun, int indeks, qsizetype satirSayisi);
+    void _secimSinyali();
+    void _oynaticiSesi();
+    void _sesKaydet(double deger);
+    void _calmaDegisti(bool caliyor);
+    void _baglantiKur(std::chrono::milliseconds bekleme, bool koruma);
+    bool _gosteriliyor() const { return !m_kapandi; }
+
+    Veri &m_veri;
+    Ayar &m_ayar;
+
+    QList<Kategori> m_kategoriler; // built once, "Tümü" first
+    QList<Kanal> m_liste;
+    IstasyonModeli m_model;
+    int m_katIndeks = 0;
+    int m_istasyonIndeks = 0;
+    bool m_katOdakta = false;
+
+    struct _Sutun {
+        double kaydirma = 0;
+        double yukseklik = 0;
+    };
+    _Sutun m_sutunlar[2];
+    bool m_gorunurYapBekliyor = false;
+
+    QPointer<Oynatici> m_oynatici;
+    std::optional<Kanal> m_calan;
+    QString m_durumMetni;
+    bool m_sessiz = false;
+    std::optional<double> m_surukleme; // the volume slider's value while it is dragged
+    bool m_duraklatildi = false;
+    bool m_kapandi = false;
+    int m_deneme = 0;
+    QDateTime m_sonBaslatma;
+    quint64 m_acilis = 0;      // the open of the current station
+    bool m_acildi = false;     // that open has loaded: a stop now is a drop
+    bool m_tamamlandi = false; // the engine reported the end of the current stream
+
+    QTimer m_baglanti;  // the one pending reconnection (or look again after a start)
+    bool m_koruma = false;
+    QString m_kopan;    // sid of the station that dropped
+    QTimer m_iyiCalma;
+};
