@@ -44,6 +44,7 @@ qt_add_qml_module(App
         ekranlar/DetayIskeleti.qml
         ekranlar/FilmDetayEkrani.qml
         ekranlar/DiziDetayEkrani.qml
+        ekranlar/RadyoEkrani.qml
     SOURCES
         main.cpp main.h
         ortak/arayuz.cpp ortak/arayuz.h

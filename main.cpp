@@ -6,6 +6,7 @@
 #include "canli.h"
 #include "oynatici_ekran.h"
 #include "detay.h"
+#include "radyo.h"
 #include "guncelle_paneli.h"
 #include "icerik.h"
 #include "ureticiler.h"
@@ -109,6 +110,22 @@ Oynatici *filmOynatici(QObject *ust)
     return new MpvOturumu(m, ust);
 }
 
+// The radio's one player: sound only (no video output is made at all), a
+// buffer of its own whatever the live setting holds, and the network layer's
+// own reconnect within an open stream before the screen sees a drop.
+Oynatici *radyoOynatici(QObject *ust)
+{
+    MpvAyari m;
+    m.cikis.clear();
+    m.tampon = qint64(RadyoEkran::tamponMib) * 1024 * 1024;
+    m.baslik = u"Tovarin Radyo"_s;
+    m.ek = {
+        {u"network-timeout"_s, QString::number(RadyoEkran::agZamanAsimi)},
+        {u"stream-lavf-o"_s, u"reconnect=1,reconnect_streamed=1,reconnect_on_network_error=1,reconnect_delay_max=5"_s},
+    };
+    return new MpvOturumu(m, ust);
+}
+
 } // namespace
 
 void uygulamadanOnceAyarla()
@@ -166,6 +183,7 @@ void ekranlariBagla()
             return new DiziDetay(afis, Veri::ortak(), Izleme::ortak());
         return new FilmDetay(afis, Veri::ortak(), Izleme::ortak());
     };
+    EkranUreticileri::ortak().radyo = [] { return new RadyoEkran(Veri::ortak(), Ayar::ortak(), &radyoOynatici); };
 
     auto &k = AyarlarKaynaklari::ortak();
     k.hesap = [] { return Veri::ortak().hesap(); };
