@@ -159,6 +159,9 @@ void uygulamaAyarla()
     QGuiApplication::setOrganizationName(u"Tovarin"_s);
     QGuiApplication::setApplicationName(u"Tovarin TV"_s);
     QGuiApplication::setApplicationVersion(u"1.2.1"_s);
+    // The installed desktop entry's name: the desktop shows its icon and name
+    // for the window.
+    QGuiApplication::setDesktopFileName(u"tv.tovarin.TovarinTV"_s);
     QGuiApplication::setQuitOnLastWindowClosed(true);
     // Stream addresses carry the subscriber's password: mask every log line.
     Gizle::gunlukleriMaskele();
