@@ -62,7 +62,7 @@ qt_add_qml_module(App
 target_include_directories(App PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/ortak)
 target_link_libraries(App
     PUBLIC ekranlar Qt6::Gui Qt6::Quick
-    PRIVATE oynatici oynatici_gorunum oynatici_gorunumplugin QCoro6::Core tovarin_uyarilar)
+    PRIVATE oynatici oynatici_gorunum oynatici_gorunumplugin oynatici_mpris QCoro6::Core tovarin_uyarilar)
 
 qt_add_executable(Tovarin_TV host/main.cpp)
 target_link_libraries(Tovarin_TV PRIVATE App tovarin_uyarilar)

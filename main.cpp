@@ -22,6 +22,7 @@
 #include "kimlik.h"
 #include "libmpv.h"
 #include "mesaj_diyalogu.h"
+#include "mpris.h"
 #include "mpv_oturumu.h"
 #include "pencere_qt.h"
 #include "mesajlar.h"
@@ -314,6 +315,24 @@ QCoro::Task<bool> Uygulama::baslat()
         Qt::SingleShotConnection);
     m_pencere->show();
     m_pencere->requestActivate();
+
+    // The desktop's media panel and media keys reach the topmost screen on
+    // the stack that plays.
+    m_mpris = std::make_unique<Mpris>();
+    m_mpris->one = [this] {
+        if (m_pencere) {
+            m_pencere->raise();
+            m_pencere->requestActivate();
+        }
+    };
+    m_mpris->cik = [] { Gezgin::ortak().pencereyiKapat(); };
+    connect(&Gezgin::ortak(), &Gezgin::degisti, this, [this] {
+        const Gezgin &g = Gezgin::ortak();
+        MedyaKumandasi *oynayan = nullptr;
+        for (int i = g.derinlik() - 1; i >= 0 && !oynayan; --i)
+            oynayan = dynamic_cast<MedyaKumandasi *>(g.ekranAt(i));
+        m_mpris->kaynakAyarla(oynayan);
+    });
 
     m_mesajGosterici = std::make_unique<YiginMesajGosterici>();
     Mesajlar::ortak().baslat(m_mesajGosterici.get()); // first check after 8 s, then every 60 s

@@ -15,6 +15,7 @@ class QThread;
 class QtPencere;
 class YiginMesajGosterici;
 class Ekran;
+class Mpris;
 
 // The process-wide settings the program runs with, in two halves around the
 // creation of the QGuiApplication. The host and the start-up benchmark both
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<QQmlApplicationEngine> m_motor;
     std::unique_ptr<QtPencere> m_pencereArayuzu;
     std::unique_ptr<YiginMesajGosterici> m_mesajGosterici;
+    std::unique_ptr<Mpris> m_mpris; // the desktop's media controls over the playing screen
     QPointer<QQuickWindow> m_pencere;
     Is m_motorAcici; // opens the media engine's library
     bool m_kapaniyor = false;  // the first close request was taken up

@@ -3,6 +3,7 @@
 #include "metin.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -73,6 +74,22 @@ QString adres(const QString &host)
     if (n <= 8)
         return s.left(1) + QString(std::max<qsizetype>(n - 1, 3), u'*');
     return s.left(3) + QString(std::max<qsizetype>(n - 8, 3), u'*') + s.right(5);
+}
+
+bool sirIceriyor(const QString &adres, const QStringList &sirlar)
+{
+    const QUrl url(adres);
+    if (!url.userInfo().isEmpty())
+        return true;
+    const QString cozulmus = QUrl::fromPercentEncoding(adres.toUtf8());
+    for (const QString &sir : sirlar) {
+        if (sir.isEmpty())
+            continue;
+        if (adres.contains(sir) || cozulmus.contains(sir)
+            || adres.contains(QString::fromLatin1(QUrl::toPercentEncoding(sir)), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
 }
 
 QString sunucu(const QString &eslesme)

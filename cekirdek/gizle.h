@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <exception>
@@ -23,6 +24,11 @@ QString adres(const QString &host);
 
 // Host of one matched address: scheme, path, credentials and port removed.
 QString sunucu(const QString &eslesme);
+
+// Whether an address carries one of these secrets (a password), as it
+// stands or percent-encoded, or credentials of its own (user:password@):
+// such an address is never handed to another program.
+bool sirIceriyor(const QString &adres, const QStringList &sirlar);
 
 // Installs a Qt message handler that masks every developer log line before it
 // reaches the console (stream URLs in engine and network messages).

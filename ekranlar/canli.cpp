@@ -126,6 +126,7 @@ CanliEkran::CanliEkran(const QString &kanalSid, const QString &tercihKat, Oynati
     kur(m_bekci, bekciAraligi, false, &CanliEkran::bekciTik);
     kur(m_tiklama, tiklamaSuresi, true, &CanliEkran::_videoTiklandi);
     connect(this, &Ekran::kapandi, this, &CanliEkran::_kapat);
+    _medyaBagla();
 
     _baslat();
 }

@@ -2,6 +2,7 @@
 
 #include "ekran.h"
 #include "kayitlar.h"
+#include "medya_kumandasi.h"
 #include "menu.h"
 #include "oynatici.h"
 
@@ -113,7 +114,7 @@ private:
 // menus, driven by keys like a set-top box and by the mouse. Everything that
 // decides is here; the view (CanliEkrani.qml) lays it out, reports the
 // pointer and its scroll positions, and follows the signals.
-class CanliEkran : public Ekran
+class CanliEkran : public Ekran, public MedyaKumandasi
 {
     Q_OBJECT
     Q_PROPERTY(QObject *oynatici READ oynaticiNesnesi CONSTANT FINAL)
@@ -262,6 +263,11 @@ public:
     QCoro::Task<> _kanalMenu(QPointF konum);
     QCoro::Task<> _katMenu(QPointF konum);
 
+    // --- The desktop's media controls (canli_medya.cpp) ----------------------------
+    Medya medya() const override;
+    void medyaIstegi(MedyaKomutu komut) override;
+    void medyaSesi(double ses) override;
+
     // --- What the view reads --------------------------------------------------------
     QString oran() const;
     QAbstractItemModel *kategoriModeli() { return &m_kategoriModeli; }
@@ -354,6 +360,7 @@ private:
 
     void _baslat();
     void _kapat();
+    void _medyaBagla();
     bool _gosteriliyor() const { return !m_kapandi; }
     Oynatici *_oynaticiHazirla();
     void _kopmaKorumasiKur();

@@ -100,6 +100,27 @@ private Q_SLOTS:
         QFETCH(QString, beklenen);
         QCOMPARE(Gizle::sunucu(eslesme), beklenen);
     }
+
+    // Whether an address may leave the program (artwork shown by the desktop):
+    // not when the stream password is in it in any spelling, nor with
+    // credentials of its own.
+    void sirIceriyor_data()
+    {
+        QTest::addColumn<QString>("adres");
+        QTest::addColumn<bool>("iceriyor");
+        QTest::newRow("plain logo") << u"http://cdn.example.com/logos/trt1.png"_s << false;
+        QTest::newRow("password in the path") << u"http://s.example.com:8080/ali/Gizli+1%/logo.png"_s << true;
+        QTest::newRow("password percent-encoded") << u"http://s.example.com/ali/Gizli%2B1%25/logo.png"_s << true;
+        QTest::newRow("password in the query") << u"http://s.example.com/logo?u=ali&p=Gizli%2b1%25"_s << true;
+        QTest::newRow("credentials of its own") << u"http://bob:x@cdn.example.com/l.png"_s << true;
+        QTest::newRow("empty address") << QString() << false;
+    }
+    void sirIceriyor()
+    {
+        QFETCH(QString, adres);
+        QFETCH(bool, iceriyor);
+        QCOMPARE(Gizle::sirIceriyor(adres, {u"Gizli+1%"_s, QString()}), iceriyor);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestGizle)

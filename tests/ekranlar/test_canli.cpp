@@ -22,6 +22,7 @@
 #include "tercihler.h"
 #include "veri.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -466,7 +467,11 @@ private Q_SLOTS:
             k["name"] = Json::stdMetin(ad);
             k["stream_type"] = "live";
             k["stream_id"] = sid.toInt();
-            k["stream_icon"] = "";
+            // Two logos for the desktop's media panel: a plain one, and one
+            // whose address carries the stream password.
+            k["stream_icon"] = sid == u"401" ? "http://logo.example/401.png"
+                : sid == u"402"              ? "http://logo.example/kullanici/sifre/402.png"
+                                             : "";
             k["epg_channel_id"] = "";
             k["category_id"] = Json::stdMetin(kat);
             liste.push_back(std::move(k));
@@ -2028,6 +2033,74 @@ private Q_SLOTS:
         e->tazeleTik();
         QTest::qWait(50);
         QCOMPARE(istekSayisi(u"get_short_epg"_s, u"101"_s), once101 + 1);
+    }
+
+    // --- The desktop's media controls --------------------------------------------------------
+
+    // What the desktop's media panel shows and what the media keys do: play
+    // and pause as Space does, next and previous zap in the playing list,
+    // stop leaves the screen; every change is told to the listener.
+    void masaustuKumandasi()
+    {
+        using Durum = MedyaKumandasi::MedyaDurumu;
+        using Komut = MedyaKumandasi::MedyaKomutu;
+        m_kisaEpg.insert(u"401"_s, programlar({u"Vahşi Doğa|0 20:00|0 21:00"_s}));
+        CanliEkran *e = ac(u"401"_s, u"4"_s);
+        MedyaKumandasi &k = *e;
+        int haber = 0;
+        bool gitti = false;
+        k.medyaDinle([&haber] { ++haber; }, [&gitti] { gitti = true; });
+        const auto dinlemeyiBirak = qScopeGuard([p = QPointer<CanliEkran>(e)] {
+            if (p)
+                p->medyaDinlemeyiBirak();
+        });
+
+        QCOMPARE(k.medya().durum, Durum::Oynuyor);
+        QCOMPARE(k.medya().kimlik, u"401"_s);
+        QCOMPARE(k.medya().kaynak, u"TRT Belgesel"_s);
+        QCOMPARE(k.medya().resim, u"http://logo.example/401.png"_s);
+        QVERIFY(k.medya().sonrakiVar && k.medya().oncekiVar);
+        QTRY_COMPARE(k.medya().baslik, u"Vahşi Doğa"_s); // once the short guide is in
+        QVERIFY(haber > 0);
+
+        // Next: the following channel of the list, whose logo carries the
+        // password and so is not offered.
+        haber = 0;
+        k.medyaIstegi(Komut::Sonraki);
+        QCOMPARE(e->oynayanSid(), u"402"_s);
+        QCOMPARE(k.medya().kimlik, u"402"_s);
+        QCOMPARE(k.medya().resim, QString());
+        QVERIFY(haber > 0);
+        k.medyaIstegi(Komut::Onceki);
+        QCOMPARE(e->oynayanSid(), u"401"_s);
+
+        // Play and pause: the toggle, and the two that only ever go one way.
+        const struct {
+            Komut komut;
+            bool duraklatildi;
+        } adimlar[] = {{Komut::OynatDuraklat, true}, {Komut::Duraklat, true}, {Komut::Oynat, false},
+                       {Komut::Oynat, false},        {Komut::Duraklat, true}, {Komut::OynatDuraklat, false}};
+        for (const auto &a : adimlar) {
+            haber = 0;
+            k.medyaIstegi(a.komut);
+            QCOMPARE(e->duraklatildi(), a.duraklatildi);
+            QCOMPARE(m_oynatici->duraklatildi(), a.duraklatildi);
+            QCOMPARE(k.medya().durum, a.duraklatildi ? Durum::Duraklatildi : Durum::Oynuyor);
+        }
+        QVERIFY(haber > 0);
+
+        // Volume from the desktop, 0..1, reaches the player as 0..100.
+        k.medyaSesi(0.25);
+        QCOMPARE(e->ses(), 25.0);
+        QCOMPARE(k.medya().ses, 0.25);
+
+        // Stop leaves the screen: nothing plays any more.
+        haber = 0;
+        k.medyaIstegi(Komut::Durdur);
+        QVERIFY(!Gezgin::ortak().yiginda(e));
+        QCOMPARE(k.medya().durum, Durum::Durdu);
+        QVERIFY(haber > 0);
+        QVERIFY(!gitti);
     }
 
     // --- Full-screen view and leaving ----------------------------------------------------------

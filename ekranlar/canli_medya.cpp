@@ -1,0 +1,73 @@
+// The live screen as the desktop's media player: what plays for the media
+// panel, and the media keys as the screen's own commands (next and previous
+// zap, as PgDn and PgUp do).
+#include "canli.h"
+
+#include "gezgin.h"
+#include "gizle.h"
+#include "veri.h"
+#include "xtream.h"
+
+using namespace Qt::StringLiterals;
+
+void CanliEkran::_medyaBagla()
+{
+    for (auto sinyal : {&CanliEkran::oynayanDegisti, &CanliEkran::oynatmaDegisti, &CanliEkran::tazelendi,
+                        &CanliEkran::sesDegisti, &CanliEkran::secimDegisti})
+        connect(this, sinyal, this, [this] { medyaDegisti(); });
+    connect(this, &Ekran::kapandi, this, [this] { medyaDegisti(); });
+}
+
+MedyaKumandasi::Medya CanliEkran::medya() const
+{
+    Medya b;
+    if (!m_oynayan || m_kapandi)
+        return b;
+    b.durum = m_duraklatildi ? MedyaDurumu::Duraklatildi : MedyaDurumu::Oynuyor;
+    b.kimlik = m_oynayan->sid;
+    b.kaynak = m_oynayan->ad;
+    b.baslik = simdiSonra().value(u"simdiBaslik"_s).toString();
+    // The desktop shows the logo to anyone on the session bus: not one whose
+    // address carries the stream password.
+    const auto istemci = Veri::ortak().istemci();
+    if (!istemci || !Gizle::sirIceriyor(m_oynayan->logo, {istemci->sifre()}))
+        b.resim = m_oynayan->logo;
+    b.sonrakiVar = b.oncekiVar = m_kanalListesi.size() > 1 || (m_oynayanKat && *m_oynayanKat != _kat().id);
+    if (m_oynatici)
+        b.ses = m_oynatici->ses() / 100.0;
+    return b;
+}
+
+void CanliEkran::medyaIstegi(MedyaKomutu komut)
+{
+    if (m_kapandi || !m_oynayan)
+        return;
+    switch (komut) {
+    case MedyaKomutu::OynatDuraklat:
+        _duraklat(true);
+        break;
+    case MedyaKomutu::Oynat:
+    case MedyaKomutu::Duraklat:
+        if (m_duraklatildi == (komut == MedyaKomutu::Oynat))
+            _duraklat(true);
+        break;
+    case MedyaKomutu::Durdur:
+        // Live TV has no stopped picture to stay on: stopping leaves the
+        // screen, as its "Ana Menü" button does.
+        if (m_tasimaModu)
+            _tasiBitir();
+        Gezgin::ortak().kapat(this);
+        break;
+    case MedyaKomutu::Sonraki:
+        _kanalDegis(1);
+        break;
+    case MedyaKomutu::Onceki:
+        _kanalDegis(-1);
+        break;
+    }
+}
+
+void CanliEkran::medyaSesi(double ses)
+{
+    sesAyarla(ses * 100); // the player tells the screen, and the screen the desktop
+}
