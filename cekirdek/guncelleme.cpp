@@ -131,7 +131,7 @@ QString dosyaAdi(const QString &url)
     return ad;
 }
 
-QCoro::Task<QString> indir(YeniSurum surum, std::function<void(double)> ilerleme)
+QCoro::Task<QString> indir(YeniSurum surum, std::function<void(qint64 alinan, qint64 toplam)> ilerleme)
 {
     // Downloaded code is only opened once its digest is known to match.
     if (surum.sha256.trimmed().isEmpty())
@@ -160,8 +160,8 @@ QCoro::Task<QString> indir(YeniSurum surum, std::function<void(double)> ilerleme
             throw GuncellemeHatasi(dosya.errorString());
         ozet.addData(*blok);
         alinan += blok->size();
-        if (toplam > 0 && ilerleme)
-            ilerleme(std::min(1.0, double(alinan) / double(toplam)));
+        if (ilerleme)
+            ilerleme(alinan, std::max<qint64>(toplam, 0));
     }
     akis.reset(); // the connection goes at once
     if (!dosya.flush())

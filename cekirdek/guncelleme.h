@@ -58,11 +58,13 @@ QCoro::Task<std::optional<YeniSurum>> denetle();
 QString dosyaAdi(const QString &url);
 
 // Downloads into a new folder only this user can enter and checks the
-// digest. `ilerleme` gets 0..1 while the total is known. Returns the file's
+// digest. `ilerleme` hears of every block: the bytes received so far and the
+// total (the response's length, else the announced size; 0 when neither is
+// known). Returns the file's
 // path. Throws GuncellemeHatasi (no digest given, digest mismatch) or
 // Ag::AgHatasi ("HTTP 404", the network layer's text, a time-out); after a
 // failure nothing of the download is left.
-QCoro::Task<QString> indir(YeniSurum surum, std::function<void(double)> ilerleme);
+QCoro::Task<QString> indir(YeniSurum surum, std::function<void(qint64 alinan, qint64 toplam)> ilerleme);
 
 // Opens the downloaded file with the desktop's opener (xdg-open, by argument
 // list, detached) and returns once the opener has been started.

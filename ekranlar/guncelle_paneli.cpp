@@ -39,8 +39,22 @@ QString GuncellePaneli::indirEtiketi() const
     return dil(u"İndir ve kur {0}{1}"_s, m_yeni->surum, boyut);
 }
 
+double GuncellePaneli::ilerleme() const
+{
+    if (!m_indirme)
+        return 0;
+    if (m_indirme->toplam <= 0)
+        return -1;
+    return std::min(1.0, double(m_indirme->alinan) / double(m_indirme->toplam));
+}
+
 QString GuncellePaneli::ilerlemeMetni() const
 {
+    if (m_indirme && m_indirme->toplam <= 0) {
+        // No size to measure against: what has arrived, in megabytes.
+        const double mb = double(m_indirme->alinan) / (1024.0 * 1024.0);
+        return dil(u"İndiriliyor… {0} MB"_s, QString::number(mb, 'f', 1));
+    }
     return dil(u"İndiriliyor… %{0}"_s, std::lround(ilerleme() * 100));
 }
 
@@ -87,16 +101,16 @@ QCoro::Task<> GuncellePaneli::denetleGorevi()
 
 QCoro::Task<> GuncellePaneli::indirKurGorevi()
 {
-    if (!m_yeni || m_ilerleme)
+    if (!m_yeni || m_indirme)
         co_return;
     QPointer<GuncellePaneli> ben = this;
     const YeniSurum surum = *m_yeni;
-    m_ilerleme = 0;
+    m_indirme = Indirme{0, std::max<qint64>(surum.boyut, 0)};
     Q_EMIT degisti();
     try {
-        const QString dosya = co_await Guncelleme::indir(surum, [ben](double oran) {
+        const QString dosya = co_await Guncelleme::indir(surum, [ben](qint64 alinan, qint64 toplam) {
             if (ben) {
-                ben->m_ilerleme = oran;
+                ben->m_indirme = Indirme{alinan, toplam};
                 Q_EMIT ben->degisti();
             }
         });
@@ -114,7 +128,7 @@ QCoro::Task<> GuncellePaneli::indirKurGorevi()
         }
     }
     if (ben) {
-        ben->m_ilerleme.reset();
+        ben->m_indirme.reset();
         Q_EMIT ben->degisti();
     }
 }

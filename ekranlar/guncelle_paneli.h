@@ -32,8 +32,10 @@ public:
     QString mesaj() const { return m_mesaj; }
     bool yeniVar() const;
     QString indirEtiketi() const;
-    bool indiriliyor() const { return m_ilerleme.has_value(); }
-    double ilerleme() const { return m_ilerleme.value_or(0); }
+    bool indiriliyor() const { return m_indirme.has_value(); }
+    // The share downloaded, 0..1; below 0 while the size is not known (the
+    // view then shows progress that moves without a share).
+    double ilerleme() const;
     QString ilerlemeMetni() const;
 
     Q_INVOKABLE void denetle();
@@ -48,7 +50,11 @@ private:
     bool m_denetleniyor = false;
     QString m_mesaj;
     std::unique_ptr<YeniSurum> m_yeni;
-    std::optional<double> m_ilerleme;
+    struct Indirme {
+        qint64 alinan = 0;
+        qint64 toplam = 0; // 0: not known
+    };
+    std::optional<Indirme> m_indirme;
 };
 
 // The update window: the panel and a "Kapat" button, as a modal dialog.

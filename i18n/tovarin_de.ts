@@ -936,6 +936,10 @@ Neuer Versuch in 15 s. AKTUALISIEREN drücken, um es sofort zu versuchen.</trans
         <translation>Wird heruntergeladen… {0} %</translation>
     </message>
     <message>
+        <source>İndiriliyor… {0} MB</source>
+        <translation>Wird heruntergeladen… {0} MB</translation>
+    </message>
+    <message>
         <source>İngilizce</source>
         <translation>Englisch</translation>
     </message>

@@ -936,6 +936,10 @@ Retrying in 15 s. Press REFRESH to retry now.</translation>
         <translation>Downloading… {0}%</translation>
     </message>
     <message>
+        <source>İndiriliyor… {0} MB</source>
+        <translation>Downloading… {0} MB</translation>
+    </message>
+    <message>
         <source>İngilizce</source>
         <translation>English</translation>
     </message>

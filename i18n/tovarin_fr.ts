@@ -936,6 +936,10 @@ Nouvel essai dans 15 s. Appuyez sur ACTUALISER pour réessayer.</translation>
         <translation>Téléchargement… {0} %</translation>
     </message>
     <message>
+        <source>İndiriliyor… {0} MB</source>
+        <translation>Téléchargement… {0} Mo</translation>
+    </message>
+    <message>
         <source>İngilizce</source>
         <translation>Anglais</translation>
     </message>

@@ -69,7 +69,9 @@ Column {
         spacing: 6 * kok.olcek
         ProgressBar {
             width: parent.width
-            value: kok.denetci ? kok.denetci.ilerleme : 0
+            // Without a known size the bar moves on its own.
+            indeterminate: kok.denetci ? kok.denetci.ilerleme < 0 : false
+            value: kok.denetci ? Math.max(0, kok.denetci.ilerleme) : 0
         }
         Text {
             text: kok.denetci ? kok.denetci.ilerlemeMetni : ""

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -221,19 +222,20 @@ void GuncellemeTest::indir_data()
 {
     QTest::addColumn<bool>("uzunlukVar");
     QTest::addColumn<qint64>("boyut");
-    QTest::addColumn<bool>("ilerlemeVar");
+    QTest::addColumn<qint64>("toplam"); // the total the progress reports
     QTest::addColumn<bool>("buyukHarf");
-    QTest::newRow("content length") << true << 0LL << true << false;
-    QTest::newRow("no length, panel size") << false << 40000LL << true << false;
-    QTest::newRow("no length, no size: no progress") << false << 0LL << false << false;
-    QTest::newRow("upper-case digest matches") << true << 0LL << true << true;
+    QTest::newRow("content length") << true << 0LL << 40000LL << false;
+    QTest::newRow("length before the panel's size") << true << 90000LL << 40000LL << false;
+    QTest::newRow("no length, panel size") << false << 40000LL << 40000LL << false;
+    QTest::newRow("no length, no size: bytes only") << false << 0LL << 0LL << false;
+    QTest::newRow("upper-case digest matches") << true << 0LL << 40000LL << true;
 }
 
 void GuncellemeTest::indir()
 {
     QFETCH(bool, uzunlukVar);
     QFETCH(qint64, boyut);
-    QFETCH(bool, ilerlemeVar);
+    QFETCH(qint64, toplam);
     QFETCH(bool, buyukHarf);
     QByteArray veri;
     for (int i = 0; i < 40000; ++i)
@@ -248,8 +250,12 @@ void GuncellemeTest::indir()
         });
     });
     YeniSurum y{u"1.3"_s, s.tabanMetni() + u"/files/new.dmg"_s, boyut, buyukHarf ? ozet(veri).toUpper() : ozet(veri)};
-    QList<double> adimlar;
-    const QString yol = bekle(Guncelleme::indir(y, [&](double x) { adimlar << x; }));
+    QList<qint64> adimlar;
+    QSet<qint64> toplamlar;
+    const QString yol = bekle(Guncelleme::indir(y, [&](qint64 alinan, qint64 t) {
+        adimlar << alinan;
+        toplamlar << t;
+    }));
 
     QCOMPARE(QFileInfo(yol).fileName(), u"new.dmg"_s);
     QFile f(yol);
@@ -263,12 +269,12 @@ void GuncellemeTest::indir()
              QFile::Permissions());
     QCOMPARE(s.istekler.value(0).baslik("User-Agent"), QByteArray("TovarinMasaustu/1.2.1"));
 
-    QCOMPARE(!adimlar.isEmpty(), ilerlemeVar);
-    if (ilerlemeVar) {
-        QVERIFY(std::is_sorted(adimlar.cbegin(), adimlar.cend()));
-        QVERIFY(adimlar.first() > 0);
-        QCOMPARE(adimlar.last(), 1.0);
-    }
+    // Every block moves the progress on, with or without a known total.
+    QVERIFY(adimlar.size() >= 2);
+    QVERIFY(std::is_sorted(adimlar.cbegin(), adimlar.cend()));
+    QVERIFY(adimlar.first() > 0);
+    QCOMPARE(adimlar.last(), 40000);
+    QCOMPARE(toplamlar, QSet<qint64>{toplam});
 }
 
 void GuncellemeTest::indirBasarisiz_data()
