@@ -328,12 +328,14 @@ void PanelEntegrasyonTest::guncelleme()
     QCOMPARE(y->boyut, qint64(yayin.value(u"boyut"_s).toDouble()));
     QVERIFY(y->boyut > 0);
 
-    QList<double> ilerleme;
+    // Bytes received so far, with the total the answer announced.
+    QList<std::pair<qint64, qint64>> ilerleme;
+    const auto izle = [&](qint64 alinan, qint64 toplam) { ilerleme.append({alinan, toplam}); };
     if (!hata.isEmpty()) {
-        QCOMPARE(hataMetni(Guncelleme::indir(*y, [&](double x) { ilerleme << x; })), hata);
+        QCOMPARE(hataMetni(Guncelleme::indir(*y, izle)), hata);
         return;
     }
-    const QString yol = bekle(Guncelleme::indir(*y, [&](double x) { ilerleme << x; }));
+    const QString yol = bekle(Guncelleme::indir(*y, izle));
     QCOMPARE(QFileInfo(yol).fileName(), yayin.value(u"dosya"_s).toString());
     QCOMPARE(QFileInfo(yol).size(), y->boyut);
     QFile f(yol);
@@ -341,7 +343,7 @@ void PanelEntegrasyonTest::guncelleme()
     QCOMPARE(QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex()),
              yayin.value(u"sha256"_s).toString());
     QVERIFY(!ilerleme.isEmpty());
-    QCOMPARE(ilerleme.last(), 1.0);
+    QCOMPARE(ilerleme.last().first, y->boyut);
 }
 
 void PanelEntegrasyonTest::guncelVarsaBirSeyYok()
