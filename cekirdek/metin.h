@@ -2,9 +2,18 @@
 
 #include <QString>
 
-// Helpers for patterns that must behave as they do in ECMAScript without
-// Unicode mode (where the program's rules were settled), not as PCRE does.
+// Text rules shared by the core and the screens.
 namespace Metin {
+
+// Folds a name or a query for the name search of the channel lists and the
+// film and series browser: Turkish capitals first (İ to i, I to ı), then
+// lower case, then the Turkish letters to their plain Latin ones. ISTANBUL,
+// İstanbul and ıstanbul all become istanbul; Çay becomes cay. A query
+// matches a name when the folded name contains the folded query.
+QString aramaKatla(const QString &metin);
+
+// The patterns below must behave as they do in ECMAScript without Unicode
+// mode (where the program's rules were settled), not as PCRE does.
 
 // Lower-cases A-Z only. Matching an ASCII-lower-cased copy against a
 // lower-case pattern is ECMAScript's case-insensitive match for patterns whose

@@ -9,6 +9,7 @@
 #include "duzen.h"
 #include "gezgin.h"
 #include "menu.h"
+#include "metin.h"
 #include "oynatici.h"
 #include "pencere.h"
 #include "veri.h"
@@ -243,10 +244,10 @@ void CanliEkran::_kanallariKur()
                 m_tumKatlanmis.clear();
                 m_tumKatlanmis.reserve(m_tumTaban.size());
                 for (const Kanal &k : std::as_const(m_tumTaban))
-                    m_tumKatlanmis.append(_kucuk(k.ad));
+                    m_tumKatlanmis.append(Metin::aramaKatla(k.ad));
             }
             // A query that extends the previous one only narrows its matches.
-            const QString aranan = _kucuk(m_sorgu);
+            const QString aranan = Metin::aramaKatla(m_sorgu);
             QList<qsizetype> eslesen;
             if (!m_sonAranan.isEmpty() && aranan.contains(m_sonAranan)) {
                 for (qsizetype i : std::as_const(m_eslesen)) {
@@ -276,55 +277,6 @@ void CanliEkran::_kanallariKur()
         m_kanalIndeks = std::max(0, int(m_kanalListesi.size()) - 1);
     m_kanalModeli.kur(m_kanalListesi, duzen.fav);
     _secimSinyali();
-}
-
-namespace {
-
-// The folding rule as stated: Turkish capitals, lower case, then the
-// Turkish letters to their plain Latin ones.
-QString genelKatla(const QString &metin)
-{
-    QString s = metin;
-    s.replace(u'İ', u'i').replace(u'I', u'ı');
-    s = s.toLower();
-    static constexpr std::pair<char16_t, char16_t> harfler[] = {
-        {u'ı', u'i'}, {u'ş', u's'}, {u'ğ', u'g'}, {u'ü', u'u'}, {u'ö', u'o'}, {u'ç', u'c'}};
-    for (const auto &[turkce, duz] : harfler)
-        s.replace(QChar(turkce), QChar(duz));
-    return s;
-}
-
-} // namespace
-
-QString CanliEkran::_kucuk(const QString &metin)
-{
-    // The same rule in one pass, as tens of thousands of names are folded
-    // when the filter is first used. Characters outside the basic plane take
-    // the general path, whose lower-casing knows them.
-    QString s(metin.size(), Qt::Uninitialized);
-    QChar *yaz = s.data();
-    for (qsizetype i = 0; i < metin.size(); ++i) {
-        const char16_t c = metin[i].unicode();
-        char16_t d;
-        if (c < 0x80) {
-            d = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; // I folds to ı and then to i
-        } else {
-            switch (c) {
-            case u'İ': case u'ı': d = u'i'; break;
-            case u'Ş': case u'ş': d = u's'; break;
-            case u'Ğ': case u'ğ': d = u'g'; break;
-            case u'Ü': case u'ü': d = u'u'; break;
-            case u'Ö': case u'ö': d = u'o'; break;
-            case u'Ç': case u'ç': d = u'c'; break;
-            default:
-                if (QChar::isSurrogate(c))
-                    return genelKatla(metin);
-                d = char16_t(QChar::toLower(char32_t(c)));
-            }
-        }
-        yaz[i] = QChar(d);
-    }
-    return s;
 }
 
 bool CanliEkran::_konumla(const QString &sid, const std::optional<QString> &tercih)

@@ -195,7 +195,6 @@ public:
     const Kategori &_kat() const;
     void _kategorileriKur();
     void _kanallariKur();
-    static QString _kucuk(const QString &metin);
     bool _konumla(const QString &sid, const std::optional<QString> &tercih = std::nullopt);
     Q_INVOKABLE void sorguDegis(const QString &metin) { _sorguDegis(metin); }
     void _sorguDegis(const QString &metin);

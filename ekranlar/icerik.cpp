@@ -3,10 +3,10 @@
 #include "icerik.h"
 
 #include "ayar.h"
-#include "canli.h"
 #include "dil.h"
 #include "gezgin.h"
 #include "izleme.h"
+#include "metin.h"
 #include "ureticiler.h"
 #include "veri.h"
 
@@ -23,15 +23,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString katla(const QString &metin)
-{
-    return CanliEkran::_kucuk(metin);
-}
-
 // The folded query as the name buffer holds it.
 QByteArray katliSorgu(const QString &sorgu)
 {
-    return katla(sorgu).toUtf8();
+    return Metin::aramaKatla(sorgu).toUtf8();
 }
 
 // A continue record's text field, or "" when it is missing or not a text.
@@ -67,7 +62,7 @@ KatlanmisAdlar::KatlanmisAdlar(const QList<QString> &adlar)
     m_baslar.reserve(adlar.size() + 1);
     for (const QString &ad : adlar) {
         m_baslar.append(int(m_metin.size()));
-        QByteArray k = katla(ad).toUtf8();
+        QByteArray k = Metin::aramaKatla(ad).toUtf8();
         k.replace('\n', ' ');
         m_metin += k;
         m_metin += '\n';

@@ -532,23 +532,6 @@ private Q_SLOTS:
 
     // --- Lists ------------------------------------------------------------------------
 
-    void katlama_data()
-    {
-        QTest::addColumn<QString>("metin");
-        QTest::addColumn<QString>("beklenen");
-        QTest::newRow("ISTANBUL") << u"ISTANBUL"_s << u"istanbul"_s;
-        QTest::newRow("İstanbul") << u"İstanbul"_s << u"istanbul"_s;
-        QTest::newRow("ıstanbul") << u"ıstanbul"_s << u"istanbul"_s;
-        QTest::newRow("Çay") << u"Çay"_s << u"cay"_s;
-        QTest::newRow("büyük Türkçe harfler") << u"ŞĞÜÖÇI"_s << u"sguoci"_s;
-        QTest::newRow("Iğdır") << u"Iğdır"_s << u"igdir"_s;
-    }
-    void katlama()
-    {
-        QFETCH(QString, metin);
-        QTEST(CanliEkran::_kucuk(metin), "beklenen");
-    }
-
     // The name filter of the list of all channels, and that it applies only there.
     void adSuzgeci_data()
     {

@@ -12,6 +12,7 @@
 #include "gezgin.h"
 #include "main.h"
 #include "menu.h"
+#include "metin.h"
 #include "mpv_oturumu.h"
 #include "panel.h"
 #include "tercihler.h"
@@ -158,7 +159,7 @@ private Q_SLOTS:
             QTest::keyClick(m_pencere, c);
         QTRY_VERIFY(!e->kanalListesi().isEmpty());
         for (const Kanal &k : e->kanalListesi())
-            QVERIFY2(CanliEkran::_kucuk(k.ad).contains(u"haber"_s), qPrintable(k.ad));
+            QVERIFY2(Metin::aramaKatla(k.ad).contains(u"haber"_s), qPrintable(k.ad));
         QTest::qWait(100);
         kaydet(u"arama"_s);
         QTest::keyClick(m_pencere, Qt::Key_Escape); // empties the field
