@@ -80,7 +80,7 @@ Veri::Veri(Ayar &ayar)
 
 Veri::~Veri() = default;
 
-QCoro::Task<> Veri::yukle(Json::Deger giris)
+QCoro::Task<> Veri::yukle(Json::Deger giris, Ilerleme ilerleme)
 {
     auto x = std::make_shared<const Xtream>(Panel::alan(giris, "domain"), Panel::alan(giris, "username"),
                                             Panel::alan(giris, "password"));
@@ -97,11 +97,23 @@ QCoro::Task<> Veri::yukle(Json::Deger giris)
     _doldur(x, filmKatalogu, m_canli, this, false);
     _doldur(x, diziKatalogu, m_canli, this, true);
 
+    // Counted in the order awaited: a list that finishes early is counted
+    // when those before it are in, so the count never runs ahead of the truth.
+    int biten = 0;
+    const auto birDahaBitti = [&] {
+        if (ilerleme)
+            ilerleme(++biten, yuklemeParcalari);
+    };
     std::optional<QList<Kategori>> kategoriler = co_await std::move(kategoriGorevi);
+    birDahaBitti();
     std::optional<QList<Kanal>> kanallar = co_await std::move(kanalGorevi);
+    birDahaBitti();
     QVariantMap hesap = co_await std::move(hesapGorevi);
+    birDahaBitti();
     co_await Paylasim::Bekleyis{filmKatalogu.get()};
+    birDahaBitti();
     co_await Paylasim::Bekleyis{diziKatalogu.get()};
+    birDahaBitti();
     if (*ilkHata)
         std::rethrow_exception(*ilkHata);
 

@@ -10,6 +10,7 @@
 
 #include <QCoroTask>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -37,8 +38,12 @@ public:
     // username, password). The requests run together (the whole movie and
     // series catalogues among them, whose newest items fill the strips); when the live
     // categories or channels fail, the first failure is thrown once all have
-    // finished and the previous state stays as it was.
-    QCoro::Task<> yukle(Json::Deger giris);
+    // finished and the previous state stays as it was. ilerleme, when given,
+    // hears how many of the lists are in, each time one more is (at most
+    // yuklemeParcalari times), so a long load can show how far it got.
+    static constexpr int yuklemeParcalari = 5;
+    using Ilerleme = std::function<void(int biten, int toplam)>;
+    QCoro::Task<> yukle(Json::Deger giris, Ilerleme ilerleme = {});
 
     // The client of the signed-in account, or none before the first load.
     // Keep the pointer while awaiting one of its operations.

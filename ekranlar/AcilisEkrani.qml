@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import Tovarin
 
 // The splash screen: logo, YENİLE / GÜNCELLE, the device's MAC and KEY and
@@ -69,6 +70,17 @@ EkranGorunumu {
                     font.pixelSize: 11 * kok.s
                 }
             }
+        }
+
+        // While an attempt runs: moves on its own until the amount of work
+        // is known, then shows the share of the catalogue already loaded.
+        ProgressBar {
+            visible: kok.denetci.mesgul
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height * 0.84 - height / 2
+            width: 420 * kok.s
+            indeterminate: kok.denetci.ilerleme < 0
+            value: Math.max(0, kok.denetci.ilerleme)
         }
 
         Rectangle {

@@ -50,12 +50,21 @@ void AcilisEkran::durumYaz(const QString &metin)
     Q_EMIT durumDegisti();
 }
 
+void AcilisEkran::ilerlemeYaz(double oran)
+{
+    if (oran == m_ilerleme)
+        return;
+    m_ilerleme = oran;
+    Q_EMIT ilerlemeDegisti();
+}
+
 QCoro::Task<> AcilisEkran::dene()
 {
     if (m_mesgul)
         co_return; // a refresh press during an attempt
     m_yenidenDene.stop();
     m_mesgul = true;
+    ilerlemeYaz(-1);
     durumYaz(dil(u"Yenileniyor…"_s));
 
     QPointer<AcilisEkran> ben = this;
@@ -68,10 +77,16 @@ QCoro::Task<> AcilisEkran::dene()
     const QString durum = Panel::alan(sonuc, "durum");
     if (durum == u"ok") {
         durumYaz(dil(u"Lütfen bekleyin, içerik yükleniyor…"_s));
+        ilerlemeYaz(0);
+        // The load outlives the screen when the window closes meanwhile.
+        const auto ilerledi = [ben](int biten, int toplam) {
+            if (ben)
+                ben->ilerlemeYaz(double(biten) / toplam);
+        };
         QString hata;
         try {
             co_await Hesap::denetle(sonuc);
-            co_await Veri::ortak().yukle(sonuc);
+            co_await Veri::ortak().yukle(sonuc, ilerledi);
         } catch (const std::exception &e) {
             hata = QString::fromUtf8(e.what());
         }

@@ -14,6 +14,10 @@ class AcilisEkran : public Ekran
     Q_PROPERTY(QString durumMetni READ durumMetni NOTIFY durumDegisti FINAL)
     Q_PROPERTY(bool mesgul READ mesgul NOTIFY durumDegisti FINAL)
     Q_PROPERTY(QString kimlikMetni READ kimlikMetni CONSTANT FINAL)
+    // How far the running attempt got: the share of the catalogue's lists
+    // already in (0 to 1), or -1 while the amount is not known yet (signing
+    // in to the panel). Meaningful only while mesgul.
+    Q_PROPERTY(double ilerleme READ ilerleme NOTIFY ilerlemeDegisti FINAL)
 
 public:
     static constexpr std::chrono::seconds yenidenDenemeAraligi{15};
@@ -23,6 +27,7 @@ public:
 
     QString durumMetni() const { return m_durum; }
     bool mesgul() const { return m_mesgul; }
+    double ilerleme() const { return m_ilerleme; }
     QString kimlikMetni() const;
     const QTimer &yenidenDeneme() const { return m_yenidenDene; }
 
@@ -39,11 +44,14 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void durumDegisti();
+    void ilerlemeDegisti();
 
 private:
     void durumYaz(const QString &metin);
+    void ilerlemeYaz(double oran);
 
     QString m_durum;
     bool m_mesgul = false;
+    double m_ilerleme = -1;
     QTimer m_yenidenDene;
 };

@@ -84,10 +84,14 @@ private Q_SLOTS:
     void girisAnaEkranaGecer()
     {
         auto *e = ac();
+        // The bar moves on its own while signing in, then counts the
+        // catalogue's lists up to the whole.
+        QList<double> ilerlemeler{e->ilerleme()};
+        connect(e, &AcilisEkran::ilerlemeDegisti, this, [&ilerlemeler, e] { ilerlemeler << e->ilerleme(); });
         QTRY_VERIFY_WITH_TIMEOUT(anaEkranda(), 20000);
         QCOMPARE(m_durumlar.first(), u"Yenileniyor…"_s);
         QVERIFY(m_durumlar.contains(u"Lütfen bekleyin, içerik yükleniyor…"_s));
-        Q_UNUSED(e)
+        QCOMPARE(ilerlemeler, (QList<double>{-1, 0, 0.2, 0.4, 0.6, 0.8, 1.0}));
     }
 
     void kayitsizCihazBekler()
@@ -193,11 +197,23 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(anaEkranda(), 30000);
     }
 
+    // Removed while signing in, or while the catalogue loads (the load
+    // goes on and reports its progress to no one).
+    void kaldirilanEkranSonucuBirakir_data()
+    {
+        QTest::addColumn<QString>("yavas");
+        QTest::addColumn<bool>("katalogda");
+        QTest::newRow("giriş") << u"aktivasyon"_s << false;
+        QTest::newRow("katalog") << u"get_vod_streams"_s << true;
+    }
+
     void kaldirilanEkranSonucuBirakir()
     {
-        m_op.arizaEkle(u"aktivasyon"_s, u"gecikme"_s, 1500, 1);
+        QFETCH(QString, yavas);
+        QFETCH(bool, katalogda);
+        m_op.arizaEkle(yavas, u"gecikme"_s, 1500, 1);
         QPointer<AcilisEkran> e = ac();
-        QTRY_VERIFY(e->mesgul());
+        QTRY_VERIFY(e->mesgul() && (e->ilerleme() >= 0) == katalogda);
         Gezgin::ortak().yenidenKur({new SahteAna}); // the window is closing, say
         QTRY_VERIFY_WITH_TIMEOUT(!e, 5000);         // gone with its timer
         QTest::qWait(2000);                          // the late answer changes nothing
