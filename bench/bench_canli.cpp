@@ -248,8 +248,8 @@ void BM_AdSuzgeci(benchmark::State &durum)
     qsizetype kanal = 0;
     for (auto _ : durum) {
         CanliEkran e(QString(), QString(), &sahte);
-        e._ara(); // selects the list of all channels
-        kanal = e.kanalListesi().size();
+        e.ara(); // selects the list of all channels
+        kanal = e.liste()->kanalListesi().size();
         for (const QString &sorgu : {u"kapadokya"_s, u"ist"_s, u"şimşek 4"_s, u"paket"_s, u"ÇAĞ"_s}) {
             QStringList adimlar;
             for (qsizetype i = 1; i <= sorgu.size(); ++i)
@@ -289,7 +289,7 @@ void BM_ListeKurulumu(benchmark::State &durum)
         // The list of all channels, as Ctrl+F shows it.
         QElapsedTimer t2;
         t2.start();
-        e._ara();
+        e.ara();
         tumSureler.push_back(double(t2.nsecsElapsed()) / 1e6);
     }
     sayaclar(durum, ozet(sureler), "acilis_ms");

@@ -119,7 +119,7 @@ EkranGorunumu {
     // full-screen view along the bottom.
     component BilgiKutusu: Rectangle {
         id: bilgi
-        readonly property var program: kok.d.simdiSonra
+        readonly property var program: kok.d.rehber.simdiSonra
         height: icerik.implicitHeight + 20 * kok.s
         radius: 12 * kok.s
         color: Qt.rgba(0, 0, 0, 0.72)
@@ -308,7 +308,7 @@ EkranGorunumu {
                         height: 41 * kok.s
                         verticalAlignment: Text.AlignVCenter
                         leftPadding: 6 * kok.s
-                        text: kok.d.katBasligi
+                        text: kok.d.liste.katBasligi
                         color: Tema.gri
                         font.bold: true
                         font.pixelSize: 13 * kok.s
@@ -318,7 +318,7 @@ EkranGorunumu {
                         width: parent.width
                         height: parent.height - 41 * kok.s
                         clip: true
-                        model: kok.d.kategoriModeli
+                        model: kok.d.liste.kategoriModeli
                         boundsBehavior: Flickable.StopAtBounds
                         reuseItems: true
                         function bildir() { kok.d.sutunBildir(0, contentY - originY, height, contentHeight) }
@@ -330,10 +330,10 @@ EkranGorunumu {
                             id: katSatiri
                             required property int index
                             required property string ad
-                            readonly property bool secili: index === kok.d.katIndeks
+                            readonly property bool secili: index === kok.d.liste.katIndeks
                             width: katListesi.width
                             height: 46
-                            color: secili ? kok.yesil(kok.d.katOdakta ? 0.75 : 0.35)
+                            color: secili ? kok.yesil(kok.d.liste.katOdakta ? 0.75 : 0.35)
                                           : katFare.containsMouse ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
                             Yazi {
                                 anchors.verticalCenter: parent.verticalCenter
@@ -377,7 +377,7 @@ EkranGorunumu {
                             id: aramaYukleyici
                             anchors.fill: parent
                             anchors.bottomMargin: 4 * kok.s
-                            active: kok.d.tumde
+                            active: kok.d.liste.tumde
                             sourceComponent: Rectangle {
                                 property alias alan: alan
                                 radius: 8 * kok.s
@@ -398,7 +398,7 @@ EkranGorunumu {
                                     anchors.left: aramaSimgesi.right
                                     anchors.right: temizle.visible ? temizle.left : aramaSayaci.left
                                     anchors.verticalCenter: parent.verticalCenter
-                                    text: kok.d.aramaMetni
+                                    text: kok.d.liste.aramaMetni
                                     placeholderText: Arayuz.dil("Kanal adı ara…")
                                     placeholderTextColor: Tema.gri
                                     color: "white"
@@ -417,7 +417,7 @@ EkranGorunumu {
                                     anchors.right: aramaSayaci.left
                                     anchors.rightMargin: 6 * kok.s
                                     anchors.verticalCenter: parent.verticalCenter
-                                    visible: kok.d.sorgu !== ""
+                                    visible: kok.d.liste.sorgu !== ""
                                     text: "✕"
                                     color: temizleFare.containsMouse ? "white" : Tema.gri
                                     font.family: "DejaVu Sans"
@@ -436,18 +436,18 @@ EkranGorunumu {
                                     anchors.right: parent.right
                                     anchors.rightMargin: 8 * kok.s
                                     anchors.verticalCenter: parent.verticalCenter
-                                    text: kok.d.sayac
+                                    text: kok.d.liste.sayac
                                     color: Tema.gri
                                     font.pixelSize: 12 * kok.s
                                 }
                             }
                         }
                         Yazi {
-                            visible: !kok.d.tumde
+                            visible: !kok.d.liste.tumde
                             anchors.right: parent.right
                             anchors.rightMargin: 8 * kok.s
                             anchors.verticalCenter: parent.verticalCenter
-                            text: kok.d.sayac
+                            text: kok.d.liste.sayac
                             color: Tema.gri
                             font.bold: true
                             font.pixelSize: 13 * kok.s
@@ -465,7 +465,7 @@ EkranGorunumu {
                             width: parent.width - 20 * kok.s
                             wrapMode: Text.Wrap
                             maximumLineCount: 3
-                            text: kok.d.bosMetin
+                            text: kok.d.liste.bosMetin
                             color: Tema.gri
                         }
 
@@ -473,7 +473,7 @@ EkranGorunumu {
                             id: kanalListesi
                             anchors.fill: parent
                             clip: true
-                            model: kok.d.kanalModeli
+                            model: kok.d.liste.kanalModeli
                             boundsBehavior: Flickable.StopAtBounds
                             reuseItems: true
                             function bildir() { kok.d.sutunBildir(1, contentY - originY, height, contentHeight) }
@@ -488,11 +488,11 @@ EkranGorunumu {
                                 required property string sid
                                 required property string logo
                                 required property bool fav
-                                readonly property bool secili: index === kok.d.kanalIndeks
+                                readonly property bool secili: index === kok.d.liste.kanalIndeks
                                 readonly property bool oynuyor: sid === kok.d.oynayanSid
                                 width: kanalListesi.width
                                 height: 46
-                                color: secili ? kok.yesil(kok.d.tasimaModu ? 0.9 : kok.d.katOdakta ? 0.25 : 0.55)
+                                color: secili ? kok.yesil(kok.d.tasimaModu ? 0.9 : kok.d.liste.katOdakta ? 0.25 : 0.55)
                                               : kanalFare.containsMouse ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
                                 border.width: secili && kok.d.tasimaModu ? 2 : 0
                                 border.color: "white"
@@ -543,7 +543,7 @@ EkranGorunumu {
                                     hoverEnabled: true
                                     cursorShape: Qt.PointingHandCursor
                                     acceptedButtons: Qt.LeftButton | Qt.RightButton
-                                    drag.target: kok.d.tasimaModu || kok.d.tumde ? null : suruklenen
+                                    drag.target: kok.d.tasimaModu || kok.d.liste.tumde ? null : suruklenen
                                     drag.axis: Drag.YAxis
                                     drag.onActiveChanged: {
                                         if (drag.active) {
@@ -710,19 +710,19 @@ EkranGorunumu {
             x: 12 * kok.s
             spacing: 6 * kok.s
             Simge { ikon: "liste"; ipucu: Arayuz.dil("Liste (Enter)"); onTiklandi: kok.d.listeyeDon() }
-            Simge { ikon: "onceki"; ipucu: Arayuz.dil("Önceki kanal (PgUp)"); onTiklandi: kok.d.kanalAdim(-1) }
+            Simge { ikon: "onceki"; ipucu: Arayuz.dil("Önceki kanal (PgUp)"); onTiklandi: kok.d.kanalDegis(-1) }
             Simge {
                 ikon: kok.d.duraklatildi ? "oynat" : "duraklat"
                 ipucu: Arayuz.dil("Duraklat (Space)")
-                onTiklandi: kok.d.duraklatDugmesi()
+                onTiklandi: kok.d.duraklat(false)
             }
-            Simge { ikon: "sonraki"; ipucu: Arayuz.dil("Sonraki kanal (PgDn)"); onTiklandi: kok.d.kanalAdim(1) }
-            Simge { ikon: "degistir"; ipucu: Arayuz.dil("Önceki izlenen kanal (→ / R)"); onTiklandi: kok.d.geriCagirDugmesi() }
-            Simge { ikon: "rehber"; ipucu: Arayuz.dil("Yayın akışı (G)"); onTiklandi: kok.d.akisDugmesi() }
+            Simge { ikon: "sonraki"; ipucu: Arayuz.dil("Sonraki kanal (PgDn)"); onTiklandi: kok.d.kanalDegis(1) }
+            Simge { ikon: "degistir"; ipucu: Arayuz.dil("Önceki izlenen kanal (→ / R)"); onTiklandi: kok.d.geriCagir() }
+            Simge { ikon: "rehber"; ipucu: Arayuz.dil("Yayın akışı (G)"); onTiklandi: kok.d.rehber.acKapa() }
             Simge {
                 ikon: kok.d.ses > 0 ? "ses" : "sessiz"
                 ipucu: Arayuz.dil("Sessiz (M)")
-                onTiklandi: kok.d.sessizDugmesi()
+                onTiklandi: kok.d.sessiz()
             }
             Slider {
                 id: sesCubugu
@@ -750,7 +750,7 @@ EkranGorunumu {
     Rectangle {
         id: akisPaneli
         property ListView liste: akisYukleyici.item
-        visible: kok.d.akisAcik
+        visible: kok.d.rehber.acik
         anchors.right: parent.right
         width: Math.max(360, Math.min(620, parent.width * 0.4))
         height: parent.height
@@ -778,11 +778,11 @@ EkranGorunumu {
                     anchors.right: parent.right
                     isaret: "✕"
                     ipucu: Arayuz.dil("Kapat (Esc)")
-                    onTiklandi: kok.d.akisKapat()
+                    onTiklandi: kok.d.rehber.kapat()
                 }
             }
             Flickable {
-                visible: kok.d.akisGunAdlari.length > 0
+                visible: kok.d.rehber.gunAdlari.length > 0
                 width: parent.width
                 height: 34 * kok.s
                 contentWidth: gunler.width
@@ -793,11 +793,11 @@ EkranGorunumu {
                     id: gunler
                     spacing: 8 * kok.s
                     Repeater {
-                        model: kok.d.akisGunAdlari
+                        model: kok.d.rehber.gunAdlari
                         delegate: Rectangle {
                             required property int index
                             required property string modelData
-                            readonly property bool secili: index === kok.d.akisGun
+                            readonly property bool secili: index === kok.d.rehber.gun
                             width: gunYazi.implicitWidth + 24 * kok.s
                             height: 32 * kok.s
                             radius: height / 2
@@ -816,7 +816,7 @@ EkranGorunumu {
                                 anchors.fill: parent
                                 hoverEnabled: true
                                 cursorShape: Qt.PointingHandCursor
-                                onClicked: { kok.d.akisGunSec(parent.index); kok.odakla() }
+                                onClicked: { kok.d.rehber.gunSec(parent.index); kok.odakla() }
                             }
                         }
                     }
@@ -826,11 +826,11 @@ EkranGorunumu {
 
         BusyIndicator {
             anchors.centerIn: parent
-            running: kok.d.akisAcik && kok.d.akisYukleniyor
+            running: kok.d.rehber.acik && kok.d.rehber.yukleniyor
             visible: running
         }
         Yazi {
-            visible: !kok.d.akisYukleniyor && kok.d.akisSatirlari.length === 0
+            visible: !kok.d.rehber.yukleniyor && kok.d.rehber.satirlar.length === 0
             anchors.centerIn: parent
             width: parent.width - 40 * kok.s
             horizontalAlignment: Text.AlignHCenter
@@ -841,7 +841,7 @@ EkranGorunumu {
         }
         Loader {
             id: akisYukleyici
-            active: kok.d.akisAcik
+            active: kok.d.rehber.acik
             anchors.top: akisBasi.bottom
             anchors.topMargin: 10 * kok.s
             anchors.bottom: akisAlt.top
@@ -850,8 +850,8 @@ EkranGorunumu {
             width: parent.width - 24 * kok.s
             sourceComponent: ListView {
                 clip: true
-                visible: !kok.d.akisYukleniyor
-                model: kok.d.akisSatirlari
+                visible: !kok.d.rehber.yukleniyor
+                model: kok.d.rehber.satirlar
                 spacing: 4 * kok.s
                 boundsBehavior: Flickable.StopAtBounds
                 function bildir() { kok.d.sutunBildir(2, contentY - originY, height, contentHeight) }
@@ -934,13 +934,13 @@ EkranGorunumu {
             spacing: 8 * kok.s
             Yazi {
                 anchors.verticalCenter: parent.verticalCenter
-                text: kok.d.tasimaMetni
+                text: kok.d.liste.tasimaMetni
                 font.pixelSize: 15 * kok.s
                 elide: Text.ElideNone
             }
-            Simge { isaret: "▲"; onTiklandi: kok.d.tasiDugmesi(-1) }
-            Simge { isaret: "▼"; onTiklandi: kok.d.tasiDugmesi(1) }
-            Simge { isaret: "✓"; onTiklandi: kok.d.tasiBitirDugmesi() }
+            Simge { isaret: "▲"; onTiklandi: kok.d.tasi(-1) }
+            Simge { isaret: "▼"; onTiklandi: kok.d.tasi(1) }
+            Simge { isaret: "✓"; onTiklandi: kok.d.tasiBitir() }
         }
     }
 

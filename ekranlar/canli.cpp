@@ -1,17 +1,19 @@
-// The live TV screen: its lists, the list panel, the keys and the menus.
-// Playback is in canli_oynatma.cpp, the info box and the guide panel in
-// canli_akis.cpp.
+// The live TV screen: its start and close, the keys through the key map, the
+// commands, the views and the menus. Playback is in canli_oynatma.cpp, the
+// desktop's media controls in canli_medya.cpp; the lists are KanalListesi's
+// and the guide RehberPaneli's.
 #include "canli.h"
 
 #include "ayar.h"
 #include "ayarlar.h"
 #include "dil.h"
 #include "duzen.h"
+#include "epg.h"
 #include "gezgin.h"
 #include "menu.h"
-#include "metin.h"
 #include "oynatici.h"
 #include "pencere.h"
+#include "saat.h"
 #include "veri.h"
 
 #include <QCoroTimer>
@@ -20,92 +22,6 @@ using namespace Qt::StringLiterals;
 
 Q_LOGGING_CATEGORY(lcCanli, "tovarin.canli")
 
-// --- Models ---------------------------------------------------------------------
-
-int KategoriModeli::rowCount(const QModelIndex &ust) const
-{
-    return ust.isValid() ? 0 : int(m_liste.size());
-}
-
-QVariant KategoriModeli::data(const QModelIndex &i, int rol) const
-{
-    if (!i.isValid() || i.row() >= m_liste.size())
-        return {};
-    const Kategori &k = m_liste[i.row()];
-    return rol == AdRolu ? k.ad : rol == IdRolu ? k.id : QVariant();
-}
-
-QHash<int, QByteArray> KategoriModeli::roleNames() const
-{
-    return {{AdRolu, "ad"}, {IdRolu, "katId"}};
-}
-
-void KategoriModeli::kur(const QList<Kategori> &liste)
-{
-    beginResetModel();
-    m_liste = liste;
-    endResetModel();
-}
-
-qsizetype KanalDizisi::sidYeri(const QString &sid) const
-{
-    for (qsizetype i = 0; i < size(); ++i) {
-        if ((*this)[i].sid == sid)
-            return i;
-    }
-    return -1;
-}
-
-QList<Kanal> KanalDizisi::liste() const
-{
-    if (!m_suzgecli)
-        return m_liste;
-    QList<Kanal> l;
-    l.reserve(m_yerler.size());
-    for (qsizetype i : m_yerler)
-        l.append(m_liste[i]);
-    return l;
-}
-
-int KanalModeli::rowCount(const QModelIndex &ust) const
-{
-    return ust.isValid() ? 0 : int(m_liste.size());
-}
-
-QVariant KanalModeli::data(const QModelIndex &i, int rol) const
-{
-    if (!i.isValid() || i.row() >= m_liste.size())
-        return {};
-    const Kanal &k = m_liste[i.row()];
-    switch (rol) {
-    case AdRolu:
-        return k.ad;
-    case SidRolu:
-        return k.sid;
-    case LogoRolu:
-        return k.logo;
-    case FavRolu:
-        return m_fav.contains(k.sid);
-    default:
-        return {};
-    }
-}
-
-QHash<int, QByteArray> KanalModeli::roleNames() const
-{
-    return {{AdRolu, "ad"}, {SidRolu, "sid"}, {LogoRolu, "logo"}, {FavRolu, "fav"}};
-}
-
-void KanalModeli::kur(const KanalDizisi &liste, const QStringList &favoriler)
-{
-    beginResetModel();
-    m_liste = liste;
-    m_fav = QSet<QString>(favoriler.cbegin(), favoriler.cend());
-    endResetModel();
-}
-
-// --- The screen ---------------------------------------------------------------------
-
 CanliEkran::CanliEkran(const QString &kanalSid, const QString &tercihKat, OynaticiUretici uretici,
                        QObject *ust, Uyku uyku)
     : Ekran(ust)
@@ -113,6 +29,8 @@ CanliEkran::CanliEkran(const QString &kanalSid, const QString &tercihKat, Oynati
     , m_tercihKat(tercihKat)
     , m_uretici(std::move(uretici))
     , m_uyku(uyku ? std::move(uyku) : [](std::chrono::milliseconds ms) { return QCoro::sleepFor(ms); })
+    , m_liste(Duzen::ortak(), Veri::ortak(), this)
+    , m_rehber(Epg::ortak(), this)
 {
     const auto kur = [this](QTimer &t, std::chrono::milliseconds aralik, bool tekSefer, auto isleyici) {
         t.setInterval(aralik);
@@ -127,6 +45,11 @@ CanliEkran::CanliEkran(const QString &kanalSid, const QString &tercihKat, Oynati
     kur(m_bekci, bekciAraligi, false, &CanliEkran::bekciTik);
     kur(m_tiklama, tiklamaSuresi, true, &CanliEkran::_videoTiklandi);
     connect(this, &Ekran::kapandi, this, &CanliEkran::_kapat);
+    connect(&m_liste, &KanalListesi::bildirim, this, &Ekran::bildir);
+    connect(&m_rehber, &RehberPaneli::bildirim, this, &Ekran::bildir);
+    connect(&m_rehber, &RehberPaneli::kaydirIstendi, this,
+            [this](double hedef, bool yumusak) { Q_EMIT kaydirIstendi(2, hedef, yumusak); });
+    connect(&m_rehber, &RehberPaneli::satiraKaydir, this, &CanliEkran::akisSatirinaKaydir);
     _medyaBagla();
 
     _baslat();
@@ -140,28 +63,15 @@ CanliEkran::~CanliEkran()
 
 void CanliEkran::_baslat()
 {
-    _kategorileriKur();
+    m_liste.kategorileriKur();
 
     const bool kanalIstendi = !m_kanalSid.isEmpty();
     const std::optional<QString> gosterilecek = kanalIstendi ? std::optional(m_kanalSid) : Duzen::ortak().sonKanal;
-    bool oynadi = false;
-    if (gosterilecek && _konumla(*gosterilecek, kanalIstendi ? std::optional(m_tercihKat) : std::nullopt)) {
+    if (gosterilecek && m_liste.konumla(*gosterilecek, kanalIstendi ? std::optional(m_tercihKat) : std::nullopt)) {
         _oynat();
-        oynadi = true;
-    }
-    if (!oynadi) {
-        // The first list, in the user's order, that has something in it.
-        const QList<Kanal> gorunur = Veri::ortak().gorunurKanallar();
-        for (int i = 0; i < m_katListesi.size(); ++i) {
-            if (!Duzen::ortak().kanallar(m_katListesi[i].id, gorunur).isEmpty()) {
-                m_katIndeks = i;
-                break;
-            }
-        }
-        m_kanalIndeks = 0;
-        _kanallariKur();
-        if (!m_kanalListesi.isEmpty())
-            _oynat();
+    } else {
+        m_liste.ilkDoluKategoriyiSec();
+        _oynat();
     }
     if (kanalIstendi)
         m_tamEkranda = true; // the view only; the window keeps its own state
@@ -177,6 +87,7 @@ void CanliEkran::_kapat()
     if (m_kapandi)
         return;
     m_kapandi = true;
+    m_rehber.birak();
     for (QTimer *t : {&m_numara, &m_bilgi, &m_goruntu, &m_tazele, &m_listeZamanlayici, &m_bekci, &m_tiklama})
         t->stop();
     disconnect(m_bitisAboneligi);
@@ -193,155 +104,273 @@ void CanliEkran::_kapat()
     Pencere::ortak().tamEkran(false);
 }
 
-// --- Lists --------------------------------------------------------------------------
+// --- Keys -----------------------------------------------------------------------------
 
-const Kategori &CanliEkran::_kat() const
+bool CanliEkran::tus(int tus, int degistiriciler, bool, const QString &metin)
 {
-    return m_katListesi[std::clamp(m_katIndeks, 0, int(m_katListesi.size()) - 1)];
+    const CanliTus &t = CanliTuslari::bul(tus, degistiriciler, metin);
+    const CanliEylem eylem = CanliTuslari::eylem(t, {m_aramaOdakta, m_tasimaModu, m_rehber.acik(), m_tamEkranda});
+    if (!m_aramaOdakta && !m_tamEkranda)
+        _listeUyandir(); // every key wakes the list panel
+    if (eylem == CanliEylem::Gecir)
+        return false;
+    _eylem(eylem, metin);
+    return true;
 }
 
-void CanliEkran::_kategorileriKur()
+void CanliEkran::_eylem(CanliEylem eylem, const QString &metin)
 {
-    std::optional<QString> onceki;
-    if (!m_katListesi.isEmpty())
-        onceki = _kat().id;
-
-    m_katListesi = Duzen::ortak().kategoriler(Veri::ortak().tvKategoriler());
-    if (m_katListesi.isEmpty())
-        m_katListesi = {{Duzen::favori, dil(u"Favoriler"_s)}};
-
-    int yer = -1;
-    if (onceki) {
-        for (int i = 0; i < m_katListesi.size(); ++i) {
-            if (m_katListesi[i].id == *onceki) {
-                yer = i;
-                break;
-            }
-        }
+    switch (eylem) {
+    case CanliEylem::Sonraki:
+    case CanliEylem::Gecir:
+    case CanliEylem::Bos:
+        break;
+    case CanliEylem::AramayiBosalt:
+        if (!m_liste.aramaMetni().isEmpty())
+            sorguDegis(QString());
+        _odakla();
+        break;
+    case CanliEylem::AramadanCik:
+        _aramadanCik(false);
+        break;
+    case CanliEylem::AramadanOynat:
+        _aramadanCik(true);
+        break;
+    case CanliEylem::TasiYukari:
+        tasi(-1);
+        break;
+    case CanliEylem::TasiAsagi:
+        tasi(1);
+        break;
+    case CanliEylem::TasiBitir:
+        tasiBitir();
+        break;
+    case CanliEylem::RehberYukari:
+        m_rehber.kaydir(-1);
+        break;
+    case CanliEylem::RehberAsagi:
+        m_rehber.kaydir(1);
+        break;
+    case CanliEylem::RehberOncekiGun:
+        m_rehber.gunDegis(-1);
+        break;
+    case CanliEylem::RehberSonrakiGun:
+        m_rehber.gunDegis(1);
+        break;
+    case CanliEylem::RehberKapat:
+        m_rehber.kapat();
+        break;
+    case CanliEylem::Numara:
+        _numara(metin.at(0));
+        break;
+    case CanliEylem::Ara:
+        ara();
+        break;
+    case CanliEylem::RehberAcKapa:
+        m_rehber.acKapa();
+        break;
+    case CanliEylem::TamEkranDegis:
+        tamEkranDegis();
+        break;
+    case CanliEylem::Duraklat:
+        duraklat(true);
+        break;
+    case CanliEylem::SonrakiKanal:
+        kanalDegis(1);
+        break;
+    case CanliEylem::OncekiKanal:
+        kanalDegis(-1);
+        break;
+    case CanliEylem::Sessiz:
+        sessiz();
+        break;
+    case CanliEylem::GeriCagir:
+        geriCagir();
+        break;
+    case CanliEylem::FavoriListesi:
+        m_liste.favorileriSec();
+        break;
+    case CanliEylem::Favori:
+        m_liste.favoriDegis();
+        break;
+    case CanliEylem::SesDili:
+        sesDili();
+        break;
+    case CanliEylem::TamEkrandanCik:
+        tamEkran(false);
+        break;
+    case CanliEylem::EkraniKapat:
+        Gezgin::ortak().kapat(this);
+        break;
+    case CanliEylem::SecimYukari:
+    case CanliEylem::SecimAsagi:
+        m_liste.secimKaydir(eylem == CanliEylem::SecimYukari ? -1 : 1);
+        _gorunurYap();
+        break;
+    case CanliEylem::KategoriSutunu:
+    case CanliEylem::KanalSutunu:
+        m_liste.katOdaktaAyarla(eylem == CanliEylem::KategoriSutunu);
+        break;
+    case CanliEylem::Sec:
+        _sec();
+        break;
+    case CanliEylem::SonrakiOran: {
+        const QString yeni = Ayar::ortak().sonrakiOran();
+        Q_EMIT oranDegisti();
+        bildir(dil(u"Görüntü: {0}"_s, Ayar::oranAdi(yeni)));
+        break;
     }
-    m_katIndeks = yer >= 0 ? yer : std::clamp(m_katIndeks, 0, int(m_katListesi.size()) - 1);
-    m_kategoriModeli.kur(m_katListesi);
-    _tumTabaniniBirak(); // hidden categories and the adult setting shape the list of all channels
-    _kanallariKur();
+    case CanliEylem::MenuAc:
+        _menuAc();
+        break;
+    case CanliEylem::TasimaAc:
+        _tasimaAc();
+        break;
+    case CanliEylem::Sil:
+        m_liste.sil();
+        break;
+    }
 }
 
-void CanliEkran::_kanallariKur()
+void CanliEkran::_aramadanCik(bool oynat)
 {
-    const Kategori &kat = _kat();
-    const Duzen &duzen = Duzen::ortak();
-    const Veri &veri = Veri::ortak();
-    if (kat.id == Duzen::tumu) {
-        if (!m_tumGecerli) {
-            m_tumTaban = duzen.kanallar(Duzen::tumu, veri.gorunurKanallar());
-            m_tumKatlanmis.clear();
-            m_tumGecerli = true;
-        }
-        if (m_sorgu.isEmpty()) {
-            m_kanalListesi = m_tumTaban;
-        } else {
-            // Names are folded once, at the first query, not at every keystroke.
-            if (m_tumKatlanmis.size() != m_tumTaban.size()) {
-                m_tumKatlanmis.clear();
-                m_tumKatlanmis.reserve(m_tumTaban.size());
-                for (const Kanal &k : std::as_const(m_tumTaban))
-                    m_tumKatlanmis.append(Metin::aramaKatla(k.ad));
-            }
-            // A query that extends the previous one only narrows its matches.
-            const QString aranan = Metin::aramaKatla(m_sorgu);
-            QList<qsizetype> eslesen;
-            if (!m_sonAranan.isEmpty() && aranan.contains(m_sonAranan)) {
-                for (qsizetype i : std::as_const(m_eslesen)) {
-                    if (m_tumKatlanmis[i].contains(aranan))
-                        eslesen.append(i);
-                }
-            } else {
-                for (qsizetype i = 0; i < m_tumKatlanmis.size(); ++i) {
-                    if (m_tumKatlanmis[i].contains(aranan))
-                        eslesen.append(i);
-                }
-            }
-            m_eslesen = eslesen;
-            m_sonAranan = aranan;
-            m_kanalListesi = KanalDizisi(m_tumTaban, std::move(eslesen));
-        }
+    _odakla();
+    if (oynat && m_liste.secili())
+        _oynat();
+    m_liste.katOdaktaAyarla(false);
+}
+
+void CanliEkran::_sec()
+{
+    if (m_liste.katOdakta()) {
+        m_liste.katOdaktaAyarla(false);
+        return;
+    }
+    const std::optional<Kanal> k = m_liste.secili();
+    if (!k)
+        return;
+    if (m_oynayan && m_oynayan->sid == k->sid)
+        tamEkran(true);
+    else
+        _oynat();
+}
+
+void CanliEkran::_tasimaAc()
+{
+    if (!m_liste.tasinabilir())
+        return;
+    m_tasimaModu = true;
+    Q_EMIT gorunumDegisti();
+}
+
+void CanliEkran::_menuAc()
+{
+    const double w = m_genislik > 0 ? m_genislik : 1280;
+    if (m_liste.katOdakta()) {
+        _katMenu({0.12 * w, m_liste.katIndeks() * double(satirYuksekligi) - m_sutunlar[0].kaydirma
+                                + baslikYuksekligi + satirYuksekligi});
     } else {
-        QList<Kanal> liste = duzen.kanallar(kat.id, veri.gorunurKanallar());
-        if (kat.id == Duzen::sonIzlenen) {
-            // Adult channels never show among the recently watched, whatever
-            // the adult-content setting.
-            liste.removeIf([&veri](const Kanal &k) { return veri.yetiskinKanal(k); });
-        }
-        m_kanalListesi = std::move(liste);
+        _kanalMenu({0.3 * w, m_liste.kanalIndeks() * double(satirYuksekligi) - m_sutunlar[1].kaydirma
+                                 + baslikYuksekligi + satirYuksekligi});
     }
-    if (m_kanalIndeks >= m_kanalListesi.size())
-        m_kanalIndeks = std::max(0, int(m_kanalListesi.size()) - 1);
-    m_kanalModeli.kur(m_kanalListesi, duzen.fav);
-    _secimSinyali();
 }
 
-bool CanliEkran::_konumla(const QString &sid, const std::optional<QString> &tercih)
+bool CanliEkran::geriKendin()
 {
-    const std::optional<Kanal> kanal = Veri::ortak().kanal(sid);
-    if (!kanal)
-        return false;
-    const auto kategoriYeri = [this](const QString &id) {
-        for (int i = 0; i < m_katListesi.size(); ++i) {
-            if (m_katListesi[i].id == id)
-                return i;
-        }
-        return -1;
-    };
-    if (tercih) {
-        if (const int t = kategoriYeri(*tercih); t >= 0) {
-            m_katIndeks = t;
-            _kanallariKur();
-            if (const int k = int(m_kanalListesi.sidYeri(sid)); k >= 0) {
-                m_kanalIndeks = k;
-                _secimSinyali();
-                return true;
-            }
-        }
+    if (m_rehber.acik()) {
+        m_rehber.kapat();
+        return true;
     }
-    int yer = kategoriYeri(kanal->katId);
-    if (yer < 0)
-        yer = kategoriYeri(Duzen::favori);
-    if (yer < 0)
-        return false;
-    m_katIndeks = yer;
-    _kanallariKur();
-    if (const int k = int(m_kanalListesi.sidYeri(sid)); k >= 0) {
-        m_kanalIndeks = k;
-        _secimSinyali();
+    if (m_tasimaModu) {
+        tasiBitir();
+        return true;
+    }
+    if (m_tamEkranda) {
+        tamEkran(false);
         return true;
     }
     return false;
 }
 
-void CanliEkran::_sorguDegis(const QString &metin)
+void CanliEkran::ayrilmaIstegi()
 {
-    _listeUyandir();
-    m_aramaMetni = metin;
-    m_sorgu = metin.trimmed();
-    m_kanalIndeks = 0;
-    _kanallariKur();
-    Q_EMIT kaydirIstendi(1, 0, false);
-    m_sutunlar[1].kaydirma = 0;
+    if (!geriKendin())
+        Gezgin::ortak().kapat(this);
 }
 
-QCoro::Task<> CanliEkran::_ara()
+// --- Commands ---------------------------------------------------------------------------
+
+void CanliEkran::kanalDegis(int adim)
 {
-    int tum = -1;
-    for (int i = 0; i < m_katListesi.size(); ++i) {
-        if (m_katListesi[i].id == Duzen::tumu)
-            tum = i;
+    if (m_liste.kanallar().isEmpty())
+        return;
+    // Zapping goes on in the playing channel's own list, even after the user
+    // has browsed elsewhere.
+    if (m_oynayanKat)
+        m_liste.kategoriyeDon(*m_oynayanKat, m_oynayan ? m_oynayan->sid : QString());
+    if (m_liste.kanallar().isEmpty())
+        return;
+    m_liste.kanalKaydir(adim);
+    _oynat();
+    _gorunurYap();
+}
+
+void CanliEkran::geriCagir()
+{
+    if (!m_oncekiKanal) {
+        bildir(dil(u"Önceki kanal yok"_s));
+        return;
     }
-    if (tum >= 0) {
+    if (m_liste.konumla(*m_oncekiKanal, m_oncekiKat)) {
+        _oynat();
+        _gorunurYap();
+    } else {
+        bildir(dil(u"Önceki kanal listede yok"_s));
+    }
+}
+
+void CanliEkran::_numara(QChar rakam)
+{
+    m_girilenNumara.append(rakam);
+    bildir(dil(u"Kanal: {0}"_s, m_girilenNumara));
+    m_numara.start();
+}
+
+void CanliEkran::numaraZamani()
+{
+    m_numara.stop();
+    bool tamam = false;
+    const int n = m_girilenNumara.toInt(&tamam, 10);
+    m_girilenNumara.clear();
+    if (tamam && n >= 1 && n <= m_liste.kanallar().size()) {
+        m_liste.kanalSec(n - 1);
+        _oynat();
+        _gorunurYap();
+    }
+}
+
+void CanliEkran::tasi(int adim)
+{
+    if (m_liste.tasi(adim))
+        _gorunurYap();
+}
+
+void CanliEkran::tasiBitir()
+{
+    m_tasimaModu = false;
+    Q_EMIT gorunumDegisti();
+    bildir(dil(u"Yeni sıra kaydedildi"_s));
+}
+
+QCoro::Task<> CanliEkran::ara()
+{
+    if (const int tum = m_liste.katYeri(Duzen::tumu); tum >= 0) {
         _listeUyandir();
-        if (tum != m_katIndeks)
-            _katSec(tum);
-        m_katOdakta = false;
+        if (tum != m_liste.katIndeks())
+            m_liste.katSec(tum);
+        m_liste.katOdaktaAyarla(false);
         m_aramaOdakta = true;
-        _secimSinyali();
+        Q_EMIT gorunumDegisti();
         Q_EMIT aramaOdakIstendi();
         co_return;
     }
@@ -352,10 +381,20 @@ QCoro::Task<> CanliEkran::_ara()
     if (!ben)
         co_return;
     _odakla();
-    if (sonuc.isValid() && _gosteriliyor() && _konumla(sonuc.toString())) {
+    if (sonuc.isValid() && _gosteriliyor() && m_liste.konumla(sonuc.toString())) {
         _oynat();
         _gorunurYap();
     }
+}
+
+// --- The list panel -----------------------------------------------------------------------
+
+void CanliEkran::sorguDegis(const QString &metin)
+{
+    _listeUyandir();
+    m_liste.sorguDegis(metin);
+    Q_EMIT kaydirIstendi(1, 0, false);
+    m_sutunlar[1].kaydirma = 0;
 }
 
 void CanliEkran::_gorunurYap()
@@ -370,13 +409,13 @@ void CanliEkran::_gorunurYap()
 void CanliEkran::_gorunurYapSimdi()
 {
     m_gorunurYapBekliyor = false;
-    _sutunaKaydir(1, m_kanalIndeks);
-    _sutunaKaydir(0, m_katIndeks);
+    _sutunaKaydir(1, m_liste.kanalIndeks());
+    _sutunaKaydir(0, m_liste.katIndeks());
 }
 
 void CanliEkran::_sutunaKaydir(int sutun, int indeks)
 {
-    _Sutun &s = m_sutunlar[sutun];
+    Sutun &s = m_sutunlar[sutun];
     if (s.yukseklik <= 0)
         return; // not laid out
     const double ust = double(indeks) * satirYuksekligi;
@@ -394,9 +433,10 @@ void CanliEkran::_sutunaKaydir(int sutun, int indeks)
 
 void CanliEkran::sutunBildir(int sutun, double kaydirma, double yukseklik, double icerik)
 {
-    if (sutun < 0 || sutun > 2)
-        return;
-    m_sutunlar[sutun] = {kaydirma, yukseklik, icerik};
+    if (sutun == 2)
+        m_rehber.sutunBildir(kaydirma, yukseklik, icerik);
+    else if (sutun == 0 || sutun == 1)
+        m_sutunlar[sutun] = {kaydirma, yukseklik, icerik};
 }
 
 void CanliEkran::_listeUyandir()
@@ -409,29 +449,22 @@ void CanliEkran::_listeUyandir()
     m_listeZamanlayici.start();
 }
 
+void CanliEkran::listeZamani()
+{
+    _listeGizle();
+}
+
 void CanliEkran::_listeGizle()
 {
     if (!_gosteriliyor() || m_tamEkranda)
         return;
     const bool ustteBirSeyVar = Gezgin::ortak().diyalogAcik() || Gezgin::ortak().ustteki() != this;
-    if (!m_tasimaModu && !m_akisAcik && !m_aramaOdakta && !ustteBirSeyVar) {
+    if (!m_tasimaModu && !m_rehber.acik() && !m_aramaOdakta && !ustteBirSeyVar) {
         m_listeGizli = true;
         Q_EMIT gorunumDegisti();
     } else {
         m_listeZamanlayici.start();
     }
-}
-
-void CanliEkran::_katSec(int indeks)
-{
-    m_katIndeks = indeks;
-    m_kanalIndeks = 0;
-    _kanallariKur();
-}
-
-void CanliEkran::_secimSinyali()
-{
-    Q_EMIT secimDegisti();
 }
 
 void CanliEkran::_odakla()
@@ -440,115 +473,66 @@ void CanliEkran::_odakla()
     Q_EMIT odakIstendi();
 }
 
-// --- What the list panel shows --------------------------------------------------------
-
-QString CanliEkran::katBasligi() const
-{
-    return dil(u"Kategori: [{0}/{1}]"_s, m_katIndeks + 1, m_katListesi.size());
-}
-
-QString CanliEkran::sayac() const
-{
-    const auto n = m_kanalListesi.size();
-    return u"[%1/%2]"_s.arg(n ? m_kanalIndeks + 1 : 0).arg(n);
-}
-
-bool CanliEkran::tumde() const
-{
-    return _kat().id == Duzen::tumu;
-}
-
-QString CanliEkran::bosMetin() const
-{
-    const QString &id = _kat().id;
-    if (id == Duzen::tumu)
-        return dil(u"Bu adla kanal bulunamadı"_s);
-    if (id == Duzen::favori)
-        return dil(u"Favori kanal yok. Kanala sağ tıklayıp \"Favorilere ekle\" deyin."_s);
-    return dil(u"Bu kategoride kanal yok"_s);
-}
-
-QString CanliEkran::tasimaMetni() const
-{
-    const QString ad = m_kanalListesi.isEmpty() ? QString() : m_kanalListesi[m_kanalIndeks].ad;
-    return dil(u"↕ {0}   {1} / {2}      ↑ ↓ taşı · Enter bitir"_s, ad, m_kanalIndeks + 1, m_kanalListesi.size());
-}
-
 QString CanliEkran::oran() const
 {
     return Ayar::ortak().oran;
 }
 
-// --- Mouse on the lists -----------------------------------------------------------------
+QString CanliEkran::saat() const
+{
+    return Saat::simdi().toLocalTime().toString(u"HH:mm"_s);
+}
+
+// --- Mouse ----------------------------------------------------------------------------------
 
 void CanliEkran::katTikla(int satir)
 {
-    if (satir < 0 || satir >= m_katListesi.size())
+    if (satir < 0 || satir >= m_liste.katListesi().size())
         return;
-    m_katOdakta = false;
-    _katSec(satir);
+    m_liste.katOdaktaAyarla(false);
+    m_liste.katSec(satir);
     m_sutunlar[1].kaydirma = 0;
     Q_EMIT kaydirIstendi(1, 0, false);
 }
 
 void CanliEkran::katSagTikla(int satir, double x, double y)
 {
-    if (satir < 0 || satir >= m_katListesi.size())
+    if (satir < 0 || satir >= m_liste.katListesi().size())
         return;
-    m_katIndeks = satir;
-    m_katOdakta = true;
-    _kanallariKur();
+    m_liste.katOdaktaAyarla(true);
+    m_liste.katSec(satir, false);
     _katMenu({x, y});
 }
 
 void CanliEkran::kanalTikla(int satir)
 {
-    if (m_tasimaModu || satir < 0 || satir >= m_kanalListesi.size())
+    if (m_tasimaModu || satir < 0 || satir >= m_liste.kanallar().size())
         return;
-    m_kanalIndeks = satir;
-    m_katOdakta = false;
-    _secimSinyali();
-    if (m_oynayan && m_oynayan->sid == m_kanalListesi[satir].sid)
-        _tamEkran(true);
+    m_liste.kanalSec(satir);
+    m_liste.katOdaktaAyarla(false);
+    if (m_oynayan && m_oynayan->sid == m_liste.kanallar()[satir].sid)
+        tamEkran(true);
     else
         _oynat();
 }
 
 void CanliEkran::kanalCiftTikla(int satir)
 {
-    if (satir < 0 || satir >= m_kanalListesi.size())
+    if (satir < 0 || satir >= m_liste.kanallar().size())
         return;
-    m_kanalIndeks = satir;
-    _secimSinyali();
-    if (!m_oynayan || m_oynayan->sid != m_kanalListesi[satir].sid)
+    m_liste.kanalSec(satir);
+    if (!m_oynayan || m_oynayan->sid != m_liste.kanallar()[satir].sid)
         _oynat();
-    _tamEkran(true);
+    tamEkran(true);
 }
 
 void CanliEkran::kanalSagTikla(int satir, double x, double y)
 {
-    if (satir < 0 || satir >= m_kanalListesi.size())
+    if (satir < 0 || satir >= m_liste.kanallar().size())
         return;
-    m_kanalIndeks = satir;
-    m_katOdakta = false;
-    _secimSinyali();
+    m_liste.kanalSec(satir);
+    m_liste.katOdaktaAyarla(false);
     _kanalMenu({x, y});
-}
-
-void CanliEkran::surukleBirak(int eski, int yeni)
-{
-    if (tumde())
-        return; // the list of all channels keeps the server's order
-    if (eski < yeni)
-        --yeni;
-    const int n = int(m_kanalListesi.size());
-    if (eski == yeni || eski < 0 || eski >= n || yeni < 0 || yeni >= n)
-        return;
-    Duzen::ortak().kanalTasi(_kat().id, m_kanalListesi.liste(), eski, yeni);
-    m_kanalIndeks = yeni;
-    _tumTabaniniBirak();
-    _kanallariKur();
-    bildir(dil(u"Yeni sıra kaydedildi"_s));
 }
 
 void CanliEkran::videoTikla()
@@ -564,13 +548,13 @@ void CanliEkran::_videoTiklandi()
     if (m_tamEkranda)
         _bilgiAc();
     else
-        _tamEkran(true);
+        tamEkran(true);
 }
 
 void CanliEkran::videoCiftTikla()
 {
     m_tiklama.stop();
-    _tamEkran(!m_tamEkranda);
+    tamEkran(!m_tamEkranda);
 }
 
 void CanliEkran::fareEtkinligi(bool hareket)
@@ -604,382 +588,20 @@ void CanliEkran::lejant(int giris)
         tus(Qt::Key_F1, 0, false); // the same as the key
         break;
     case 1:
-        _akisAc();
+        m_rehber.acKapa();
         break;
     case 2:
-        _favori();
+        m_liste.favoriDegis();
         break;
     case 3:
-        _sesDili();
+        sesDili();
         break;
     case 4:
-        _ara();
+        ara();
         break;
     default:
         break;
     }
-}
-
-// --- Keys -----------------------------------------------------------------------------
-
-bool CanliEkran::tus(int tus, int degistiriciler, bool, const QString &metin)
-{
-    const bool enter = tus == Qt::Key_Return || tus == Qt::Key_Enter;
-
-    if (m_aramaOdakta) {
-        if (tus == Qt::Key_Escape) {
-            if (!m_aramaMetni.isEmpty())
-                _sorguDegis(QString());
-            _odakla();
-            return true;
-        }
-        if (tus == Qt::Key_Down || enter) {
-            _odakla();
-            if (enter && !m_kanalListesi.isEmpty())
-                _oynat();
-            m_katOdakta = false;
-            _secimSinyali();
-            return true;
-        }
-        return false; // typing goes to the field
-    }
-
-    if (!m_tamEkranda)
-        _listeUyandir();
-
-    if (m_tasimaModu) {
-        if (tus == Qt::Key_Up || tus == Qt::Key_Down)
-            _tasi(tus == Qt::Key_Up ? -1 : 1);
-        else if (enter || tus == Qt::Key_Escape)
-            _tasiBitir();
-        return true; // every key is taken while a channel is being moved
-    }
-
-    if (m_akisAcik) {
-        switch (tus) {
-        case Qt::Key_Up:
-        case Qt::Key_Down: {
-            const _Sutun &s = m_sutunlar[2];
-            const double enFazla = std::max(0.0, s.icerik - s.yukseklik);
-            const double hedef = std::clamp(s.kaydirma + (tus == Qt::Key_Up ? -akisAdimi : akisAdimi), 0.0, enFazla);
-            m_sutunlar[2].kaydirma = hedef;
-            Q_EMIT kaydirIstendi(2, hedef, true);
-            return true;
-        }
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-            _akisGunDegis(tus == Qt::Key_Left ? -1 : 1);
-            return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return true;
-        case Qt::Key_Escape:
-        case Qt::Key_Backspace:
-        case Qt::Key_G:
-        case Qt::Key_F2:
-            akisKapat();
-            return true;
-        default:
-            break;
-        }
-    }
-
-    if (_ortakTus(tus, degistiriciler, metin))
-        return true;
-    return _gorunumTusu(tus);
-}
-
-bool CanliEkran::_ortakTus(int tus, int degistiriciler, const QString &metin)
-{
-    if (metin.size() == 1 && metin[0] >= u'0' && metin[0] <= u'9') {
-        _numara(metin[0]);
-        return true;
-    }
-    if (tus == Qt::Key_F && (degistiriciler & Qt::ControlModifier)) {
-        _ara();
-        return true;
-    }
-    switch (tus) {
-    case Qt::Key_Escape:
-    case Qt::Key_Backspace:
-        if (m_tamEkranda)
-            _tamEkran(false);
-        else
-            Gezgin::ortak().kapat(this);
-        return true;
-    case Qt::Key_G:
-    case Qt::Key_F2:
-        _akisAc();
-        return true;
-    case Qt::Key_F:
-    case Qt::Key_F11:
-        _tamEkran(!m_tamEkranda);
-        return true;
-    case Qt::Key_Space:
-        _duraklat(true);
-        return true;
-    case Qt::Key_ChannelUp:
-    case Qt::Key_PageDown:
-        _kanalDegis(1);
-        return true;
-    case Qt::Key_ChannelDown:
-    case Qt::Key_PageUp:
-        _kanalDegis(-1);
-        return true;
-    case Qt::Key_M:
-        _sessiz();
-        return true;
-    case Qt::Key_R:
-        _geriCagir();
-        return true;
-    case Qt::Key_F1:
-        _favoriListe();
-        return true;
-    case Qt::Key_F3:
-        _favori();
-        return true;
-    case Qt::Key_F4:
-        _sesDili();
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool CanliEkran::_gorunumTusu(int tus)
-{
-    const bool enter = tus == Qt::Key_Return || tus == Qt::Key_Enter;
-    if (m_tamEkranda) {
-        if (tus == Qt::Key_Up || tus == Qt::Key_Down) {
-            _kanalDegis(tus == Qt::Key_Up ? 1 : -1);
-            return true;
-        }
-        if (tus == Qt::Key_Right) {
-            _geriCagir();
-            return true;
-        }
-        if (enter) {
-            _tamEkran(false);
-            return true;
-        }
-        return false;
-    }
-
-    switch (tus) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        _secimKaydir(tus == Qt::Key_Up ? -1 : 1);
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        m_katOdakta = tus == Qt::Key_Left;
-        _secimSinyali();
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (m_katOdakta) {
-            m_katOdakta = false;
-            _secimSinyali();
-        } else if (!m_kanalListesi.isEmpty()) {
-            if (m_oynayan && m_oynayan->sid == m_kanalListesi[m_kanalIndeks].sid)
-                _tamEkran(true);
-            else
-                _oynat();
-        }
-        return true;
-    case Qt::Key_O: {
-        const QString yeni = Ayar::ortak().sonrakiOran();
-        Q_EMIT oranDegisti();
-        bildir(dil(u"Görüntü: {0}"_s, Ayar::oranAdi(yeni)));
-        return true;
-    }
-    case Qt::Key_Menu:
-        _menuAc();
-        return true;
-    case Qt::Key_T:
-        if (_tasinabilir()) {
-            m_tasimaModu = true;
-            Q_EMIT gorunumDegisti();
-            _secimSinyali();
-        }
-        return true;
-    case Qt::Key_Delete:
-        _sil();
-        return true;
-    default:
-        return false;
-    }
-}
-
-void CanliEkran::_secimKaydir(int adim)
-{
-    if (m_katOdakta) {
-        const int n = int(m_katListesi.size());
-        _katSec(((m_katIndeks + adim) % n + n) % n);
-    } else if (!m_kanalListesi.isEmpty()) {
-        const int n = int(m_kanalListesi.size());
-        m_kanalIndeks = ((m_kanalIndeks + adim) % n + n) % n;
-        _secimSinyali();
-    }
-    _gorunurYap();
-}
-
-void CanliEkran::_favoriListe()
-{
-    for (int i = 0; i < m_katListesi.size(); ++i) {
-        if (m_katListesi[i].id == Duzen::favori) {
-            _katSec(i);
-            return;
-        }
-    }
-}
-
-void CanliEkran::_menuAc()
-{
-    const double w = m_genislik > 0 ? m_genislik : 1280;
-    if (m_katOdakta) {
-        _katMenu({0.12 * w, m_katIndeks * double(satirYuksekligi) - m_sutunlar[0].kaydirma + baslikYuksekligi
-                                + satirYuksekligi});
-    } else {
-        _kanalMenu({0.3 * w, m_kanalIndeks * double(satirYuksekligi) - m_sutunlar[1].kaydirma + baslikYuksekligi
-                                 + satirYuksekligi});
-    }
-}
-
-bool CanliEkran::geriKendin()
-{
-    if (m_akisAcik) {
-        akisKapat();
-        return true;
-    }
-    if (m_tasimaModu) {
-        _tasiBitir();
-        return true;
-    }
-    if (m_tamEkranda) {
-        _tamEkran(false);
-        return true;
-    }
-    return false;
-}
-
-void CanliEkran::ayrilmaIstegi()
-{
-    if (!geriKendin())
-        Gezgin::ortak().kapat(this);
-}
-
-// --- Commands ---------------------------------------------------------------------------
-
-void CanliEkran::_kanalDegis(int adim)
-{
-    if (m_kanalListesi.isEmpty())
-        return;
-    if (m_oynayanKat && *m_oynayanKat != _kat().id) {
-        // Zapping goes on in the playing channel's own list, even after the
-        // user has browsed elsewhere.
-        for (int i = 0; i < m_katListesi.size(); ++i) {
-            if (m_katListesi[i].id != *m_oynayanKat)
-                continue;
-            m_katIndeks = i;
-            _kanallariKur();
-            const qsizetype yer = m_oynayan ? m_kanalListesi.sidYeri(m_oynayan->sid) : -1;
-            m_kanalIndeks = int(std::max<qsizetype>(0, yer));
-            break;
-        }
-    }
-    if (m_kanalListesi.isEmpty())
-        return;
-    const int n = int(m_kanalListesi.size());
-    m_kanalIndeks = ((m_kanalIndeks + adim) % n + n) % n;
-    _oynat();
-    _gorunurYap();
-}
-
-void CanliEkran::_geriCagir()
-{
-    if (!m_oncekiKanal) {
-        bildir(dil(u"Önceki kanal yok"_s));
-        return;
-    }
-    if (_konumla(*m_oncekiKanal, m_oncekiKat)) {
-        _oynat();
-        _gorunurYap();
-    } else {
-        bildir(dil(u"Önceki kanal listede yok"_s));
-    }
-}
-
-void CanliEkran::_numara(QChar rakam)
-{
-    m_girilenNumara.append(rakam);
-    bildir(dil(u"Kanal: {0}"_s, m_girilenNumara));
-    m_numara.start();
-}
-
-void CanliEkran::numaraZamani()
-{
-    m_numara.stop();
-    bool tamam = false;
-    const int n = m_girilenNumara.toInt(&tamam, 10);
-    m_girilenNumara.clear();
-    if (tamam && n >= 1 && n <= m_kanalListesi.size()) {
-        m_kanalIndeks = n - 1;
-        _oynat();
-        _gorunurYap();
-    }
-}
-
-bool CanliEkran::_tasinabilir() const
-{
-    // The list of all channels keeps the server's order: an order stored for
-    // it would never show, so it is not offered there, as with dragging.
-    return !m_kanalListesi.isEmpty() && _kat().id != Duzen::tumu;
-}
-
-void CanliEkran::_tasi(int adim)
-{
-    const int yeni = m_kanalIndeks + adim;
-    if (yeni < 0 || yeni >= m_kanalListesi.size())
-        return;
-    Duzen::ortak().kanalTasi(_kat().id, m_kanalListesi.liste(), m_kanalIndeks, yeni);
-    m_kanalIndeks = yeni;
-    _tumTabaniniBirak();
-    _kanallariKur();
-    _gorunurYap();
-}
-
-void CanliEkran::_tasiBitir()
-{
-    m_tasimaModu = false;
-    Q_EMIT gorunumDegisti();
-    bildir(dil(u"Yeni sıra kaydedildi"_s));
-}
-
-void CanliEkran::_sil()
-{
-    if (m_kanalListesi.isEmpty())
-        return;
-    const Kanal k = m_kanalListesi[m_kanalIndeks];
-    const QString katId = _kat().id;
-    Duzen::ortak().kanalSil(katId, k.sid);
-    _tumTabaniniBirak();
-    _kanallariKur();
-    if (katId == Duzen::favori)
-        bildir(dil(u"Favorilerden çıkarıldı"_s));
-    else if (katId == Duzen::sonIzlenen)
-        bildir(dil(u"Son izlenenlerden çıkarıldı"_s));
-    else
-        bildir(dil(u"{0} silindi (kategori menüsünden geri getirilebilir)"_s, k.ad));
-}
-
-void CanliEkran::_favori()
-{
-    if (m_kanalListesi.isEmpty())
-        return;
-    const bool eklendi = Duzen::ortak().favoriDegis(m_kanalListesi[m_kanalIndeks].sid);
-    _kanallariKur();
-    bildir(eklendi ? dil(u"Favorilere eklendi"_s) : dil(u"Favorilerden çıkarıldı"_s));
 }
 
 // --- Menus ------------------------------------------------------------------------------
@@ -998,47 +620,44 @@ QCoro::Task<QString> CanliEkran::_menuSec(QString baslik, QPointF konum, QList<M
 
 QCoro::Task<> CanliEkran::_kanalMenu(QPointF konum)
 {
-    if (m_kanalListesi.isEmpty())
+    const std::optional<Kanal> c = m_liste.secili();
+    if (!c)
         co_return;
-    const Kanal c = m_kanalListesi[m_kanalIndeks];
-    const QString katId = _kat().id;
-    const Duzen &duzen = Duzen::ortak();
+    const QString katId = m_liste.kat().id;
     QList<MenuDiyalogu::Oge> ogeler{{u"oynat"_s, dil(u"▶  Oynat"_s), u"Enter"_s}};
-    if (_tasinabilir())
+    if (m_liste.tasinabilir())
         ogeler.append({u"tasi"_s, dil(u"↕  Yukarı / aşağı taşı"_s), u"T"_s});
     ogeler << QList<MenuDiyalogu::Oge>{
-        {u"fav"_s, duzen.fav.contains(c.sid) ? dil(u"★  Favorilerden çıkar"_s) : dil(u"☆  Favorilere ekle"_s), u"F3"_s},
+        {u"fav"_s, m_liste.favoride(c->sid) ? dil(u"★  Favorilerden çıkar"_s) : dil(u"☆  Favorilere ekle"_s),
+         u"F3"_s},
         {u"sil"_s,
          katId == Duzen::favori        ? dil(u"✕  Favorilerden çıkar"_s)
          : katId == Duzen::sonIzlenen ? dil(u"✕  Son izlenenlerden çıkar"_s)
                                        : dil(u"✕  Kanalı sil"_s),
          u"Del"_s},
     };
-    if (duzen.sira.contains(katId))
+    if (m_liste.siraVar())
         ogeler.append({u"sifirla"_s, dil(u"⟲  Bu kategorinin sırasını sıfırla"_s), QString()});
 
-    const QString deger = co_await _menuSec(c.ad, konum, ogeler);
+    const QString deger = co_await _menuSec(c->ad, konum, ogeler);
     if (deger == u"oynat") {
         _oynat();
     } else if (deger == u"tasi") {
         m_tasimaModu = true;
         Q_EMIT gorunumDegisti();
     } else if (deger == u"fav") {
-        _favori();
+        m_liste.favoriDegis();
     } else if (deger == u"sil") {
-        _sil();
+        m_liste.sil();
     } else if (deger == u"sifirla") {
-        Duzen::ortak().sira.remove(katId);
-        Duzen::ortak().kaydet();
-        _kanallariKur();
-        bildir(dil(u"Sıra sıfırlandı"_s));
+        m_liste.siraSifirla();
     }
 }
 
 QCoro::Task<> CanliEkran::_katMenu(QPointF konum)
 {
-    const Kategori k = _kat();
-    const qsizetype silinen = Duzen::ortak().gizli.value(k.id).size();
+    const Kategori k = m_liste.kat();
+    const int silinen = m_liste.silinenSayisi();
     QList<MenuDiyalogu::Oge> ogeler;
     if (k.id != Duzen::favori)
         ogeler.append({u"gizle"_s, dil(u"Kategoriyi gizle"_s), QString()});
@@ -1049,22 +668,15 @@ QCoro::Task<> CanliEkran::_katMenu(QPointF konum)
     QPointer<CanliEkran> ben = this;
     const QString deger = co_await _menuSec(k.ad, konum, ogeler);
     if (deger == u"gizle") {
-        Duzen::ortak().katGizleDegis(k.id);
-        m_katIndeks = 0;
-        _kategorileriKur();
-        bildir(dil(u"Gizlendi (Ayarlar → Kategoriler)"_s));
+        m_liste.katGizle();
     } else if (deger == u"geri") {
-        Duzen::ortak().gizli.remove(k.id);
-        Duzen::ortak().kaydet();
-        _tumTabaniniBirak();
-        _kanallariKur();
-        bildir(dil(u"Geri getirildi"_s));
+        m_liste.silinenleriGeriGetir();
     } else if (deger == u"duzenle") {
         co_await ayarlarAc(this, 1);
         if (!ben)
             co_return;
         if (_gosteriliyor())
-            _kategorileriKur();
+            m_liste.kategorileriKur();
         _odakla();
     }
 }

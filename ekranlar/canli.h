@@ -1,20 +1,20 @@
 #pragma once
 
+#include "canli_tuslari.h"
 #include "ekran.h"
+#include "kanal_listesi.h"
 #include "kayitlar.h"
 #include "medya_kumandasi.h"
 #include "menu.h"
 #include "oynatici.h"
+#include "rehber_paneli.h"
 
-#include <QAbstractListModel>
 #include <QDateTime>
 #include <QLoggingCategory>
 #include <QPointF>
 #include <QPointer>
-#include <QSet>
 #include <QStringList>
 #include <QTimer>
-#include <QVariantList>
 
 #include <QCoroTask>
 
@@ -24,64 +24,6 @@
 #include <optional>
 
 Q_DECLARE_LOGGING_CATEGORY(lcCanli)
-
-// The categories of the left column.
-class KategoriModeli : public QAbstractListModel
-{
-    Q_OBJECT
-public:
-    enum Rol { AdRolu = Qt::UserRole + 1, IdRolu };
-    using QAbstractListModel::QAbstractListModel;
-    int rowCount(const QModelIndex &ust = {}) const override;
-    QVariant data(const QModelIndex &i, int rol) const override;
-    QHash<int, QByteArray> roleNames() const override;
-    void kur(const QList<Kategori> &liste);
-
-private:
-    QList<Kategori> m_liste;
-};
-
-// The channels of the selected list: a list of its own or, while the list
-// of all channels is filtered by name, positions in the unfiltered list, so
-// that a keystroke never copies tens of thousands of records.
-class KanalDizisi
-{
-public:
-    KanalDizisi() = default;
-    KanalDizisi(QList<Kanal> liste) : m_liste(std::move(liste)) {}
-    KanalDizisi(QList<Kanal> taban, QList<qsizetype> yerler)
-        : m_liste(std::move(taban)), m_yerler(std::move(yerler)), m_suzgecli(true)
-    {
-    }
-    qsizetype size() const { return m_suzgecli ? m_yerler.size() : m_liste.size(); }
-    bool isEmpty() const { return size() == 0; }
-    const Kanal &operator[](qsizetype i) const { return m_suzgecli ? m_liste[m_yerler[i]] : m_liste[i]; }
-    qsizetype sidYeri(const QString &sid) const; // -1 when absent
-    QList<Kanal> liste() const;
-
-private:
-    QList<Kanal> m_liste;
-    QList<qsizetype> m_yerler;
-    bool m_suzgecli = false;
-};
-
-// The channels of the right column: tens of thousands of rows, of which the
-// view only ever makes the few on screen.
-class KanalModeli : public QAbstractListModel
-{
-    Q_OBJECT
-public:
-    enum Rol { AdRolu = Qt::UserRole + 1, SidRolu, LogoRolu, FavRolu };
-    using QAbstractListModel::QAbstractListModel;
-    int rowCount(const QModelIndex &ust = {}) const override;
-    QVariant data(const QModelIndex &i, int rol) const override;
-    QHash<int, QByteArray> roleNames() const override;
-    void kur(const KanalDizisi &liste, const QStringList &favoriler);
-
-private:
-    KanalDizisi m_liste;
-    QSet<QString> m_fav;
-};
 
 // Switches the engine's deinterlacing on for a stream whose frames are
 // reported interlaced soon after it opens, and leaves it off otherwise. Every
@@ -111,26 +53,19 @@ private:
 
 // The live TV screen: the video over the whole window and, over it, the list
 // panel with categories and channels, the info box, the guide panel and the
-// menus, driven by keys like a set-top box and by the mouse. Everything that
-// decides is here; the view (CanliEkrani.qml) lays it out, reports the
-// pointer and its scroll positions, and follows the signals.
+// menus, driven by keys like a set-top box and by the mouse. It composes the
+// channel lists (KanalListesi), the guide (RehberPaneli) and the key map
+// (CanliTuslari), and owns what ties them together: the playing channel and
+// the one before it, playback, the views and the commands. The view
+// (CanliEkrani.qml) lays it out, reports the pointer and its scroll
+// positions, and follows the signals.
 class CanliEkran : public Ekran, public MedyaKumandasi
 {
     Q_OBJECT
+    Q_PROPERTY(KanalListesi *liste READ liste CONSTANT FINAL)
+    Q_PROPERTY(RehberPaneli *rehber READ rehber CONSTANT FINAL)
     Q_PROPERTY(QObject *oynatici READ oynaticiNesnesi CONSTANT FINAL)
     Q_PROPERTY(QString oran READ oran NOTIFY oranDegisti FINAL)
-    Q_PROPERTY(QAbstractItemModel *kategoriModeli READ kategoriModeli CONSTANT FINAL)
-    Q_PROPERTY(QAbstractItemModel *kanalModeli READ kanalModeli CONSTANT FINAL)
-    Q_PROPERTY(int katIndeks READ katIndeks NOTIFY secimDegisti FINAL)
-    Q_PROPERTY(int kanalIndeks READ kanalIndeks NOTIFY secimDegisti FINAL)
-    Q_PROPERTY(bool katOdakta READ katOdakta NOTIFY secimDegisti FINAL)
-    Q_PROPERTY(QString katBasligi READ katBasligi NOTIFY secimDegisti FINAL)
-    Q_PROPERTY(QString sayac READ sayac NOTIFY secimDegisti FINAL)
-    Q_PROPERTY(bool tumde READ tumde NOTIFY secimDegisti FINAL)
-    Q_PROPERTY(QString bosMetin READ bosMetin NOTIFY secimDegisti FINAL)
-    Q_PROPERTY(QString sorgu READ sorgu NOTIFY secimDegisti FINAL)
-    Q_PROPERTY(QString aramaMetni READ aramaMetni NOTIFY secimDegisti FINAL)
-    Q_PROPERTY(QString tasimaMetni READ tasimaMetni NOTIFY secimDegisti FINAL)
     Q_PROPERTY(QString oynayanSid READ oynayanSid NOTIFY oynayanDegisti FINAL)
     Q_PROPERTY(QString oynayanAd READ oynayanAd NOTIFY oynayanDegisti FINAL)
     Q_PROPERTY(QString oynayanLogo READ oynayanLogo NOTIFY oynayanDegisti FINAL)
@@ -144,12 +79,6 @@ class CanliEkran : public Ekran, public MedyaKumandasi
     Q_PROPERTY(double ses READ ses NOTIFY sesDegisti FINAL)
     Q_PROPERTY(QString goruntuBilgisi READ goruntuBilgisi NOTIFY oynatmaDegisti FINAL)
     Q_PROPERTY(QString saat READ saat NOTIFY tazelendi FINAL)
-    Q_PROPERTY(QVariantMap simdiSonra READ simdiSonra NOTIFY tazelendi FINAL)
-    Q_PROPERTY(bool akisAcik READ akisAcik NOTIFY akisDegisti FINAL)
-    Q_PROPERTY(bool akisYukleniyor READ akisYukleniyor NOTIFY akisDegisti FINAL)
-    Q_PROPERTY(int akisGun READ akisGunSecili NOTIFY akisDegisti FINAL)
-    Q_PROPERTY(QStringList akisGunAdlari READ akisGunAdlari NOTIFY akisDegisti FINAL)
-    Q_PROPERTY(QVariantList akisSatirlari READ akisSatirlari NOTIFY akisDegisti FINAL)
 
 public:
     using OynaticiUretici = std::function<Oynatici *(QObject *ust)>;
@@ -157,8 +86,6 @@ public:
 
     static constexpr int satirYuksekligi = 46;
     static constexpr int baslikYuksekligi = 105;
-    static constexpr int akisSatirYuksekligi = 58;
-    static constexpr int akisAdimi = 116;
     static constexpr std::chrono::seconds listeSuresi{3};
     static constexpr std::chrono::seconds bilgiSuresi{5};
     static constexpr std::chrono::milliseconds numaraSuresi{900};
@@ -170,8 +97,6 @@ public:
     static constexpr int takilmaSiniri = 8;     // seconds without progress after playing
     static constexpr int iyiOynatmaSuresi = 30; // seconds of progress that end the back-off
     static constexpr qint64 korumaMs = 1500;    // triggers right after an open are the old stream's
-    static constexpr int akisTazelemeDakikasi = 10;
-    static constexpr int akisGunSiniri = 5;
     static constexpr std::chrono::milliseconds tiklamaSuresi{300}; // a second click within it makes a double click
 
     // Live engine options, set when the screen starts.
@@ -184,24 +109,10 @@ public:
     ~CanliEkran() override;
     QString gorunum() const override { return QStringLiteral("CanliEkrani"); }
 
-    // --- The lists ----------------------------------------------------------
-    const QList<Kategori> &katListesi() const { return m_katListesi; }
-    QList<Kanal> kanalListesi() const { return m_kanalListesi.liste(); }
-    int katIndeks() const { return m_katIndeks; }
-    int kanalIndeks() const { return m_kanalIndeks; }
-    bool katOdakta() const { return m_katOdakta; }
-    QString sorgu() const { return m_sorgu; }
-    QString aramaMetni() const { return m_aramaMetni; } // the search field's text, untrimmed
-    const Kategori &_kat() const;
-    void _kategorileriKur();
-    void _kanallariKur();
-    bool _konumla(const QString &sid, const std::optional<QString> &tercih = std::nullopt);
-    Q_INVOKABLE void sorguDegis(const QString &metin) { _sorguDegis(metin); }
-    void _sorguDegis(const QString &metin);
-    QCoro::Task<> _ara();
-    void _gorunurYap();
-    void _listeUyandir();
-    void _listeGizle();
+    KanalListesi *liste() { return &m_liste; }
+    const KanalListesi *liste() const { return &m_liste; }
+    RehberPaneli *rehber() { return &m_rehber; }
+    const RehberPaneli *rehber() const { return &m_rehber; }
 
     // --- Playback -------------------------------------------------------------
     Oynatici *oynaticiVarsa() const { return m_oynatici; } // none before the first play
@@ -209,23 +120,31 @@ public:
     const std::optional<Kanal> &oynayan() const { return m_oynayan; }
     std::optional<QString> oynayanKat() const { return m_oynayanKat; }
     std::optional<QString> oncekiKanal() const { return m_oncekiKanal; }
-    void _oynat();
-    QCoro::Task<> _yenidenBaglan(QString neden);
-    void _goruntuOku();
-    void _sesDili();
-    void _sessiz();
-    void _duraklat(bool bildirimle);
-    QCoro::Task<> _tamEkran(bool acik);
-    void _bilgiAc();
-    QCoro::Task<> _epgTazele();
     int denemeSayisi() const { return m_denemeSayisi; }
     bool baglaniyor() const { return m_baglaniyor; }
+
+    // --- Commands -------------------------------------------------------------
+    bool tus(int tus, int degistiriciler, bool tekrar, const QString &metin = {}) override;
+    bool geriKendin() override;
+    // Zaps by `adim` in the playing channel's own list, wrapping around.
+    Q_INVOKABLE void kanalDegis(int adim);
+    Q_INVOKABLE void geriCagir(); // the channel played before this one
+    Q_INVOKABLE void tasi(int adim);
+    Q_INVOKABLE void tasiBitir();
+    Q_INVOKABLE void duraklat(bool bildirimle = false);
+    Q_INVOKABLE void sessiz();
+    void sesDili(); // the next audio language
+    // The inline search field in the list of all channels, or the search
+    // window when that list is hidden.
+    QCoro::Task<> ara();
+    QCoro::Task<> tamEkran(bool acik);
+    QString girilenNumara() const { return m_girilenNumara; }
 
     // Timer handlers, named so tests drive them with their own clock.
     void bekciTik();
     void goruntuTik();
     void tazeleTik();
-    void listeZamani() { _listeGizle(); }
+    void listeZamani();
     void bilgiZamani();
     void numaraZamani();
     const QTimer &bekciZamanlayici() const { return m_bekci; }
@@ -234,34 +153,6 @@ public:
     const QTimer &goruntuZamanlayici() const { return m_goruntu; }
     const QTimer &bilgiZamanlayici() const { return m_bilgi; }
 
-    // --- Keys and commands ------------------------------------------------------
-    bool tus(int tus, int degistiriciler, bool tekrar, const QString &metin = {}) override;
-    bool geriKendin() override;
-    void _kanalDegis(int adim);
-    void _geriCagir();
-    void _tasi(int adim);
-    void _tasiBitir();
-    bool _tasinabilir() const; // move mode is offered for the selected list
-    void _sil();
-    void _favori();
-    QString girilenNumara() const { return m_girilenNumara; }
-
-    // --- Guide panel --------------------------------------------------------------
-    void _akisAc();
-    QCoro::Task<> _akisYukle(Kanal k);
-    void _akisGunDegis(int adim);
-    void _akisSimdiyeKaydir();
-    QList<QDateTime> _akisGunleri() const;
-    QList<Program> _akisGunProgramlari(const QDateTime &gun) const;
-    static QDateTime _gunBasi(const QDateTime &an);
-    static QString _gunAdi(const QDateTime &gun);
-    const QList<Program> &kisaAkis() const { return m_kisaAkis; }
-    const QList<Program> &tumAkis() const { return m_tumAkis; }
-
-    // --- Menus ------------------------------------------------------------------
-    QCoro::Task<> _kanalMenu(QPointF konum);
-    QCoro::Task<> _katMenu(QPointF konum);
-
     // --- The desktop's media controls (canli_medya.cpp) ----------------------------
     Medya medya() const override;
     void medyaIstegi(MedyaKomutu komut) override;
@@ -269,13 +160,6 @@ public:
 
     // --- What the view reads --------------------------------------------------------
     QString oran() const;
-    QAbstractItemModel *kategoriModeli() { return &m_kategoriModeli; }
-    QAbstractItemModel *kanalModeli() { return &m_kanalModeli; }
-    QString katBasligi() const;
-    QString sayac() const;
-    bool tumde() const;
-    QString bosMetin() const;
-    QString tasimaMetni() const;
     QString oynayanSid() const { return m_oynayan ? m_oynayan->sid : QString(); }
     QString oynayanAd() const { return m_oynayan ? m_oynayan->ad : QString(); }
     QString oynayanLogo() const { return m_oynayan ? m_oynayan->logo : QString(); }
@@ -291,56 +175,37 @@ public:
     double ses() const;
     QString goruntuBilgisi() const { return m_goruntuBilgisi; }
     QString saat() const;
-    // The info box: {var, simdiSaat, simdiBaslik, sonraVar, sonraSaat,
-    // sonraBaslik, ilerleme}.
-    QVariantMap simdiSonra() const;
-    bool akisAcik() const { return m_akisAcik; }
-    bool akisYukleniyor() const { return m_akisYukleniyor; }
-    int akisGunSecili() const;
-    QStringList akisGunAdlari() const;
-    // Rows of the selected day: {saat, baslik, aciklama, simdi, gecmis, ilerleme}.
-    QVariantList akisSatirlari() const;
 
     // --- What the view reports and asks for -------------------------------------------
     // Scroll offsets and visible heights of the two columns and the guide list.
     Q_INVOKABLE void sutunBildir(int sutun, double kaydirma, double yukseklik, double icerik);
     Q_INVOKABLE void genislikBildir(double genislik) { m_genislik = genislik; }
+    Q_INVOKABLE void sorguDegis(const QString &metin);
     Q_INVOKABLE void katTikla(int satir);
     Q_INVOKABLE void katSagTikla(int satir, double x, double y);
     Q_INVOKABLE void kanalTikla(int satir);
     Q_INVOKABLE void kanalCiftTikla(int satir);
     Q_INVOKABLE void kanalSagTikla(int satir, double x, double y);
     // A dragged row dropped; `yeni` counts the row itself before its removal.
-    Q_INVOKABLE void surukleBirak(int eski, int yeni);
+    Q_INVOKABLE void surukleBirak(int eski, int yeni) { m_liste.surukleBirak(eski, yeni); }
     Q_INVOKABLE void aramaTiklandi() { _listeUyandir(); }
     Q_INVOKABLE void videoTikla();
     Q_INVOKABLE void videoCiftTikla();
     Q_INVOKABLE void fareEtkinligi(bool hareket);
     Q_INVOKABLE void lejant(int giris);
-    Q_INVOKABLE void listeyeDon() { _tamEkran(false); }
-    Q_INVOKABLE void tamEkranDegis() { _tamEkran(!m_tamEkranda); }
-    Q_INVOKABLE void kanalAdim(int adim) { _kanalDegis(adim); }
-    Q_INVOKABLE void duraklatDugmesi() { _duraklat(false); }
-    Q_INVOKABLE void geriCagirDugmesi() { _geriCagir(); }
-    Q_INVOKABLE void akisDugmesi() { _akisAc(); }
-    Q_INVOKABLE void akisKapat();
-    Q_INVOKABLE void akisGunSec(int gun);
-    Q_INVOKABLE void sessizDugmesi() { _sessiz(); }
+    Q_INVOKABLE void listeyeDon() { tamEkran(false); }
+    Q_INVOKABLE void tamEkranDegis() { tamEkran(!m_tamEkranda); }
     Q_INVOKABLE void sesAyarla(double ses);
-    Q_INVOKABLE void tasiDugmesi(int adim) { _tasi(adim); }
-    Q_INVOKABLE void tasiBitirDugmesi() { _tasiBitir(); }
     // The "Ana Menü" button: a request to leave, subject to the leave guard.
     Q_INVOKABLE void ayrilmaIstegi();
 
 Q_SIGNALS:
     void oranDegisti();
-    void secimDegisti();
     void oynayanDegisti();
     void gorunumDegisti();
     void oynatmaDegisti();
     void sesDegisti();
     void tazelendi();
-    void akisDegisti();
     // The view moves the keyboard focus: to the screen's main focus, or to the
     // inline search field with its whole text selected.
     void odakIstendi();
@@ -351,7 +216,7 @@ Q_SIGNALS:
     void akisSatirinaKaydir(int satir);
 
 private:
-    struct _Sutun {
+    struct Sutun {
         double kaydirma = 0;
         double yukseklik = 0;
         double icerik = 0;
@@ -361,32 +226,37 @@ private:
     void _kapat();
     void _medyaBagla();
     bool _gosteriliyor() const { return !m_kapandi; }
+    void _eylem(CanliEylem eylem, const QString &metin);
+
+    // Playback (canli_oynatma.cpp).
+    void _oynat(); // the selected channel
     Oynatici *_oynaticiHazirla();
     void _kopmaKorumasiKur();
     quint64 _adresiAc(const Kanal &k); // the open's number, 0 when nothing could be opened
     QCoro::Task<bool> _acilisiBekle(quint64 no);
     void _acildi(quint64 no);
-    QCoro::Task<> _kisaAkisGetir(Kanal k);
-    void _secimSinyali();
+    QCoro::Task<> _yenidenBaglan(QString neden);
+    void _goruntuOku();
+    void _bilgiAc();
+
+    // The lists and the views.
+    void _gorunurYap();
     void _gorunurYapSimdi();
+    void _sutunaKaydir(int sutun, int indeks);
+    void _listeUyandir();
+    void _listeGizle();
     void _videoTiklandi();
     void _odakla();
-    void _sutunaKaydir(int sutun, int indeks);
     void _numara(QChar rakam);
-    bool _ortakTus(int tus, int degistiriciler, const QString &metin);
-    bool _gorunumTusu(int tus);
-    void _katSec(int indeks);
-    void _secimKaydir(int adim);
-    void _favoriListe();
     void _menuAc();
-    void _tumTabaniniBirak()
-    {
-        m_tumGecerli = false;
-        m_sonAranan.clear();
-    }
+    void _tasimaAc();
+    void _sec(); // Enter in the list view
+    void _aramadanCik(bool oynat);
     // Opens a menu and waits: the chosen value, or "" when it was dismissed or
     // the screen has gone meanwhile. The keys go back to the screen either way.
     QCoro::Task<QString> _menuSec(QString baslik, QPointF konum, QList<MenuDiyalogu::Oge> ogeler);
+    QCoro::Task<> _kanalMenu(QPointF konum);
+    QCoro::Task<> _katMenu(QPointF konum);
 
     // Parameters.
     const QString m_kanalSid;
@@ -394,23 +264,8 @@ private:
     OynaticiUretici m_uretici;
     Uyku m_uyku;
 
-    // The lists.
-    QList<Kategori> m_katListesi;
-    KanalDizisi m_kanalListesi;
-    int m_katIndeks = 0;
-    int m_kanalIndeks = 0;
-    bool m_katOdakta = false;
-    QString m_sorgu;
-    QString m_aramaMetni;
-    KategoriModeli m_kategoriModeli;
-    KanalModeli m_kanalModeli;
-    // The unfiltered list of all channels and its folded names, kept between
-    // keystrokes of the name filter.
-    QList<Kanal> m_tumTaban;
-    QStringList m_tumKatlanmis;
-    bool m_tumGecerli = false;
-    QString m_sonAranan;         // the folded query of the last filter run
-    QList<qsizetype> m_eslesen;  // its matches, as positions in m_tumTaban
+    KanalListesi m_liste;
+    RehberPaneli m_rehber;
 
     // The view.
     bool m_tamEkranda = false;
@@ -421,7 +276,7 @@ private:
     bool m_aramaOdakta = false;
     bool m_kapandi = false;
     double m_genislik = 0;
-    _Sutun m_sutunlar[3];
+    Sutun m_sutunlar[2];
     bool m_gorunurYapBekliyor = false;
 
     // Playback.
@@ -438,18 +293,10 @@ private:
     QDateTime m_sonIlerleme;
     QDateTime m_sonBaslatma;
     int m_denemeSayisi = 0;
-    QDateTime m_sonAkisCekimi;
     bool m_baglaniyor = false;
     QMetaObject::Connection m_bitisAboneligi;
     QMetaObject::Connection m_hataAboneligi;
     int m_goruntuSayaci = 0;
-
-    // Guide.
-    QList<Program> m_kisaAkis;
-    QList<Program> m_tumAkis;
-    bool m_akisAcik = false;
-    bool m_akisYukleniyor = false;
-    int m_akisGun = 0;
 
     QString m_girilenNumara;
 

@@ -13,8 +13,10 @@ using namespace Qt::StringLiterals;
 void CanliEkran::_medyaBagla()
 {
     for (auto sinyal : {&CanliEkran::oynayanDegisti, &CanliEkran::oynatmaDegisti, &CanliEkran::tazelendi,
-                        &CanliEkran::sesDegisti, &CanliEkran::secimDegisti})
+                        &CanliEkran::sesDegisti})
         connect(this, sinyal, this, [this] { medyaDegisti(); });
+    connect(&m_liste, &KanalListesi::secimDegisti, this, [this] { medyaDegisti(); });
+    connect(&m_rehber, &RehberPaneli::tazelendi, this, [this] { medyaDegisti(); });
     connect(this, &Ekran::kapandi, this, [this] { medyaDegisti(); });
 }
 
@@ -26,13 +28,13 @@ MedyaKumandasi::Medya CanliEkran::medya() const
     b.durum = m_duraklatildi ? MedyaDurumu::Duraklatildi : MedyaDurumu::Oynuyor;
     b.kimlik = m_oynayan->sid;
     b.kaynak = m_oynayan->ad;
-    b.baslik = simdiSonra().value(u"simdiBaslik"_s).toString();
+    b.baslik = m_rehber.simdiSonra().value(u"simdiBaslik"_s).toString();
     // The desktop shows the logo to anyone on the session bus: not one whose
     // address carries the stream password.
     const auto istemci = Veri::ortak().istemci();
     if (!istemci || !Gizle::sirIceriyor(m_oynayan->logo, {istemci->sifre()}))
         b.resim = m_oynayan->logo;
-    b.sonrakiVar = b.oncekiVar = m_kanalListesi.size() > 1 || (m_oynayanKat && *m_oynayanKat != _kat().id);
+    b.sonrakiVar = b.oncekiVar = m_liste.kanallar().size() > 1 || (m_oynayanKat && *m_oynayanKat != m_liste.kat().id);
     if (m_oynatici)
         b.ses = m_oynatici->ses() / 100.0;
     return b;
@@ -44,25 +46,25 @@ void CanliEkran::medyaIstegi(MedyaKomutu komut)
         return;
     switch (komut) {
     case MedyaKomutu::OynatDuraklat:
-        _duraklat(true);
+        duraklat(true);
         break;
     case MedyaKomutu::Oynat:
     case MedyaKomutu::Duraklat:
         if (m_duraklatildi == (komut == MedyaKomutu::Oynat))
-            _duraklat(true);
+            duraklat(true);
         break;
     case MedyaKomutu::Durdur:
         // Live TV has no stopped picture to stay on: stopping leaves the
         // screen, as its "Ana Menü" button does.
         if (m_tasimaModu)
-            _tasiBitir();
+            tasiBitir();
         Gezgin::ortak().kapat(this);
         break;
     case MedyaKomutu::Sonraki:
-        _kanalDegis(1);
+        kanalDegis(1);
         break;
     case MedyaKomutu::Onceki:
-        _kanalDegis(-1);
+        kanalDegis(-1);
         break;
     }
 }

@@ -8,7 +8,6 @@
 #include "ayar.h"
 #include "dil.h"
 #include "duzen.h"
-#include "epg.h"
 #include "oynatici.h"
 #include "pencere.h"
 #include "saat.h"
@@ -165,16 +164,17 @@ QCoro::Task<bool> CanliEkran::_acilisiBekle(quint64 no)
 
 void CanliEkran::_oynat()
 {
-    if (m_kanalListesi.isEmpty())
+    const std::optional<Kanal> secili = m_liste.secili();
+    if (!secili)
         return;
-    const Kanal k = m_kanalListesi[m_kanalIndeks];
+    const Kanal k = *secili;
     if (m_oynayan && m_oynayan->sid != k.sid) {
         m_oncekiKanal = m_oynayan->sid;
         m_oncekiKat = m_oynayanKat;
     }
     m_oynayan = k;
-    m_oynayanKat = _kat().id;
-    m_kisaAkis.clear();
+    m_oynayanKat = m_liste.kat().id;
+    m_rehber.oynat(k);
     // The engine keeps its pause across opens: a channel started while the
     // previous one was paused would stay frozen while the screen says it plays.
     if (m_oynatici && (m_duraklatildi || m_oynatici->duraklatildi()))
@@ -189,23 +189,9 @@ void CanliEkran::_oynat()
     m_sonIlerleme = m_sonBaslatma = Saat::simdi();
     m_sonKonum = 0;
     _adresiAc(k);
-    m_sonAkisCekimi = Saat::simdi();
     Q_EMIT oynayanDegisti();
     Q_EMIT oynatmaDegisti();
     Q_EMIT tazelendi();
-    if (m_akisAcik)
-        _akisYukle(k);
-    _kisaAkisGetir(k);
-}
-
-QCoro::Task<> CanliEkran::_kisaAkisGetir(Kanal k)
-{
-    QPointer<CanliEkran> ben = this;
-    QList<Program> akis = co_await Epg::ortak().kisa(k);
-    if (!ben || !ben->_gosteriliyor() || !ben->m_oynayan || ben->m_oynayan->sid != k.sid)
-        co_return;
-    ben->m_kisaAkis = std::move(akis);
-    Q_EMIT ben->tazelendi();
 }
 
 // --- Watchdog and reconnection -------------------------------------------------------
@@ -300,7 +286,7 @@ void CanliEkran::goruntuTik()
 
 // --- Audio, mute, pause -------------------------------------------------------------------
 
-void CanliEkran::_sesDili()
+void CanliEkran::sesDili()
 {
     if (!m_oynatici)
         return;
@@ -332,7 +318,7 @@ void CanliEkran::sesAyarla(double ses)
         o->sesAyarla(std::clamp(ses, 0.0, 100.0));
 }
 
-void CanliEkran::_sessiz()
+void CanliEkran::sessiz()
 {
     Oynatici *o = _oynaticiHazirla();
     if (!o)
@@ -348,7 +334,7 @@ void CanliEkran::_sessiz()
     Q_EMIT sesDegisti();
 }
 
-void CanliEkran::_duraklat(bool bildirimle)
+void CanliEkran::duraklat(bool bildirimle)
 {
     if (Oynatici *o = _oynaticiHazirla())
         o->duraklatDegistir();
@@ -360,7 +346,7 @@ void CanliEkran::_duraklat(bool bildirimle)
 
 // --- Full-screen view and info box -------------------------------------------------------
 
-QCoro::Task<> CanliEkran::_tamEkran(bool acik)
+QCoro::Task<> CanliEkran::tamEkran(bool acik)
 {
     m_tamEkranda = acik;
     Q_EMIT gorunumDegisti();
@@ -399,30 +385,8 @@ void CanliEkran::tazeleTik()
 {
     if (!_gosteriliyor())
         return;
-    Q_EMIT tazelendi(); // the clock and the programme's progress
-    _epgTazele();
-}
-
-QCoro::Task<> CanliEkran::_epgTazele()
-{
-    if (!m_oynayan)
-        co_return;
-    const QDateTime simdi = Saat::simdi();
-    int sonrakiler = 0;
-    for (const Program &p : std::as_const(m_kisaAkis)) {
-        if (p.son > simdi)
-            ++sonrakiler;
-    }
-    if (sonrakiler >= 2 || m_sonAkisCekimi.secsTo(simdi) < akisTazelemeDakikasi * 60)
-        co_return;
-    m_sonAkisCekimi = simdi;
-    const Kanal k = *m_oynayan;
-    QPointer<CanliEkran> ben = this;
-    QList<Program> akis = co_await Epg::ortak().kisa(k);
-    if (!ben || !ben->_gosteriliyor() || !ben->m_oynayan || ben->m_oynayan->sid != k.sid || akis.isEmpty())
-        co_return;
-    ben->m_kisaAkis = std::move(akis);
-    Q_EMIT ben->tazelendi();
+    Q_EMIT tazelendi(); // the clock
+    m_rehber.tazele();
 }
 
 #include "canli_oynatma.moc"

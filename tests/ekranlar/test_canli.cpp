@@ -148,68 +148,50 @@ void gunlukIsleyici(QtMsgType tur, const QMessageLogContext &baglam, const QStri
 
 // One key as the view forwards it.
 struct Tus {
-    const char *ad;
+    QString ad;
     int kod;
     int degistirici;
-    const char16_t *metin;
+    QString metin;
 };
 
-const Tus tumTuslar[] = {
-    {"Yukarı", Qt::Key_Up, 0, u""},
-    {"Aşağı", Qt::Key_Down, 0, u""},
-    {"Sol", Qt::Key_Left, 0, u""},
-    {"Sağ", Qt::Key_Right, 0, u""},
-    {"Enter", Qt::Key_Return, 0, u"\r"},
-    {"TuşTakımıEnter", Qt::Key_Enter, Qt::KeypadModifier, u"\r"},
-    {"Escape", Qt::Key_Escape, 0, u"\x1b"},
-    {"Backspace", Qt::Key_Backspace, 0, u"\b"},
-    {"G", Qt::Key_G, 0, u"g"},
-    {"F2", Qt::Key_F2, 0, u""},
-    {"Ctrl+F", Qt::Key_F, Qt::ControlModifier, u"\x06"},
-    {"F", Qt::Key_F, 0, u"f"},
-    {"F11", Qt::Key_F11, 0, u""},
-    {"Space", Qt::Key_Space, 0, u" "},
-    {"ChannelUp", Qt::Key_ChannelUp, 0, u""},
-    {"ChannelDown", Qt::Key_ChannelDown, 0, u""},
-    {"PageUp", Qt::Key_PageUp, 0, u""},
-    {"PageDown", Qt::Key_PageDown, 0, u""},
-    {"M", Qt::Key_M, 0, u"m"},
-    {"R", Qt::Key_R, 0, u"r"},
-    {"F1", Qt::Key_F1, 0, u""},
-    {"F3", Qt::Key_F3, 0, u""},
-    {"F4", Qt::Key_F4, 0, u""},
-    {"5", Qt::Key_5, 0, u"5"},
-    {"TuşTakımı7", Qt::Key_7, Qt::KeypadModifier, u"7"},
-    {"O", Qt::Key_O, 0, u"o"},
-    {"Menü", Qt::Key_Menu, 0, u""},
-    {"T", Qt::Key_T, 0, u"t"},
-    {"Delete", Qt::Key_Delete, 0, u"\x7f"},
-    {"A", Qt::Key_A, 0, u"a"},
-};
-
-const Tus &tusBul(const QString &ad)
+// Every key of the screen's own key map as the view forwards it: the digit
+// row as a top-row and a keypad digit, the row of every other key as A.
+QList<Tus> tumTuslar()
 {
-    for (const Tus &t : tumTuslar) {
-        if (QString::fromUtf8(t.ad) == ad)
+    QList<Tus> l;
+    for (const CanliTus &t : CanliTuslari::tablo()) {
+        if (t.kod == CanliTus::rakam) {
+            l.append({u"5"_s, Qt::Key_5, 0, u"5"_s});
+            l.append({u"TuşTakımı7"_s, Qt::Key_7, Qt::KeypadModifier, u"7"_s});
+        } else if (t.kod == CanliTus::herhangi) {
+            l.append({u"A"_s, Qt::Key_A, 0, u"a"_s});
+        } else {
+            const int tusTakimi = t.kod == Qt::Key_Enter ? int(Qt::KeypadModifier) : 0;
+            l.append({QString::fromUtf8(t.ad), t.kod, t.degistirici | tusTakimi, QString()});
+        }
+    }
+    return l;
+}
+
+Tus tusBul(const QString &ad)
+{
+    for (const Tus &t : tumTuslar()) {
+        if (t.ad == ad)
             return t;
     }
     qFatal("bilinmeyen tuş");
-    return tumTuslar[0];
+    return {};
 }
 
 bool bas(CanliEkran *e, const QString &ad)
 {
-    const Tus &t = tusBul(ad);
-    return e->tus(t.kod, t.degistirici, false, QString::fromUtf16(t.metin));
+    const Tus t = tusBul(ad);
+    return e->tus(t.kod, t.degistirici, false, t.metin);
 }
 
 int katYeri(const CanliEkran *e, const QString &id)
 {
-    for (int i = 0; i < e->katListesi().size(); ++i) {
-        if (e->katListesi()[i].id == id)
-            return i;
-    }
-    return -1;
+    return e->liste()->katYeri(id);
 }
 
 QStringList sidler(const QList<Kanal> &l)
@@ -382,22 +364,22 @@ class TestCanli : public QObject
         const auto b = [](bool v) { return v ? u"1"_s : u"0"_s; };
         const QList<QObject *> diyaloglar = Gezgin::ortak().diyaloglar();
         return {
-            {u"kat"_s, e->_kat().id},
-            {u"kanal"_s, QString::number(e->kanalIndeks())},
-            {u"katOdakta"_s, b(e->katOdakta())},
-            {u"n"_s, QString::number(e->kanalListesi().size())},
+            {u"kat"_s, e->liste()->kat().id},
+            {u"kanal"_s, QString::number(e->liste()->kanalIndeks())},
+            {u"katOdakta"_s, b(e->liste()->katOdakta())},
+            {u"n"_s, QString::number(e->liste()->kanalListesi().size())},
             {u"oynayan"_s, e->oynayanSid()},
             {u"tamEkran"_s, b(e->tamEkranda())},
             {u"tasima"_s, b(e->tasimaModu())},
-            {u"akis"_s, b(e->akisAcik())},
-            {u"gun"_s, QString::number(e->akisGunSecili())},
+            {u"akis"_s, b(e->rehber()->acik())},
+            {u"gun"_s, QString::number(e->rehber()->gun())},
             {u"duraklat"_s, b(e->duraklatildi())},
             {u"ses"_s, QString::number(e->ses())},
             {u"numara"_s, e->girilenNumara()},
             {u"fav"_s, QString::number(Duzen::ortak().fav.size())},
             {u"oran"_s, Ayar::ortak().oran},
             {u"arama"_s, b(e->aramaOdakta())},
-            {u"sorgu"_s, e->sorgu()},
+            {u"sorgu"_s, e->liste()->sorgu()},
             {u"kapandi"_s, b(!Gezgin::ortak().yiginda(e))},
             {u"diyalog"_s,
              diyaloglar.isEmpty() ? QString() : qobject_cast<Diyalog *>(diyaloglar.last())->gorunum()},
@@ -553,19 +535,19 @@ private Q_SLOTS:
         const int tum = katYeri(e, Duzen::tumu);
         e->katTikla(tum);
         e->sorguDegis(sorgu);
-        QCOMPARE(e->sorgu(), sorgu.trimmed());
-        QCOMPARE(adlar(e->kanalListesi()), beklenen);
-        QCOMPARE(e->kanalIndeks(), 0);
-        QCOMPARE(e->sayac(), u"[%1/%2]"_s.arg(beklenen.isEmpty() ? 0 : 1).arg(beklenen.size()));
-        QCOMPARE(e->katBasligi(), u"Kategori: [2/5]"_s);
+        QCOMPARE(e->liste()->sorgu(), sorgu.trimmed());
+        QCOMPARE(adlar(e->liste()->kanalListesi()), beklenen);
+        QCOMPARE(e->liste()->kanalIndeks(), 0);
+        QCOMPARE(e->liste()->sayac(), u"[%1/%2]"_s.arg(beklenen.isEmpty() ? 0 : 1).arg(beklenen.size()));
+        QCOMPARE(e->liste()->katBasligi(), u"Kategori: [2/5]"_s);
         if (beklenen.isEmpty())
-            QCOMPARE(e->bosMetin(), u"Bu adla kanal bulunamadı"_s);
+            QCOMPARE(e->liste()->bosMetin(), u"Bu adla kanal bulunamadı"_s);
 
         // Another category ignores the query; coming back applies it again.
         e->katTikla(katYeri(e, u"2"_s));
-        QCOMPARE(e->kanalListesi().size(), 14);
+        QCOMPARE(e->liste()->kanalListesi().size(), 14);
         e->katTikla(tum);
-        QCOMPARE(adlar(e->kanalListesi()), beklenen);
+        QCOMPARE(adlar(e->liste()->kanalListesi()), beklenen);
     }
 
     void baslangicKonumu_data()
@@ -621,22 +603,22 @@ private Q_SLOTS:
             duzen.sonKanal = sonKanal;
 
         CanliEkran *e = ac(kanalSid, tercih);
-        QTEST(e->_kat().id, "kat");
+        QTEST(e->liste()->kat().id, "kat");
         QCOMPARE(e->oynayanSid(), oynayan);
         QTEST(e->tamEkranda(), "tamEkranda");
         QCOMPARE(Pencere::ortak().tam(), false); // the window is not asked for full screen
         if (oynayan.isEmpty()) {
             // Everything hidden: one "Favoriler" list, nothing to play.
-            QCOMPARE(e->katListesi().size(), 1);
-            QCOMPARE(e->katListesi().first().ad, u"Favoriler"_s);
-            QCOMPARE(e->bosMetin(), u"Favori kanal yok. Kanala sağ tıklayıp \"Favorilere ekle\" deyin."_s);
+            QCOMPARE(e->liste()->katListesi().size(), 1);
+            QCOMPARE(e->liste()->katListesi().first().ad, u"Favoriler"_s);
+            QCOMPARE(e->liste()->bosMetin(), u"Favori kanal yok. Kanala sağ tıklayıp \"Favorilere ekle\" deyin."_s);
             QVERIFY(!m_oynatici || acilisSayisi(m_oynatici) == 0);
             QVERIFY(bas(e, u"G"_s));
             QCOMPARE(m_bildirimler, QStringList{u"Önce bir kanal açın"_s});
-            QVERIFY(!e->akisAcik());
+            QVERIFY(!e->rehber()->acik());
         } else {
-            QCOMPARE(e->kanalListesi().value(e->kanalIndeks()).sid, oynayan);
-            QCOMPARE(e->oynayanKat(), std::optional(e->_kat().id));
+            QCOMPARE(e->liste()->kanalListesi().value(e->liste()->kanalIndeks()).sid, oynayan);
+            QCOMPARE(e->oynayanKat(), std::optional(e->liste()->kat().id));
         }
     }
 
@@ -647,12 +629,12 @@ private Q_SLOTS:
         Duzen::ortak().son = {u"301"_s, u"201"_s};
         CanliEkran *e = ac(u"301"_s, u"__son__"_s);
         QCOMPARE(e->oynayanSid(), u"301"_s);
-        QCOMPARE(e->_kat().id, u"3"_s); // not found in "__son__", shown in its own category
+        QCOMPARE(e->liste()->kat().id, u"3"_s); // not found in "__son__", shown in its own category
         QCOMPARE(Duzen::ortak().son, (QStringList{u"301"_s, u"201"_s}));
         QVERIFY(!Duzen::ortak().sonKanal);
 
         e->katTikla(katYeri(e, Duzen::sonIzlenen));
-        QCOMPARE(sidler(e->kanalListesi()), QStringList{u"201"_s});
+        QCOMPARE(sidler(e->liste()->kanalListesi()), QStringList{u"201"_s});
         e->kanalTikla(0);
         QCOMPARE(e->oynayanSid(), u"201"_s);
         QCOMPARE(Duzen::ortak().son, (QStringList{u"201"_s, u"301"_s}));
@@ -768,10 +750,9 @@ private Q_SLOTS:
             {u"taşıma"_s, tasima, bosAlinir}, {u"arama"_s, arama, gecer},
         };
         for (const auto &[kip, harita, digerleri] : kipler) {
-            for (const Tus &t : tumTuslar) {
-                const QString ad = QString::fromUtf8(t.ad);
-                const Beklenti b = harita.value(ad, digerleri);
-                QTest::addRow("%s %s", qPrintable(kip), t.ad) << kip << ad << b.first << b.second;
+            for (const Tus &t : tumTuslar()) {
+                const Beklenti b = harita.value(t.ad, digerleri);
+                QTest::addRow("%s %s", qPrintable(kip), qPrintable(t.ad)) << kip << t.ad << b.first << b.second;
             }
         }
     }
@@ -786,18 +767,18 @@ private Q_SLOTS:
         QCOMPARE(e->oynayanSid(), u"203"_s);
         QCOMPARE(e->oncekiKanal(), std::optional(u"202"_s));
         if (kip.endsWith(u"tam"))
-            bekle(e->_tamEkran(true));
+            bekle(e->tamEkran(true));
         if (kip.startsWith(u"akış")) {
             QVERIFY(bas(e, u"G"_s));
-            QTRY_VERIFY(!e->akisYukleniyor());
-            QCOMPARE(e->akisGunAdlari().size(), 3);
+            QTRY_VERIFY(!e->rehber()->yukleniyor());
+            QCOMPARE(e->rehber()->gunAdlari().size(), 3);
             QCoreApplication::processEvents(); // the scroll to now
             e->sutunBildir(2, 116, 300, 1000);
         }
         if (kip == u"taşıma")
             QVERIFY(bas(e, u"T"_s));
         if (kip == u"arama") {
-            bekle(e->_ara());
+            bekle(e->ara());
             e->sorguDegis(u"spor 1"_s);
         }
 
@@ -852,11 +833,11 @@ private Q_SLOTS:
             bas(e, u"Aşağı"_s);
         if (katOdakta)
             bas(e, u"Sol"_s);
-        const Tus &t = tusBul(tus);
+        const Tus t = tusBul(tus);
         QVERIFY(e->tus(t.kod, 0, true, QString()));
-        QCOMPARE(e->_kat().id, sonrakiKat);
-        QTEST(e->kanalIndeks(), "sonrakiSatir");
-        QCOMPARE(e->kanalListesi(), Duzen::ortak().kanallar(sonrakiKat, Veri::ortak().gorunurKanallar()));
+        QCOMPARE(e->liste()->kat().id, sonrakiKat);
+        QTEST(e->liste()->kanalIndeks(), "sonrakiSatir");
+        QCOMPARE(e->liste()->kanalListesi(), Duzen::ortak().kanallar(sonrakiKat, Veri::ortak().gorunurKanallar()));
         QCOMPARE(e->oynayanSid(), u"101"_s);
         QCOMPARE(acilisSayisi(m_oynatici), 1);
     }
@@ -932,18 +913,18 @@ private Q_SLOTS:
         QCOMPARE(e->oynayanSid(), baslangic);
         if (katGizlenir) {
             Duzen::ortak().katGizleDegis(u"2"_s);
-            e->_kategorileriKur();
+            e->liste()->kategorileriKur();
         }
         if (!gezilen.isEmpty())
             e->katTikla(katYeri(e, gezilen));
-        for (int i = e->kanalIndeks(); secim >= 0 && i < secim; ++i)
+        for (int i = e->liste()->kanalIndeks(); secim >= 0 && i < secim; ++i)
             bas(e, u"Aşağı"_s);
         if (tamEkran)
-            bekle(e->_tamEkran(true));
+            bekle(e->tamEkran(true));
         QVERIFY(bas(e, tus));
-        QTEST(e->_kat().id, "kat");
+        QTEST(e->liste()->kat().id, "kat");
         QTEST(e->oynayanSid(), "oynayan");
-        QCOMPARE(e->kanalListesi()[e->kanalIndeks()].sid, e->oynayanSid());
+        QCOMPARE(e->liste()->kanalListesi()[e->liste()->kanalIndeks()].sid, e->oynayanSid());
         QVERIFY(m_oynatici->sonAdres.endsWith(QString(u'/' + e->oynayanSid() + u".ts"_s)));
     }
 
@@ -1015,11 +996,11 @@ private Q_SLOTS:
         QCOMPARE(e->oynayanSid(), u"101"_s);
         bas(e, u"R"_s);
         QCOMPARE(e->oynayanSid(), u"202"_s);
-        QCOMPARE(e->_kat().id, u"__fav__"_s);
+        QCOMPARE(e->liste()->kat().id, u"__fav__"_s);
 
         // Gone from every shown list.
         Duzen::ortak().katGizleDegis(u"1"_s);
-        e->_kategorileriKur();
+        e->liste()->kategorileriKur();
         bas(e, u"R"_s);
         QCOMPARE(m_bildirimler.takeLast(), u"Önceki kanal listede yok"_s);
         QCOMPARE(e->oynayanSid(), u"202"_s);
@@ -1033,14 +1014,14 @@ private Q_SLOTS:
         QVERIFY(e->tasimaModu());
         QVERIFY(m_bildirimler.isEmpty());
         QVERIFY(bas(e, u"Yukarı"_s)); // first row: no wrapping
-        QCOMPARE(e->kanalIndeks(), 0);
+        QCOMPARE(e->liste()->kanalIndeks(), 0);
         QVERIFY(!Duzen::ortak().sira.contains(u"2"_s));
         QVERIFY(bas(e, u"Aşağı"_s));
         QVERIFY(bas(e, u"Aşağı"_s));
-        QCOMPARE(e->kanalIndeks(), 2);
-        QCOMPARE(sidler(e->kanalListesi()).mid(0, 4), (QStringList{u"202"_s, u"203"_s, u"201"_s, u"204"_s}));
+        QCOMPARE(e->liste()->kanalIndeks(), 2);
+        QCOMPARE(sidler(e->liste()->kanalListesi()).mid(0, 4), (QStringList{u"202"_s, u"203"_s, u"201"_s, u"204"_s}));
         QCOMPARE(Duzen::ortak().sira.value(u"2"_s).mid(0, 3), (QStringList{u"202"_s, u"203"_s, u"201"_s}));
-        QCOMPARE(e->tasimaMetni(), u"↕ Spor 1   3 / 14      ↑ ↓ taşı · Enter bitir"_s);
+        QCOMPARE(e->liste()->tasimaMetni(), u"↕ Spor 1   3 / 14      ↑ ↓ taşı · Enter bitir"_s);
         bas(e, u"Enter"_s);
         QVERIFY(!e->tasimaModu());
         QCOMPARE(m_bildirimler, QStringList{u"Yeni sıra kaydedildi"_s});
@@ -1080,7 +1061,7 @@ private Q_SLOTS:
         CanliEkran *e = ac();
         e->katTikla(katYeri(e, kat));
         e->surukleBirak(eski, yeni);
-        QTEST(sidler(e->kanalListesi()).mid(0, 3), "ilkUc");
+        QTEST(sidler(e->liste()->kanalListesi()).mid(0, 3), "ilkUc");
         QCOMPARE(m_bildirimler, bildirim ? QStringList{u"Yeni sıra kaydedildi"_s} : QStringList());
         QCOMPARE(Duzen::ortak().sira.contains(kat), bildirim);
     }
@@ -1113,15 +1094,15 @@ private Q_SLOTS:
         CanliEkran *e = ac();
         Duzen::ortak().fav = {u"101"_s, u"201"_s, u"102"_s};
         Duzen::ortak().son = {u"101"_s, u"102"_s};
-        e->_kategorileriKur();
+        e->liste()->kategorileriKur();
         e->katTikla(katYeri(e, kat));
-        const qsizetype n = e->kanalListesi().size();
+        const qsizetype n = e->liste()->kanalListesi().size();
         for (int i = 0; i < satir; ++i)
             bas(e, u"Aşağı"_s);
         QVERIFY(bas(e, u"Delete"_s));
-        QTEST(e->kanalIndeks(), "sonrakiSatir");
-        QCOMPARE(e->kanalListesi().size(), n - 1);
-        QCOMPARE(sidler(e->kanalListesi()).mid(0, kalan.size()), kalan);
+        QTEST(e->liste()->kanalIndeks(), "sonrakiSatir");
+        QCOMPARE(e->liste()->kanalListesi().size(), n - 1);
+        QCOMPARE(sidler(e->liste()->kanalListesi()).mid(0, kalan.size()), kalan);
         QCOMPARE(m_bildirimler, QStringList{bildirim});
         QCOMPARE(e->oynayanSid(), u"401"_s);
     }
@@ -1149,7 +1130,7 @@ private Q_SLOTS:
         QFETCH(bool, sistemGeri);
         CanliEkran *e = sporEkrani();
         if (kip.endsWith(u"tam"))
-            bekle(e->_tamEkran(true));
+            bekle(e->tamEkran(true));
         if (kip.startsWith(u"akış"))
             bas(e, u"G"_s);
         if (kip == u"taşıma")
@@ -1160,7 +1141,7 @@ private Q_SLOTS:
             e->ayrilmaIstegi();
         QTEST(!Gezgin::ortak().yiginda(e), "kapandi");
         QTEST(e->tamEkranda(), "tamEkranda");
-        QTEST(e->akisAcik(), "akisAcik");
+        QTEST(e->rehber()->acik(), "akisAcik");
         QVERIFY(!e->tasimaModu());
         if (kip == u"taşıma")
             QCOMPARE(m_bildirimler, QStringList{u"Yeni sıra kaydedildi"_s});
@@ -1198,7 +1179,7 @@ private Q_SLOTS:
         else if (durum == u"ekran")
             Gezgin::ortak().ac(new BosEkran);
         else if (durum == u"tam")
-            bekle(e->_tamEkran(true));
+            bekle(e->tamEkran(true));
         e->listeZamani();
         QCOMPARE(e->listeGizli(), gizlenir);
         if (!gizlenir && durum != u"tam")
@@ -1279,8 +1260,8 @@ private Q_SLOTS:
         });
         QVERIFY(bas(e, u"Ctrl+F"_s));
         QTRY_COMPARE(e->oynayanSid(), u"201"_s);
-        QCOMPARE(e->_kat().id, u"2"_s);
-        QCOMPARE(e->kanalIndeks(), 0);
+        QCOMPARE(e->liste()->kat().id, u"2"_s);
+        QCOMPARE(e->liste()->kanalIndeks(), 0);
         QCOMPARE(odak.size(), 1);
 
         yardimci.sonra([](Diyalog *d) { d->vazgec(); }); // Escape in the window
@@ -1339,10 +1320,10 @@ private Q_SLOTS:
         CanliEkran *e = ac();
         Duzen::ortak().fav = {u"101"_s, u"202"_s};
         Duzen::ortak().son = {u"101"_s, u"102"_s};
-        e->_kategorileriKur();
+        e->liste()->kategorileriKur();
         e->katTikla(katYeri(e, kat));
-        const QString ad = e->kanalListesi()[satir].ad;
-        const qsizetype n = e->kanalListesi().size();
+        const QString ad = e->liste()->kanalListesi()[satir].ad;
+        const qsizetype n = e->liste()->kanalListesi().size();
         QSignalSpy odak(e, &CanliEkran::odakIstendi);
 
         const MenuIcerigi m = menuCevapla([&] { e->kanalSagTikla(satir, 300, 200); }, secim);
@@ -1363,10 +1344,10 @@ private Q_SLOTS:
         QTEST(e->oynayanSid(), "oynayan");
         QCOMPARE(e->tasimaModu(), secim == u"tasi");
         if (secim.isEmpty()) {
-            QCOMPARE(e->kanalListesi().size(), n);
-            QCOMPARE(e->kanalIndeks(), satir);
+            QCOMPARE(e->liste()->kanalListesi().size(), n);
+            QCOMPARE(e->liste()->kanalIndeks(), satir);
             QVERIFY(bas(e, u"Aşağı"_s));
-            QCOMPARE(e->kanalIndeks(), satir + 1);
+            QCOMPARE(e->liste()->kanalIndeks(), satir + 1);
         }
     }
 
@@ -1384,7 +1365,7 @@ private Q_SLOTS:
         QCOMPARE(m.etiketler.value(4), sifirla);
         QCOMPARE(m.ipuclari.value(4), QString());
         QCOMPARE(m_bildirimler.last(), u"Sıra sıfırlandı"_s);
-        QCOMPARE(sidler(e->kanalListesi()).mid(0, 3), (QStringList{u"201"_s, u"202"_s, u"203"_s}));
+        QCOMPARE(sidler(e->liste()->kanalListesi()).mid(0, 3), (QStringList{u"201"_s, u"202"_s, u"203"_s}));
         QVERIFY(!menuCevapla(menu, QString()).etiketler.contains(sifirla));
 
         // Move mode changes the order as well.
@@ -1432,8 +1413,8 @@ private Q_SLOTS:
             bas(e, u"Delete"_s);
         m_bildirimler.clear();
         bas(e, u"Sol"_s);
-        const int yer = e->katIndeks();
-        const QString ad = e->katListesi()[yer].ad;
+        const int yer = e->liste()->katIndeks();
+        const QString ad = e->liste()->katListesi()[yer].ad;
         e->genislikBildir(1000);
         e->sutunBildir(0, 46, 400, 1000);
 
@@ -1443,10 +1424,10 @@ private Q_SLOTS:
         QTEST(m.etiketler, "etiketler");
         QCOMPARE(m.ipuclari, QStringList(m.etiketler.size(), QString()));
         QCOMPARE(m_bildirimler, bildirim.isEmpty() ? QStringList() : QStringList{bildirim});
-        QCOMPARE(e->_kat().id, sonrakiKat);
-        QTEST(int(e->kanalListesi().size()), "kanalSayisi");
+        QCOMPARE(e->liste()->kat().id, sonrakiKat);
+        QTEST(int(e->liste()->kanalListesi().size()), "kanalSayisi");
         if (secim == u"gizle") {
-            QCOMPARE(e->katIndeks(), 0);
+            QCOMPARE(e->liste()->katIndeks(), 0);
             QCOMPARE(katYeri(e, kat), -1);
         }
     }
@@ -1635,7 +1616,7 @@ private Q_SLOTS:
         QVERIFY(bas(e, u"Space"_s));
         QVERIFY(e->duraklatildi());
         QVERIFY(m_oynatici->duraklatildi());
-        e->duraklatDugmesi(); // the control bar: no notice
+        e->duraklat(false); // the control bar: no notice
         QVERIFY(!e->duraklatildi());
         QVERIFY(!m_oynatici->duraklatildi());
         QCOMPARE(m_bildirimler, QStringList{u"Duraklatıldı"_s});
@@ -1878,26 +1859,26 @@ private Q_SLOTS:
         m_tumEpg.insert(sid, this->programlar(programlar));
         CanliEkran *e = ac(sid, u"2"_s);
         QVERIFY(bas(e, u"G"_s));
-        QVERIFY(e->akisAcik());
-        QTRY_VERIFY(!e->akisYukleniyor());
-        QCOMPARE(e->akisGunAdlari(), gunAdlari);
+        QVERIFY(e->rehber()->acik());
+        QTRY_VERIFY(!e->rehber()->yukleniyor());
+        QCOMPARE(e->rehber()->gunAdlari(), gunAdlari);
         for (int g = 0; g < gunler.size(); ++g) {
-            e->akisGunSec(g);
+            e->rehber()->gunSec(g);
             QStringList basliklar;
-            for (const QVariant &s : e->akisSatirlari())
+            for (const QVariant &s : e->rehber()->satirlar())
                 basliklar << s.toMap()[u"baslik"_s].toString();
             QCOMPARE(basliklar, gunler[g]);
         }
         if (gunler.isEmpty())
-            QVERIFY(e->akisSatirlari().isEmpty());
+            QVERIFY(e->rehber()->satirlar().isEmpty());
         // The arrows stop at both ends.
         const int son = std::max(0, int(gunler.size()) - 1);
         for (int i = 0; i < 7; ++i)
             bas(e, u"Sağ"_s);
-        QCOMPARE(e->akisGunSecili(), son);
+        QCOMPARE(e->rehber()->gun(), son);
         for (int i = 0; i < 7; ++i)
             bas(e, u"Sol"_s);
-        QCOMPARE(e->akisGunSecili(), 0);
+        QCOMPARE(e->rehber()->gun(), 0);
     }
 
     // Opened at 20:10, the guide shows one programme of context above the current one.
@@ -1912,7 +1893,7 @@ private Q_SLOTS:
         bas(e, u"G"_s);
         QTRY_COMPARE(kaydir.size(), 1);
         QCOMPARE(kaydir.takeFirst().first().toInt(), 2); // the 19:00 row at the top
-        const QVariantList satirlar = e->akisSatirlari();
+        const QVariantList satirlar = e->rehber()->satirlar();
         QCOMPARE(satirlar.size(), 5);
         const QVariantMap once = satirlar[2].toMap(), simdi = satirlar[3].toMap(), sonra = satirlar[4].toMap();
         QCOMPARE(once[u"saat"_s].toString(), u"19:00 – 20:00"_s);
@@ -1936,15 +1917,15 @@ private Q_SLOTS:
         m_kisaEpg.insert(u"207"_s, programlar({u"kısa|0 20:00|0 21:00"_s}));
         CanliEkran *e = ac(u"205"_s, u"2"_s);
         bas(e, u"G"_s);
-        QTRY_VERIFY(!e->akisYukleniyor());
-        QCOMPARE(e->tumAkis().value(0).baslik, u"205"_s);
+        QTRY_VERIFY(!e->rehber()->yukleniyor());
+        QCOMPARE(e->rehber()->tumAkis().value(0).baslik, u"205"_s);
 
         m_bekletilen = {u"206"_s, u"207"_s};
         bas(e, u"Yukarı"_s); // the full-screen view, the guide over it: Up scrolls the guide
         QCOMPARE(e->oynayanSid(), u"205"_s);
         bas(e, u"PageDown"_s);
-        QVERIFY(e->akisYukleniyor());
-        QVERIFY(e->tumAkis().isEmpty());
+        QVERIFY(e->rehber()->yukleniyor());
+        QVERIFY(e->rehber()->tumAkis().isEmpty());
         bas(e, u"PageDown"_s);
         QCOMPARE(e->oynayanSid(), u"207"_s);
         QTRY_COMPARE(m_bekleyenCevaplar.size(), 2);
@@ -1953,11 +1934,11 @@ private Q_SLOTS:
         serbestBirak(u"206"_s);
         QTRY_VERIFY(m_sunucu.kopanlar > kopan);
         QTest::qWait(100);
-        QVERIFY(e->akisYukleniyor());
-        QVERIFY(e->tumAkis().isEmpty());
+        QVERIFY(e->rehber()->yukleniyor());
+        QVERIFY(e->rehber()->tumAkis().isEmpty());
         serbestBirak(u"207"_s);
-        QTRY_VERIFY(!e->akisYukleniyor());
-        QCOMPARE(e->tumAkis().value(0).baslik, u"207"_s);
+        QTRY_VERIFY(!e->rehber()->yukleniyor());
+        QCOMPARE(e->rehber()->tumAkis().value(0).baslik, u"207"_s);
     }
 
     void bilgiKutusu_data()
@@ -1985,8 +1966,8 @@ private Q_SLOTS:
         QFETCH(QStringList, kisa);
         m_kisaEpg.insert(sid, programlar(kisa));
         CanliEkran *e = ac(sid, QString());
-        QTRY_COMPARE(e->kisaAkis().size(), kisa.size());
-        QTEST(e->simdiSonra(), "beklenen");
+        QTRY_COMPARE(e->rehber()->kisaAkis().size(), kisa.size());
+        QTEST(e->rehber()->simdiSonra(), "beklenen");
     }
 
     // The short guide is fetched again only when it runs short, at most every 10 minutes.
@@ -1998,7 +1979,7 @@ private Q_SLOTS:
         const int once102 = istekSayisi(u"get_short_epg"_s, u"102"_s);
         const int once101 = istekSayisi(u"get_short_epg"_s, u"101"_s);
         CanliEkran *e = ac();
-        QTRY_COMPARE(e->kisaAkis().size(), 1);
+        QTRY_COMPARE(e->rehber()->kisaAkis().size(), 1);
         QCOMPARE(istekSayisi(u"get_short_epg"_s, u"102"_s), once102 + 1);
         m_simdi = m_simdi.addSecs(9 * 60 + 59);
         e->tazeleTik();
@@ -2011,7 +1992,7 @@ private Q_SLOTS:
 
         bas(e, u"Yukarı"_s);
         bas(e, u"Enter"_s); // "İstanbul TV", whose guide has two programmes ahead
-        QTRY_COMPARE(e->kisaAkis().size(), 2);
+        QTRY_COMPARE(e->rehber()->kisaAkis().size(), 2);
         m_simdi = m_simdi.addSecs(11 * 60);
         e->tazeleTik();
         QTest::qWait(50);

@@ -105,7 +105,7 @@ private Q_SLOTS:
         CanliEkran *e = ac();
         QTRY_VERIFY_WITH_TIMEOUT(e->oynaticiVarsa() && e->oynaticiVarsa()->konum() > 1.0, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!e->goruntuBilgisi().isEmpty(), 10000);
-        gorunmeli({::dil(u"Ana Menü"_s), e->katBasligi(), ::dil(u"Favori liste"_s), ::dil(u"Yayın akışı"_s),
+        gorunmeli({::dil(u"Ana Menü"_s), e->liste()->katBasligi(), ::dil(u"Favori liste"_s), ::dil(u"Yayın akışı"_s),
                    ::dil(u"Şimdi "_s), e->oynayanAd(), e->goruntuBilgisi()});
         kaydet(etiket + u"_liste"_s);
 
@@ -119,12 +119,12 @@ private Q_SLOTS:
 
         // The guide panel for the playing channel.
         QVERIFY(e->tus(Qt::Key_G, 0, false));
-        QTRY_VERIFY(!e->akisYukleniyor());
+        QTRY_VERIFY(!e->rehber()->yukleniyor());
         QTest::qWait(150);
         gorunmeli({::dil(u"Bugün"_s), ::dil(u"Yarın"_s), ::dil(u"← → gün   ↑ ↓ kaydır   Esc kapat"_s)});
         kaydet(etiket + u"_rehber"_s);
         QVERIFY(e->tus(Qt::Key_Escape, 0, false));
-        QVERIFY(!e->akisAcik());
+        QVERIFY(!e->rehber()->acik());
 
         // The channel menu under the selected row.
         QVERIFY(e->tus(Qt::Key_Menu, 0, false));
@@ -137,11 +137,11 @@ private Q_SLOTS:
 
         // Move mode's strip, in a list of the server's (the list of all
         // channels keeps its order).
-        e->katTikla(e->katIndeks() + 1);
+        e->katTikla(e->liste()->katIndeks() + 1);
         QVERIFY(e->tus(Qt::Key_T, 0, false));
         QVERIFY(e->tasimaModu());
         QTest::qWait(50);
-        gorunmeli({e->tasimaMetni()});
+        gorunmeli({e->liste()->tasimaMetni()});
         kaydet(etiket + u"_tasima"_s);
         QVERIFY(e->tus(Qt::Key_Return, 0, false));
         QVERIFY(!e->tasimaModu());
@@ -157,13 +157,13 @@ private Q_SLOTS:
         QTRY_VERIFY(e->aramaOdakta());
         for (char c : {'h', 'a', 'b', 'e', 'r'})
             QTest::keyClick(m_pencere, c);
-        QTRY_VERIFY(!e->kanalListesi().isEmpty());
-        for (const Kanal &k : e->kanalListesi())
+        QTRY_VERIFY(!e->liste()->kanalListesi().isEmpty());
+        for (const Kanal &k : e->liste()->kanalListesi())
             QVERIFY2(Metin::aramaKatla(k.ad).contains(u"haber"_s), qPrintable(k.ad));
         QTest::qWait(100);
         kaydet(u"arama"_s);
         QTest::keyClick(m_pencere, Qt::Key_Escape); // empties the field
-        QTRY_COMPARE(e->sorgu(), QString());
+        QTRY_COMPARE(e->liste()->sorgu(), QString());
         QVERIFY(!e->aramaOdakta());
     }
 };
