@@ -129,6 +129,10 @@ OynaticiEkran::OynaticiEkran(Baglam baglam, OynaticiUretici uretici, QList<Parca
     kur(m_gizleme, gizlemeSuresi, true, &OynaticiEkran::gizlemeZamani);
     kur(m_tiklama, tiklamaSuresi, true, &OynaticiEkran::tiklamaZamani);
     connect(this, &Ekran::kapandi, this, &OynaticiEkran::_kapat);
+    for (auto sinyal : {&OynaticiEkran::parcaDegisti, &OynaticiEkran::durumDegisti, &OynaticiEkran::konumDegisti,
+                        &OynaticiEkran::sesDegisti})
+        connect(this, sinyal, this, [this] { medyaDegisti(); });
+    connect(this, &Ekran::kapandi, this, [this] { medyaDegisti(); });
 
     Oynatici *o = uretici(this);
     m_oynatici = o;
@@ -793,4 +797,54 @@ bool OynaticiEkran::_eylem(Eylem e)
         break;
     }
     return true;
+}
+
+// --- The desktop's media controls --------------------------------------------------------------
+
+MedyaKumandasi::Medya OynaticiEkran::medya() const
+{
+    Medya b;
+    if (m_kapandi || !m_oynatici || !m_hata.isEmpty() || m_bitti)
+        return b;
+    b.durum = m_oynatici->duraklatildi() ? MedyaDurumu::Duraklatildi : MedyaDurumu::Oynuyor;
+    const Parca &p = _parca();
+    b.kimlik = p.anahtar;
+    // An episode is titled by its own line, under the series' name.
+    b.baslik = p.altBaslik.isEmpty() ? p.ad : p.altBaslik;
+    b.kaynak = p.altBaslik.isEmpty() ? QString() : p.ad;
+    b.uzunlukMs = qint64(std::llround(sureMs()));
+    b.sonrakiVar = sonrakiVar();
+    b.oncekiVar = m_i > 0;
+    b.ses = ses() / 100.0;
+    return b;
+}
+
+void OynaticiEkran::medyaIstegi(MedyaKomutu komut)
+{
+    if (m_kapandi)
+        return;
+    switch (komut) {
+    case MedyaKomutu::OynatDuraklat:
+        _oynatDuraklat();
+        break;
+    case MedyaKomutu::Oynat:
+    case MedyaKomutu::Duraklat:
+        if (m_oynatici && m_oynatici->duraklatildi() == (komut == MedyaKomutu::Oynat))
+            _oynatDuraklat();
+        break;
+    case MedyaKomutu::Durdur:
+        Gezgin::ortak().kapat(this); // as "back" from the window does, keeping the resume point
+        break;
+    case MedyaKomutu::Sonraki:
+        _eylem(Eylem::Sonraki);
+        break;
+    case MedyaKomutu::Onceki:
+        _git(m_i - 1);
+        break;
+    }
+}
+
+void OynaticiEkran::medyaSesi(double ses)
+{
+    sesAyarla(ses * 100);
 }

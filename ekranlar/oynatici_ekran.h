@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ekran.h"
+#include "medya_kumandasi.h"
 #include "oynatici.h"
 #include "canli.h" // OrguDenetimi
 #include "parca.h"
@@ -77,7 +78,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcFilm)
 // speed, picture fit and full screen by keys and through its bars and menus.
 // The view (OynaticiEkrani.qml) lays out the picture, the bars and the
 // message box; every decision is here.
-class OynaticiEkran : public Ekran
+class OynaticiEkran : public Ekran, public MedyaKumandasi
 {
     Q_OBJECT
     Q_PROPERTY(QObject *oynatici READ oynaticiNesnesi CONSTANT FINAL)
@@ -255,6 +256,12 @@ public:
     Q_INVOKABLE void sarmaBitti(double deger);
     Q_INVOKABLE void hizMenusu(double x, double y) { _hizMenu({x, y}); }
     Q_INVOKABLE void izMenusu(double x, double y) { _izMenu({x, y}); }
+
+    // --- The desktop's media controls: the item as what plays, next and previous
+    // as the playlist's neighbours ---------------------------------------------------------
+    Medya medya() const override;
+    void medyaIstegi(MedyaKomutu komut) override;
+    void medyaSesi(double ses) override;
 
 Q_SIGNALS:
     void oranDegisti();

@@ -98,6 +98,10 @@ RadyoEkran::RadyoEkran(Veri &veri, Ayar &ayar, OynaticiUretici uretici, QObject 
     m_iyiCalma.setSingleShot(true);
     m_iyiCalma.setInterval(iyiCalmaSuresi);
     connect(&m_iyiCalma, &QTimer::timeout, this, &RadyoEkran::iyiCalmaZamani);
+    for (auto sinyal : {&RadyoEkran::calanDegisti, &RadyoEkran::durumDegisti, &RadyoEkran::sesDegisti,
+                        &RadyoEkran::secimDegisti})
+        connect(this, sinyal, this, [this] { medyaDegisti(); });
+    connect(this, &Ekran::kapandi, this, [this] { medyaDegisti(); });
 
     // The categories, once: "Tümü" and those holding a station the user may see.
     m_kategoriler.append({tumu, dil(u"Tümü"_s)});
@@ -553,4 +557,56 @@ void RadyoEkran::sesSurukleBitti()
     m_surukleme.reset();
     _sesKaydet(deger);
     Q_EMIT sesDegisti();
+}
+
+// --- The desktop's media controls --------------------------------------------------------------
+
+MedyaKumandasi::Medya RadyoEkran::medya() const
+{
+    Medya b;
+    if (!m_calan || m_kapandi)
+        return b;
+    b.durum = m_duraklatildi ? MedyaDurumu::Duraklatildi : MedyaDurumu::Oynuyor;
+    b.kimlik = m_calan->sid;
+    b.baslik = m_calan->ad;
+    // Everyone on the session bus sees the artwork: never an address that
+    // carries the stream password.
+    const auto istemci = m_veri.istemci();
+    if (!istemci || !Gizle::sirIceriyor(m_calan->logo, {istemci->sifre()}))
+        b.resim = m_calan->logo;
+    b.sonrakiVar = b.oncekiVar = m_liste.size() > 1;
+    b.ses = ses() / 100.0;
+    return b;
+}
+
+void RadyoEkran::medyaIstegi(MedyaKomutu komut)
+{
+    if (m_kapandi || !m_calan)
+        return;
+    switch (komut) {
+    case MedyaKomutu::OynatDuraklat:
+        _duraklat();
+        break;
+    case MedyaKomutu::Oynat:
+    case MedyaKomutu::Duraklat:
+        if (m_duraklatildi == (komut == MedyaKomutu::Oynat))
+            _duraklat();
+        break;
+    case MedyaKomutu::Durdur:
+        kapat();
+        break;
+    case MedyaKomutu::Sonraki:
+        _komsu(1);
+        break;
+    case MedyaKomutu::Onceki:
+        _komsu(-1);
+        break;
+    }
+}
+
+void RadyoEkran::medyaSesi(double ses)
+{
+    // As one move of the slider: heard and stored.
+    sesSurukle(ses * 100);
+    sesSurukleBitti();
 }

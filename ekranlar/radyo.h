@@ -2,6 +2,7 @@
 
 #include "ekran.h"
 #include "kayitlar.h"
+#include "medya_kumandasi.h"
 #include "oynatici.h"
 
 #include <QAbstractListModel>
@@ -64,7 +65,7 @@ enum class RadyoEylemi {
 // minimised or covered. Nor does the screen keep the display awake: that is
 // the video surface's, while a picture shows; sound alone leaves the
 // desktop's screensaver and idle rules as they are, as music players do.
-class RadyoEkran : public Ekran
+class RadyoEkran : public Ekran, public MedyaKumandasi
 {
     Q_OBJECT
     Q_PROPERTY(int istasyonSayisi READ istasyonSayisi CONSTANT FINAL)
@@ -171,6 +172,12 @@ public:
     // Scroll offset and visible height of a column (0: categories, 1: stations).
     Q_INVOKABLE void sutunBildir(int sutun, double kaydirma, double yukseklik);
     Q_INVOKABLE void kapat();
+
+    // --- The desktop's media controls: the station as what plays, next and
+    // previous as the neighbouring stations -----------------------------------------------
+    Medya medya() const override;
+    void medyaIstegi(MedyaKomutu komut) override;
+    void medyaSesi(double ses) override;
 
 Q_SIGNALS:
     void secimDegisti();

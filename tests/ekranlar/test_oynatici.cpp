@@ -785,6 +785,52 @@ private Q_SLOTS:
         QCOMPARE(m_degisenler, QList<int>{1});
     }
 
+    // The desktop's media controls: the episode as what plays, next and
+    // previous along the season, pause, volume, and stop leaving the player
+    // with its resume point kept.
+    void masaustuKumandasi()
+    {
+        using Durum = MedyaKumandasi::MedyaDurumu;
+        using Komut = MedyaKumandasi::MedyaKomutu;
+        OynaticiEkran *e = ac(sezon(3), 1);
+        int bildirim = 0;
+        e->medyaDinle([&bildirim] { ++bildirim; }, {});
+        oynat(1200, 300);
+        QVERIFY(bildirim > 0);
+        MedyaKumandasi::Medya m = e->medya();
+        QCOMPARE(m.durum, Durum::Oynuyor);
+        QCOMPARE(m.baslik, u"S1 B2"_s);
+        QCOMPARE(m.kaynak, u"Dizi"_s);
+        QCOMPARE(m.kimlik, sezon(3)[1].anahtar);
+        QCOMPARE(m.uzunlukMs, 1200000);
+        QVERIFY(m.oncekiVar && m.sonrakiVar);
+
+        e->medyaIstegi(Komut::Duraklat);
+        QCOMPARE(sonKomut(), u"duraklatDegistir"_s);
+        m_o->duraklatmaBildir(true);
+        QCOMPARE(e->medya().durum, Durum::Duraklatildi);
+        const qsizetype komutSayisi = m_o->komutlar.size();
+        e->medyaIstegi(Komut::Duraklat); // already paused: nothing
+        QCOMPARE(m_o->komutlar.size(), komutSayisi);
+
+        e->medyaSesi(0.25);
+        QCOMPARE(sonKomut(), u"ses 25"_s);
+
+        e->medyaIstegi(Komut::Sonraki);
+        QCOMPARE(e->sira(), 2);
+        QVERIFY(!e->medya().sonrakiVar);
+        e->medyaIstegi(Komut::Onceki);
+        e->medyaIstegi(Komut::Onceki);
+        QCOMPARE(e->sira(), 0);
+        QVERIFY(!e->medya().oncekiVar);
+        QCOMPARE(m_degisenler, (QList<int>{2, 1, 0}));
+
+        oynat(1200, 90);
+        e->medyaIstegi(Komut::Durdur);
+        QTRY_VERIFY(m_e.isNull());
+        QCOMPARE(girdi(m_izleme, sezon(3)[0].anahtar), u"90/1200"_s);
+    }
+
     // "Baştan izle" of the details: no start position although one is saved;
     // the first periodic save overwrites it.
     void bastanIzle()

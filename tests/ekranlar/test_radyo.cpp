@@ -724,6 +724,52 @@ private Q_SLOTS:
         QTEST(gorulen, "beklenen");
     }
 
+    // The desktop's media controls: the station as what plays; next and
+    // previous go along the list as the keys do; pause stops the sound,
+    // play starts it again; the desktop's volume is heard and stored; stop
+    // leaves the screen.
+    void masaustuKumandasi()
+    {
+        using Durum = MedyaKumandasi::MedyaDurumu;
+        using Komut = MedyaKumandasi::MedyaKomutu;
+        RadyoEkran *e = ac();
+        QCOMPARE(e->medya().durum, Durum::Durdu); // selected, not started
+        e->medyaIstegi(Komut::Sonraki);
+        QVERIFY(e->calanSid().isEmpty()); // nothing plays: the keys of the desktop do nothing
+
+        e = calanEkran();
+        int bildirim = 0;
+        e->medyaDinle([&bildirim] { ++bildirim; }, {});
+        MedyaKumandasi::Medya m = e->medya();
+        QCOMPARE(m.durum, Durum::Oynuyor);
+        QCOMPARE(m.kimlik, u"601"_s);
+        QCOMPARE(m.baslik, u"Müzik 1"_s);
+        QVERIFY(m.sonrakiVar && m.oncekiVar);
+        QCOMPARE(m.ses, 0.8);
+
+        e->medyaIstegi(Komut::Sonraki);
+        QCOMPARE(e->calanSid(), u"602"_s);
+        QVERIFY(bildirim > 0);
+        e->medyaIstegi(Komut::Onceki);
+        QCOMPARE(e->calanSid(), u"601"_s);
+
+        m_oynatici->acilisBitir();
+        e->medyaIstegi(Komut::Duraklat);
+        QCOMPARE(e->medya().durum, Durum::Duraklatildi);
+        QCOMPARE(m_oynatici->komutlar.last(), u"durdur"_s);
+        e->medyaIstegi(Komut::Duraklat); // already paused: nothing
+        QCOMPARE(e->medya().durum, Durum::Duraklatildi);
+        e->medyaIstegi(Komut::Oynat);
+        QCOMPARE(e->medya().durum, Durum::Oynuyor);
+
+        e->medyaSesi(0.3);
+        QCOMPARE(m_oynatici->ses(), 30.0);
+        QCOMPARE(kayitli()["radyoSes"].get<double>(), 30.0);
+
+        e->medyaIstegi(Komut::Durdur);
+        QTRY_VERIFY(m_ekran.isNull());
+    }
+
     // --- Closing ----------------------------------------------------------------------------------
 
     void kapaninca()
