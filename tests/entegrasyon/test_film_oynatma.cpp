@@ -6,20 +6,23 @@
 // watch history alone. Waits on the engine's own reports, never on sleeps.
 #include "ayar.h"
 #include "bekle.h"
+#include "detay.h"
+#include "dil.h"
 #include "diyalog_yardimcisi.h"
 #include "gezgin.h"
 #include "izleme.h"
-#include "mpv_oturumu.h"
 #include "operatore_gir.h"
 #include "oynatici_ekran.h"
 #include "panel.h"
 #include "pencere.h"
+#include "sessiz_oynatici.h"
 #include "tercihler.h"
 #include "veri.h"
 #include "xtream.h"
 #include "yerel_operator.h"
 
 #include <QCoroTimer>
+#include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,17 +37,6 @@ class BosEkran : public Ekran
 public:
     QString gorunum() const override { return u"Bos"_s; }
 };
-
-Oynatici *sessizOynatici(QObject *ust)
-{
-    const OynaticiEkran::MotorAyari motor = OynaticiEkran::motorAyari(Ayar::ortak());
-    MpvAyari a;
-    a.tampon = qint64(motor.tamponMib) << 20;
-    a.sonundaBekle = motor.sonundaBekle;
-    a.cikis = u"null"_s;
-    a.ek = {{u"ao"_s, u"null"_s}};
-    return new MpvOturumu(a, ust);
-}
 
 // The failure box waits 4 s after an error; here it looks at once, which is
 // what the rule decides on (no duration and no playback by then).
@@ -243,6 +235,51 @@ private Q_SLOTS:
         Gezgin::ortak().yenidenKur({new BosEkran});
         QTRY_VERIFY(m_e.isNull());
         QCOMPARE(girdi(p.anahtar), QString());
+    }
+
+    // The program is killed while a film plays: started again, the film's
+    // details offer to go on from the last save, at most one save interval
+    // (10 s) behind where it was.
+    void cokmedenSonraDevamEder()
+    {
+        const QString depo = m_dizin.filePath(u"cokme.sqlite"_s);
+        const Parca film = filmParcasi(DemoKatalog::film, u"mp4"_s);
+        QProcess cocuk;
+        cocuk.start(QStringLiteral(FILM_COCUK), {depo, film.anahtar});
+        QVERIFY(cocuk.waitForStarted());
+        cocuk.write(film.adres.toUtf8() + '\n');
+        cocuk.closeWriteChannel();
+        // It starts a minute in, as a resumed film does (a resume point
+        // under half a minute is not offered); past two saves it is killed
+        // at once, without a word to it.
+        int son = -1;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                while (cocuk.canReadLine()) {
+                    const QByteArray satir = cocuk.readLine().trimmed();
+                    if (satir.startsWith("konum "))
+                        son = satir.mid(6).toInt();
+                }
+                return son >= 82 || cocuk.state() == QProcess::NotRunning;
+            },
+            60000));
+        QVERIFY2(son >= 82, cocuk.readAllStandardError().constData());
+        cocuk.kill();
+        QVERIFY(cocuk.waitForFinished());
+
+        Izleme izleme;
+        izleme.yukle(TercihDeposu::ac(depo));
+        const std::optional<std::chrono::seconds> kayit = izleme.konum(film.anahtar);
+        QVERIFY(kayit);
+        QVERIFY2(kayit->count() <= son && kayit->count() >= son - 12,
+                 qPrintable(u"kayıt %1 s, son konum %2 s"_s.arg(kayit->count()).arg(son)));
+
+        Afis afis;
+        afis.id = QString::number(DemoKatalog::film);
+        afis.ad = film.ad;
+        afis.uzanti = u"mp4"_s;
+        FilmDetay detay(afis, Veri::ortak(), izleme);
+        QCOMPARE(detay.dugmeler().first().etiket, dil(u"▶  Devam et  {0}"_s, sureYaz(*kayit)));
     }
 };
 
