@@ -5,7 +5,9 @@
 //   acilis_ms     constructing the screen to its filled lists (wall clock)
 //   takilma_ms    the longest gap between two turns of the event loop meanwhile
 //   isabet        items shown after the open (all films)
-//   p50_ms/p95_ms per keystroke of the typed queries
+//   p50_ms/p95_ms per keystroke of the typed queries (wall clock)
+//   cpu_p95_ms    the same in the interface thread's own CPU time, which a
+//                 busy machine does not inflate
 #include "ayar.h"
 #include "bekle.h"
 #include "gezgin.h"
@@ -22,6 +24,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -146,26 +149,34 @@ void BM_IcerikArama(benchmark::State &state)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     // Typed letter by letter, with a correction in the middle.
     const QStringList sozler{u"film"_s, u"gece"_s, u"ist"_s, u"a"_s, u"kış"_s, u"zzq"_s};
-    QList<double> sureler;
+    QList<double> sureler, cpu;
+    const auto islemciMs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    };
+    const auto olc = [&](const QString &sorgu) {
+        QElapsedTimer t;
+        const double c = islemciMs();
+        t.start();
+        e->aramaDegis(sorgu);
+        sureler << double(t.nsecsElapsed()) / 1e6;
+        cpu << islemciMs() - c;
+    };
     for (auto _ : state) {
         for (const QString &soz : sozler) {
-            for (qsizetype i = 1; i <= soz.size(); ++i) {
-                QElapsedTimer t;
-                t.start();
-                e->aramaDegis(soz.left(i));
-                sureler << double(t.nsecsElapsed()) / 1e6;
-            }
-            QElapsedTimer t;
-            t.start();
-            e->aramaDegis(soz.left(1));
-            sureler << double(t.nsecsElapsed()) / 1e6;
+            for (qsizetype i = 1; i <= soz.size(); ++i)
+                olc(soz.left(i));
+            olc(soz.left(1));
             e->aramaDegis(QString());
         }
     }
     std::sort(sureler.begin(), sureler.end());
+    std::sort(cpu.begin(), cpu.end());
     state.counters["p50_ms"] = sureler[sureler.size() / 2];
     state.counters["p95_ms"] = sureler[qsizetype(double(sureler.size()) * 0.95)];
     state.counters["en_cok_ms"] = sureler.last();
+    state.counters["cpu_p95_ms"] = cpu[qsizetype(double(cpu.size()) * 0.95)];
     delete e;
 }
 

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -87,18 +88,19 @@ QList<int> KatlanmisAdlar::ara(const QByteArray &sorgu, const QList<int> *adayla
     }
     // One scan over the whole buffer; a hit names the item it falls in, and
     // the scan goes on after that item. No hit spans two names: the query
-    // holds no separator.
+    // holds no separator. The C library's memmem looks for the first bytes
+    // with vector instructions, which on the short queries of the first
+    // keystrokes is many times faster than a skip-table search.
     // Hits come in order, so the item a hit falls in is found by walking on
     // from the previous one, not by a search per hit (a one-letter query
     // hits most of the list).
-    const auto arayici = std::boyer_moore_horspool_searcher(sorgu.cbegin(), sorgu.cend());
     const char *bas = m_metin.constData();
     const char *son = bas + m_metin.size();
     const char *p = bas;
     int sira = 0;
     while (p < son) {
-        const char *h = std::search(p, son, arayici);
-        if (h == son)
+        const auto *h = static_cast<const char *>(memmem(p, size_t(son - p), sorgu.constData(), size_t(sorgu.size())));
+        if (!h)
             break;
         const int konum = int(h - bas);
         while (m_baslar[sira + 1] <= konum)
