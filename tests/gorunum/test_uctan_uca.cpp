@@ -1,12 +1,15 @@
 // The program as the host runs it (start-up, window, screens), offscreen,
 // against the local operator: an unknown device sees why it cannot sign in
 // and its MAC and KEY; once registered, it reaches the home screen with both
-// poster strips filled.
+// poster strips filled; from there a film is chosen, played and left by
+// keys alone, and its details then offer to go on from where it was left.
 #include "acilis.h"
 #include "dil.h"
 #include "gezgin.h"
+#include "icerik.h"
 #include "kimlik.h"
 #include "main.h"
+#include "oynatici_ekran.h"
 #include "tercihler.h"
 #include "yerel_operator.h"
 
@@ -94,6 +97,50 @@ private Q_SLOTS:
         QVERIFY(metinler().contains(dil(u"Yeni Eklenen Diziler"_s)));
         QTest::qWait(1500); // posters arrive
         m_uygulama.pencere()->grabWindow().save(u"gorunumler/uctan_uca_ana.png"_s);
+    }
+
+    // As a user would, by keys: "Filmler" on the home screen, the first film
+    // of the grid, "İzle"; it plays from the local operator, a jump of a
+    // minute ahead, back; the details now offer to go on from there.
+    void filmIzlenirDevamEdilir()
+    {
+        QQuickWindow *w = m_uygulama.pencere();
+        const auto ekran = [] { return Gezgin::ortak().ustteki()->gorunum(); };
+        QCOMPARE(ekran(), u"AnaEkrani"_s);
+        QTest::keyClick(w, Qt::Key_Down);
+        QTest::keyClick(w, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(ekran(), u"IcerikEkrani"_s, 5000);
+        auto *icerik = qobject_cast<IcerikEkran *>(Gezgin::ortak().ustteki());
+        QVERIFY(icerik);
+        QTRY_VERIFY_WITH_TIMEOUT(!icerik->yukleniyor() && icerik->sayac().toInt() > 0, 20000);
+
+        QTest::keyClick(w, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(ekran(), u"FilmDetayEkrani"_s, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(metinler().contains(dil(u"▶  İzle"_s)), 10000);
+        QTest::keyClick(w, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(ekran(), u"OynaticiEkrani"_s, 5000);
+        auto *oynatici = qobject_cast<OynaticiEkran *>(Gezgin::ortak().ustteki());
+        QVERIFY(oynatici);
+        QTRY_VERIFY_WITH_TIMEOUT(oynatici->caliyor() && oynatici->degerMs() > 500, 30000);
+        QTest::keyClick(w, Qt::Key_Right, Qt::ShiftModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(oynatici->degerMs() >= 60000, 20000);
+        const QString nerede = oynatici->gecen();
+        m_uygulama.pencere()->grabWindow().save(u"gorunumler/uctan_uca_film.png"_s);
+
+        QTest::keyClick(w, Qt::Key_Escape);
+        QTRY_COMPARE_WITH_TIMEOUT(ekran(), u"FilmDetayEkrani"_s, 5000);
+        const auto devam = [this] { return metinler().filter(dil(u"▶  Devam et  {0}"_s, QString())).value(0); };
+        QTRY_VERIFY(!devam().isEmpty());
+        // Saved as the player closed: where it stood then, to the second
+        // or a moment later.
+        const QString zaman = devam().section(u' ', -1);
+        QVERIFY2(zaman >= nerede && zaman < u"01:10"_s, qPrintable(zaman + u" / "_s + nerede));
+        QVERIFY(metinler().contains(dil(u"↺  Baştan izle"_s)));
+        m_uygulama.pencere()->grabWindow().save(u"gorunumler/uctan_uca_film_devam.png"_s);
+
+        QTest::keyClick(w, Qt::Key_Escape);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QTRY_COMPARE_WITH_TIMEOUT(ekran(), u"AnaEkrani"_s, 5000);
     }
 
     // Two close requests in quick succession: the device signs out once and
