@@ -1,0 +1,209 @@
+// The film browser's grid in the real window, as a user meets it on a large
+// operator (60,000 channels, 200,000 movies): signed in, the live screen
+// visited and left, "Filmler" opened, then the grid scrolled down as fast as
+// a held arrow key repeats (every 33 ms), posters loading from the operator
+// as the cards come into view. Reports the intervals between the frames the
+// window put on screen meanwhile (the scene graph's swaps), the UI thread's
+// longest stall (a 2 ms probe timer), and the whole program's resident
+// memory: now and at its peak.
+//
+// Run it in a real window (under Xvfb on a machine without a desktop): the
+// figures are those of the GL driver the program would use. Prints, last,
+// the worst frame interval against the 50 ms a held key can bear.
+#include "ana.h"
+#include "gezgin.h"
+#include "icerik.h"
+#include "main.h"
+#include "tercihler.h"
+#include "yerel_operator.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <QCoroTask>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int tusAraligiMs = 33;     // a held key's repeat rate
+constexpr int kaydirmaSuresiMs = 10000;
+constexpr double hedefMs = 50;
+
+double durumMb(const char *alan)
+{
+    QFile f(u"/proc/self/status"_s);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &satir : f.readAll().split('\n'))
+        if (satir.startsWith(alan))
+            return satir.mid(qstrlen(alan) + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+void tusGonder(QWindow *pencere, int tus, bool tekrar = false)
+{
+    QKeyEvent basis(QEvent::KeyPress, tus, Qt::NoModifier, QString(), tekrar);
+    QGuiApplication::sendEvent(pencere, &basis);
+    if (tekrar)
+        return; // a held key sends no release between its repeats
+    QKeyEvent birakis(QEvent::KeyRelease, tus, Qt::NoModifier);
+    QGuiApplication::sendEvent(pencere, &birakis);
+}
+
+QString ustteki()
+{
+    return Gezgin::ortak().ustteki() ? Gezgin::ortak().ustteki()->gorunum() : QString();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    uygulamadanOnceAyarla();
+    QGuiApplication uygulama(argc, argv);
+    uygulamaAyarla();
+
+    QTemporaryDir dizin;
+    YerelOperator::Secenekler secenek;
+    secenek.buyuk = true;
+    YerelOperator op(secenek);
+    if (!dizin.isValid() || !op.baslat(120000)) {
+        std::fprintf(stderr, "the local operator did not start\n");
+        return 1;
+    }
+    qputenv("ZELVOR_PANEL", op.panelAdresi().toString().toUtf8());
+    TercihDeposu::varsayilanDosyaAyarla(dizin.filePath(u"t.sqlite"_s));
+
+    // Frame swaps, noted on the render thread.
+    using Saat = std::chrono::steady_clock;
+    std::mutex kilit;
+    std::vector<Saat::time_point> kareler;
+    std::atomic<bool> kaydediliyor = false;
+
+    qint64 enUzunTakilma = 0;
+    QElapsedTimer nabiz;
+    QTimer sonda;
+    sonda.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&sonda, &QTimer::timeout, &uygulama, [&] {
+        const qint64 gecen = nabiz.restart();
+        if (kaydediliyor)
+            enUzunTakilma = std::max(enUzunTakilma, gecen - 2);
+    });
+
+    double canliSonrasiMb = -1;
+    QTimer adim;          // the steps of the walk, one look every 100 ms
+    int asama = 0;
+    QElapsedTimer asamaSaati;
+    QTimer tusTekrari;
+    tusTekrari.setTimerType(Qt::PreciseTimer);
+
+    Uygulama program;
+    QCoro::connect(program.baslat(), &uygulama, [&](bool tamam) {
+        if (!tamam) {
+            std::fprintf(stderr, "start-up failed\n");
+            QGuiApplication::exit(1);
+            return;
+        }
+        QQuickWindow *pencere = program.pencere();
+        QObject::connect(
+            pencere, &QQuickWindow::frameSwapped, pencere,
+            [&] {
+                if (!kaydediliyor)
+                    return;
+                const std::lock_guard k(kilit);
+                kareler.push_back(Saat::now());
+            },
+            Qt::DirectConnection);
+        QObject::connect(&tusTekrari, &QTimer::timeout, &uygulama,
+                         [pencere] { tusGonder(pencere, Qt::Key_Down, true); });
+        QObject::connect(&adim, &QTimer::timeout, &uygulama, [&, pencere] {
+            switch (asama) {
+            case 0: // the home screen: "Kanallar" has the focus
+                if (ustteki() != u"AnaEkrani")
+                    return;
+                tusGonder(pencere, Qt::Key_Return);
+                asamaSaati.start();
+                asama = 1;
+                return;
+            case 1: // a few seconds on the live screen, then back
+                if (ustteki() != u"CanliEkrani" || asamaSaati.elapsed() < 4000)
+                    return;
+                tusGonder(pencere, Qt::Key_Escape);
+                asama = 2;
+                return;
+            case 2:
+                if (ustteki() != u"AnaEkrani")
+                    return;
+                canliSonrasiMb = durumMb("VmRSS:");
+                tusGonder(pencere, Qt::Key_Down);
+                tusGonder(pencere, Qt::Key_Return);
+                asama = 3;
+                return;
+            case 3: { // the browser filled, its first posters in
+                auto *icerik = qobject_cast<IcerikEkran *>(Gezgin::ortak().ustteki());
+                if (!icerik || icerik->yukleniyor())
+                    return;
+                asamaSaati.start();
+                asama = 4;
+                return;
+            }
+            case 4:
+                if (asamaSaati.elapsed() < 1500)
+                    return;
+                asamaSaati.start();
+                nabiz.start();
+                sonda.start(2);
+                kaydediliyor = true;
+                tusTekrari.start(tusAraligiMs);
+                asama = 5;
+                return;
+            case 5:
+                if (asamaSaati.elapsed() < kaydirmaSuresiMs)
+                    return;
+                tusTekrari.stop();
+                kaydediliyor = false;
+                QGuiApplication::quit();
+                return;
+            }
+        });
+        adim.start(100);
+    });
+
+    QTimer::singleShot(300000, &uygulama, [] { QGuiApplication::exit(2); });
+    const int sonuc = QGuiApplication::exec();
+    if (sonuc != 0) {
+        std::fprintf(stderr, "the walk did not finish (stage %d)\n", asama);
+        return sonuc;
+    }
+
+    std::vector<double> araliklar;
+    for (size_t i = 1; i < kareler.size(); ++i)
+        araliklar.push_back(std::chrono::duration<double, std::milli>(kareler[i] - kareler[i - 1]).count());
+    std::sort(araliklar.begin(), araliklar.end());
+    const auto yuzdelik = [&](double p) {
+        return araliklar.empty() ? 0.0 : araliklar[std::min(araliklar.size() - 1, size_t(p * double(araliklar.size())))];
+    };
+    const double enKotu = araliklar.empty() ? 0.0 : araliklar.back();
+    const auto gec = std::count_if(araliklar.begin(), araliklar.end(), [](double a) { return a > hedefMs; });
+    std::printf("grid scrolled by a held key for %d s: %zu frames\n", kaydirmaSuresiMs / 1000, kareler.size());
+    std::printf("frame interval: p50 %.1f ms, p99 %.1f ms, worst %.1f ms; %lld over %.0f ms\n", yuzdelik(0.5),
+                yuzdelik(0.99), enKotu, static_cast<long long>(gec), hedefMs);
+    std::printf("longest UI-thread stall while scrolling: %lld ms\n", static_cast<long long>(enUzunTakilma));
+    std::printf("resident memory: %.0f MB after the live screen, %.0f MB now, peak %.0f MB\n", canliSonrasiMb,
+                durumMb("VmRSS:"), durumMb("VmHWM:"));
+    std::printf("worst frame interval / %.0f ms goal: %.2f\n", hedefMs, enKotu / hedefMs);
+    return 0;
+}
