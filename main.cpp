@@ -86,44 +86,12 @@ Uygulama::~Uygulama()
 
 namespace {
 
-// The live screen's one player: the buffer and the decoding of the settings,
-// drawing into the screen's video surface.
-Oynatici *canliOynatici(QObject *ust)
-{
-    const Ayar &ayar = Ayar::ortak();
-    MpvAyari m;
-    m.tampon = qint64(ayar.tampon) * 1024 * 1024;
-    m.hwdec = ayar.videoAyar().hwdec;
-    m.baslik = u"Tovarin TV"_s;
-    return new MpvOturumu(m, ust);
-}
-
-// The film player's engine: its buffer and end behaviour, the decoding of
-// the settings, drawing into the screen's video surface.
-Oynatici *filmOynatici(QObject *ust)
-{
-    const OynaticiEkran::MotorAyari motor = OynaticiEkran::motorAyari(Ayar::ortak());
-    MpvAyari m;
-    m.tampon = qint64(motor.tamponMib) * 1024 * 1024;
-    m.sonundaBekle = motor.sonundaBekle;
-    m.hwdec = Ayar::ortak().videoAyar().hwdec;
-    m.baslik = u"Tovarin TV"_s;
-    return new MpvOturumu(m, ust);
-}
-
-// The radio's one player: sound only (no video output is made at all), a
-// buffer of its own whatever the live setting holds, and the network layer's
-// own reconnect within an open stream before the screen sees a drop.
-Oynatici *radyoOynatici(QObject *ust)
+// Every player screen's engine, made as the screen asks, drawing into the
+// screen's video surface where it has a picture.
+Oynatici *oynaticiYap(const OynaticiIstegi &istek, QObject *ust)
 {
     MpvAyari m;
-    m.cikis.clear();
-    m.tampon = qint64(RadyoEkran::tamponMib) * 1024 * 1024;
-    m.baslik = u"Tovarin Radyo"_s;
-    m.ek = {
-        {u"network-timeout"_s, QString::number(RadyoEkran::agZamanAsimi)},
-        {u"stream-lavf-o"_s, u"reconnect=1,reconnect_streamed=1,reconnect_on_network_error=1,reconnect_delay_max=5"_s},
-    };
+    m.istek = istek;
     return new MpvOturumu(m, ust);
 }
 
@@ -172,11 +140,11 @@ void ekranlariBagla()
 {
     EkranUreticileri::ortak().ana = [] { return new AnaEkran; };
     EkranUreticileri::ortak().canli = [](const QString &sid, const QString &katId) {
-        return new CanliEkran(sid, katId, &canliOynatici);
+        return new CanliEkran(sid, katId, &oynaticiYap);
     };
     EkranUreticileri::ortak().oynatici = [](const QList<Parca> &parcalar, int ilk, std::optional<double> konum,
                                             std::function<void(int)> degisince) {
-        return new OynaticiEkran({Izleme::ortak(), Ayar::ortak(), Pencere::ortak()}, &filmOynatici, parcalar, ilk,
+        return new OynaticiEkran({Izleme::ortak(), Ayar::ortak(), Pencere::ortak()}, &oynaticiYap, parcalar, ilk,
                                  konum, std::move(degisince));
     };
     EkranUreticileri::ortak().icerik = [](bool dizi) {
@@ -187,7 +155,7 @@ void ekranlariBagla()
             return new DiziDetay(afis, Veri::ortak(), Izleme::ortak());
         return new FilmDetay(afis, Veri::ortak(), Izleme::ortak());
     };
-    EkranUreticileri::ortak().radyo = [] { return new RadyoEkran(Veri::ortak(), Ayar::ortak(), &radyoOynatici); };
+    EkranUreticileri::ortak().radyo = [] { return new RadyoEkran(Veri::ortak(), Ayar::ortak(), &oynaticiYap); };
 
     auto &k = AyarlarKaynaklari::ortak();
     k.hesap = [] { return Veri::ortak().hesap(); };

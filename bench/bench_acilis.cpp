@@ -9,7 +9,7 @@
 // the same playback without any video output.
 
 #include "mpv_kareler.h"
-#include "mpv_oturumu.h"
+#include "sessiz_oturum.h"
 #include "video_yuzeyi.h"
 #include "yerel_yayin.h"
 
@@ -119,12 +119,10 @@ BENCHMARK(BM_CiplakMpvZap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iter
 // Our session with the live options the live screen sets.
 void BM_OturumZap(benchmark::State &durum)
 {
-    MpvAyari ayar;
-    ayar.ek = {{u"ao"_s, u"null"_s}};
-    MpvOturumu o(ayar);
-    o.ozellikAyarla(u"network-timeout"_s, u"10"_s);
-    o.ozellikAyarla(u"stream-lavf-o"_s,
-                    u"reconnect=1,reconnect_streamed=1,reconnect_on_network_error=1,reconnect_delay_max=4"_s);
+    OynaticiIstegi istek;
+    istek.ag.zamanAsimi = 10;
+    istek.ag.yenidenBaglanmaSiniri = 4;
+    MpvOturumu o(sessizAyar(istek, MpvAyari::Cikis::Yuzey));
     Kareler kareler(o.tutamac()->h());
     o.cizimHazir();
     zapla(durum, kareler, [&o](int kanal) {
@@ -144,10 +142,7 @@ double islemciSaniye()
 // surface, software drawing at 320x180), in per cent of one core.
 double oynatmaIslemcisi(bool yuzeyle)
 {
-    MpvAyari ayar;
-    ayar.cikis = yuzeyle ? u"libmpv"_s : u"null"_s;
-    ayar.ek = {{u"ao"_s, u"null"_s}};
-    MpvOturumu o(ayar);
+    MpvOturumu o(sessizAyar({}, yuzeyle ? MpvAyari::Cikis::Yuzey : MpvAyari::Cikis::Hicbir));
     QQuickView pencere;
     VideoYuzeyi yuzey(pencere.contentItem());
     if (yuzeyle) {

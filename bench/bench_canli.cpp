@@ -13,7 +13,7 @@
 #include "duzen.h"
 #include "kimlik.h"
 #include "mpv_kareler.h"
-#include "mpv_oturumu.h"
+#include "sessiz_oturum.h"
 #include "panel.h"
 #include "sahte_oynatici.h"
 #include "tercihler.h"
@@ -172,10 +172,8 @@ void BM_CanliEkranZap(benchmark::State &durum)
     }
     MpvOturumu *oturum = nullptr;
     std::unique_ptr<Kareler> kareler;
-    auto *e = new CanliEkran(u"13"_s, QString(), [&](QObject *ust) -> Oynatici * {
-        MpvAyari a;
-        a.ek = {{u"ao"_s, u"null"_s}};
-        oturum = new MpvOturumu(a, ust);
+    auto *e = new CanliEkran(u"13"_s, QString(), [&](const OynaticiIstegi &istek, QObject *ust) -> Oynatici * {
+        oturum = new MpvOturumu(sessizAyar(istek, MpvAyari::Cikis::Yuzey), ust);
         kareler = std::make_unique<Kareler>(oturum->tutamac()->h());
         oturum->cizimHazir();
         return oturum;
@@ -230,9 +228,9 @@ void BM_CanliEkranZap(benchmark::State &durum)
 }
 BENCHMARK(BM_CanliEkranZap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(16);
 
-Oynatici *sahte(QObject *ust)
+Oynatici *sahte(const OynaticiIstegi &istek, QObject *ust)
 {
-    return new SahteOynatici(ust);
+    return new SahteOynatici(istek, ust);
 }
 
 // Typing a query into the field of the list of all channels, letter by

@@ -16,7 +16,7 @@
 #include "izleme.h"
 #include "kimlik.h"
 #include "mpv_kareler.h"
-#include "mpv_oturumu.h"
+#include "sessiz_oturum.h"
 #include "oynatici_ekran.h"
 #include "pencere.h"
 #include "sahte_oynatici.h"
@@ -142,13 +142,8 @@ struct EkranOturumu {
     EkranOturumu()
     {
         ekran = new OynaticiEkran({Izleme::ortak(), Ayar::ortak(), Pencere::ortak()},
-                                  [this](QObject *ust) -> Oynatici * {
-                                      const OynaticiEkran::MotorAyari motor = OynaticiEkran::motorAyari(Ayar::ortak());
-                                      MpvAyari a;
-                                      a.tampon = qint64(motor.tamponMib) << 20;
-                                      a.sonundaBekle = motor.sonundaBekle;
-                                      a.ek = {{u"ao"_s, u"null"_s}};
-                                      oturum = new MpvOturumu(a, ust);
+                                  [this](const OynaticiIstegi &istek, QObject *ust) -> Oynatici * {
+                                      oturum = new MpvOturumu(sessizAyar(istek, MpvAyari::Cikis::Yuzey), ust);
                                       kareler = std::make_unique<Kareler>(oturum->tutamac()->h());
                                       QObject::connect(oturum, &Oynatici::acilisBitti, oturum,
                                                        [this](quint64, bool b) { yuklendi = b; });
@@ -247,8 +242,8 @@ void BM_KonumKaydi(benchmark::State &durum)
         Izleme::ortak().konumYaz(u"f%1"_s.arg(100000 + i), std::chrono::seconds(100 + i), std::chrono::seconds(6000));
     SahteOynatici *o = nullptr;
     OynaticiEkran e({Izleme::ortak(), Ayar::ortak(), Pencere::ortak()},
-                    [&o](QObject *ust) -> Oynatici * {
-                        o = new SahteOynatici(ust);
+                    [&o](const OynaticiIstegi &istek, QObject *ust) -> Oynatici * {
+                        o = new SahteOynatici(istek, ust);
                         return o;
                     },
                     {Parca{u"http://x/movie/a/b/1.mp4"_s, u"Film"_s, {}, u"f1"_s}}, 0, std::nullopt);

@@ -8,7 +8,7 @@
 #include "bekle.h"
 #include "duzen.h"
 #include "kimlik.h"
-#include "mpv_oturumu.h"
+#include "sessiz_oturum.h"
 #include "panel.h"
 #include "radyo.h"
 #include "tercihler.h"
@@ -112,20 +112,6 @@ struct Ciplak {
     }
 };
 
-Oynatici *radyoOynatici(QObject *ust)
-{
-    MpvAyari a;
-    a.cikis.clear();
-    a.tampon = qint64(RadyoEkran::tamponMib) * 1024 * 1024;
-    a.baslik = u"Tovarin Radyo"_s;
-    a.ek = {
-        {u"ao"_s, u"null"_s},
-        {u"network-timeout"_s, QString::number(RadyoEkran::agZamanAsimi)},
-        {u"stream-lavf-o"_s, u"reconnect=1,reconnect_streamed=1,reconnect_on_network_error=1,reconnect_delay_max=5"_s},
-    };
-    return new MpvOturumu(a, ust);
-}
-
 // The screen: Space starts the selected station through the key map and the
 // start sequence (settings saved, address built) into its session.
 double ekranBaslat(RadyoEkran &e)
@@ -175,7 +161,7 @@ void olc()
         return;
     const Kanal istasyon = Veri::ortak().radyolar().first();
     Ayar::ortak().sonRadyo = istasyon.sid;
-    RadyoEkran e(Veri::ortak(), Ayar::ortak(), &radyoOynatici);
+    RadyoEkran e(Veri::ortak(), Ayar::ortak(), &sessizOynatici);
     Ciplak c;
     const QByteArray adres = Veri::ortak().istemci()->yayinAdresi(istasyon, u"ts"_s).toUtf8();
     // One start of each first: libraries and the operator's encoder warm.

@@ -161,11 +161,6 @@ QString Ayar::sonrakiOran()
     return oran;
 }
 
-Ayar::VideoAyar Ayar::videoAyar() const
-{
-    return {donanim ? u"auto-safe"_s : u"no"_s, donanim};
-}
-
 bool Ayar::sifreVar() const
 {
     return !sifre.isEmpty();

@@ -40,12 +40,6 @@ public:
     static QString oranAdi(const QString &oran);
     QString sonrakiOran();
 
-    struct VideoAyar {
-        QString hwdec;      // the engine's "hwdec": "auto-safe" or "no"
-        bool hizlandirma;   // hardware acceleration of the surface
-    };
-    VideoAyar videoAyar() const;
-
     bool sifreVar() const;
     bool sifreDogru(const QString &girilen);
     void sifreAyarla(const QString &yeni);

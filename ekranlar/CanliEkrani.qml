@@ -227,7 +227,6 @@ EkranGorunumu {
         id: video
         anchors.fill: parent
         oynatici: kok.d.oynatici
-        oran: kok.d.oran
     }
     MouseArea {
         anchors.fill: parent

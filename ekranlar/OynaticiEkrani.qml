@@ -116,7 +116,6 @@ EkranGorunumu {
         id: video
         anchors.fill: parent
         oynatici: kok.d.oynatici
-        oran: kok.d.oran
     }
     MouseArea {
         id: videoFare

@@ -216,7 +216,8 @@ void CanliEkran::_eylem(CanliEylem eylem, const QString &metin)
         break;
     case CanliEylem::SonrakiOran: {
         const QString yeni = Ayar::ortak().sonrakiOran();
-        Q_EMIT oranDegisti();
+        if (m_oynatici)
+            m_oynatici->oranAyarla(kelimeden<ResimOrani>(yeni).value_or(ResimOrani::Sigdir));
         bildir(dil(u"Görüntü: {0}"_s, Ayar::oranAdi(yeni)));
         break;
     }
@@ -471,11 +472,6 @@ void CanliEkran::_odakla()
 {
     m_aramaOdakta = false;
     Q_EMIT odakIstendi();
-}
-
-QString CanliEkran::oran() const
-{
-    return Ayar::ortak().oran;
 }
 
 QString CanliEkran::saat() const

@@ -59,13 +59,14 @@ private:
 // the one before it, playback, the views and the commands. The view
 // (CanliEkrani.qml) lays it out, reports the pointer and its scroll
 // positions, and follows the signals.
+class Ayar;
+
 class CanliEkran : public Ekran, public MedyaKumandasi
 {
     Q_OBJECT
     Q_PROPERTY(KanalListesi *liste READ liste CONSTANT FINAL)
     Q_PROPERTY(RehberPaneli *rehber READ rehber CONSTANT FINAL)
     Q_PROPERTY(QObject *oynatici READ oynaticiNesnesi CONSTANT FINAL)
-    Q_PROPERTY(QString oran READ oran NOTIFY oranDegisti FINAL)
     Q_PROPERTY(QString oynayanSid READ oynayanSid NOTIFY oynayanDegisti FINAL)
     Q_PROPERTY(QString oynayanAd READ oynayanAd NOTIFY oynayanDegisti FINAL)
     Q_PROPERTY(QString oynayanLogo READ oynayanLogo NOTIFY oynayanDegisti FINAL)
@@ -81,7 +82,6 @@ class CanliEkran : public Ekran, public MedyaKumandasi
     Q_PROPERTY(QString saat READ saat NOTIFY tazelendi FINAL)
 
 public:
-    using OynaticiUretici = std::function<Oynatici *(QObject *ust)>;
     using Uyku = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
 
     static constexpr int satirYuksekligi = 46;
@@ -99,8 +99,14 @@ public:
     static constexpr qint64 korumaMs = 1500;    // triggers right after an open are the old stream's
     static constexpr std::chrono::milliseconds tiklamaSuresi{300}; // a second click within it makes a double click
 
-    // Live engine options, set when the screen starts.
-    static const QList<std::pair<QString, QString>> &canliSecenekleri();
+    // How the network layer holds on to a live stream before the watchdog
+    // below has to: a read gives up after 10 s of silence, a drop is
+    // reconnected within the open (waits up to 4 s), and an HLS channel
+    // retries a segment 3 times and waits out 10 reloads of an unchanged
+    // playlist.
+    static constexpr AgDayanikliligi canliAg{10, 4, 3, 10};
+    // The player the screen asks for: the settings' buffer and decoding.
+    static OynaticiIstegi oynaticiIstegi(const Ayar &ayar);
 
     // kanalSid: the channel to open with; tercihKat: the list to show it in
     // (only with kanalSid). The player is made by `uretici` at first use.
@@ -159,7 +165,6 @@ public:
     void medyaSesi(double ses) override;
 
     // --- What the view reads --------------------------------------------------------
-    QString oran() const;
     QString oynayanSid() const { return m_oynayan ? m_oynayan->sid : QString(); }
     QString oynayanAd() const { return m_oynayan ? m_oynayan->ad : QString(); }
     QString oynayanLogo() const { return m_oynayan ? m_oynayan->logo : QString(); }
@@ -200,7 +205,6 @@ public:
     Q_INVOKABLE void ayrilmaIstegi();
 
 Q_SIGNALS:
-    void oranDegisti();
     void oynayanDegisti();
     void gorunumDegisti();
     void oynatmaDegisti();

@@ -53,15 +53,14 @@ private:
 
 } // namespace
 
-const QList<std::pair<QString, QString>> &CanliEkran::canliSecenekleri()
+OynaticiIstegi CanliEkran::oynaticiIstegi(const Ayar &ayar)
 {
-    static const QList<std::pair<QString, QString>> secenekler{
-        {u"network-timeout"_s, u"10"_s},
-        {u"stream-lavf-o"_s, u"reconnect=1,reconnect_streamed=1,reconnect_on_network_error=1,reconnect_delay_max=4"_s},
-        {u"demuxer-lavf-o"_s,
-         u"reconnect=1,reconnect_streamed=1,reconnect_on_network_error=1,reconnect_delay_max=4,seg_max_retry=3,m3u8_hold_counters=10"_s},
-    };
-    return secenekler;
+    OynaticiIstegi istek;
+    istek.tampon = qint64(ayar.tampon) * 1024 * 1024;
+    istek.donanimCozme = ayar.donanim;
+    istek.ag = canliAg;
+    istek.baslik = u"Tovarin TV"_s;
+    return istek;
 }
 
 // --- Interlace watcher ------------------------------------------------------------------
@@ -83,21 +82,21 @@ QCoro::Task<> OrguDenetimi::basla()
     std::weak_ptr<bool> yasiyor = m_yasiyor;
     if (!oynatici)
         co_return;
-    oynatici->ozellikAyarla(u"deinterlace"_s, u"no"_s);
+    oynatici->orguCozmeAyarla(false);
     int hayir = 0;
     for (int i = 0; i < okumaSiniri; ++i) {
         co_await uyku(aralik);
         if (yasiyor.expired() || *guncel != nesil || !oynatici)
             co_return;
-        const QString orgulu = oynatici->ozellikOku(u"video-frame-info/interlaced"_s);
-        if (yasiyor.expired() || *guncel != nesil || !oynatici)
-            co_return;
-        if (orgulu == u"yes") {
-            oynatici->ozellikAyarla(u"deinterlace"_s, u"yes"_s);
+        // What the engine last reported of the frames shown; nothing yet
+        // while no frame has been decoded.
+        const std::optional<bool> orgulu = oynatici->orgulu();
+        if (orgulu == true) {
+            oynatici->orguCozmeAyarla(true);
             qCInfo(lcOynatici).noquote() << u"oynatıcı: örgülü yayın → deinterlace açıldı"_s;
             co_return;
         }
-        if (orgulu == u"no" && ++hayir == hayirSiniri)
+        if (orgulu == false && ++hayir == hayirSiniri)
             co_return;
     }
 }
@@ -113,7 +112,10 @@ Oynatici *CanliEkran::_oynaticiHazirla()
 {
     if (m_oynatici || m_kapandi)
         return m_oynatici;
-    m_oynatici = m_uretici(this);
+    m_oynatici = m_uretici(oynaticiIstegi(Ayar::ortak()), this);
+    if (!m_oynatici)
+        return nullptr;
+    m_oynatici->oranAyarla(kelimeden<ResimOrani>(Ayar::ortak().oran).value_or(ResimOrani::Sigdir));
     connect(m_oynatici, &Oynatici::sesDegisti, this, &CanliEkran::sesDegisti);
     connect(m_oynatici, &Oynatici::acilisBitti, this, [this](quint64 no, bool) { _acildi(no); });
     m_orgu.emplace(m_oynatici, m_uyku);
@@ -125,8 +127,6 @@ void CanliEkran::_kopmaKorumasiKur()
     Oynatici *o = _oynaticiHazirla();
     if (!o)
         return;
-    for (const auto &[ad, deger] : canliSecenekleri())
-        o->ozellikAyarla(ad, deger); // a refusal changes nothing we rely on
     m_bitisAboneligi = connect(o, &Oynatici::bitti, this, [this] { _yenidenBaglan(u"bitti"_s); });
     m_hataAboneligi = connect(o, &Oynatici::hata, this, [this] { _yenidenBaglan(u"hata"_s); });
     m_bekci.start();
@@ -266,14 +266,11 @@ void CanliEkran::goruntuTik()
     const int h = m_oynatici->yukseklik();
     if (w <= 0 || h <= 0)
         return;
-    const auto sayi = [this](const QString &ozellik) {
-        bool tamam = false;
-        const double d = m_oynatici->ozellikOku(ozellik).toDouble(&tamam);
-        return tamam && std::isfinite(d) ? d : 0.0;
-    };
-    double fps = sayi(u"estimated-vf-fps"_s);
+    const auto sayi = [](double d) { return std::isfinite(d) ? d : 0.0; };
+    // The rate of the frames shown, or else the one the container states.
+    double fps = sayi(m_oynatici->tahminiFps());
     if (!(fps > 0))
-        fps = sayi(u"container-fps"_s);
+        fps = sayi(m_oynatici->kapsayiciFps());
     const QString fpsParcasi = fps > 0 ? u" · %1 fps"_s.arg(std::lround(fps)) : QString();
     const QString metin = u"%1×%2"_s.arg(w).arg(h) + fpsParcasi;
     if (metin != m_goruntuBilgisi) {

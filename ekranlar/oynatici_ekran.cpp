@@ -103,9 +103,14 @@ const QList<double> &OynaticiEkran::hizlar()
     return h;
 }
 
-OynaticiEkran::MotorAyari OynaticiEkran::motorAyari(const Ayar &ayar)
+OynaticiIstegi OynaticiEkran::oynaticiIstegi(const Ayar &ayar)
 {
-    return {ayar.tampon * 2, true};
+    OynaticiIstegi istek;
+    istek.tampon = qint64(ayar.tampon) * 2 * 1024 * 1024;
+    istek.donanimCozme = ayar.donanim;
+    istek.sonundaBekle = true;
+    istek.baslik = u"Tovarin TV"_s;
+    return istek;
 }
 
 OynaticiEkran::OynaticiEkran(Baglam baglam, OynaticiUretici uretici, QList<Parca> parcalar, int ilk,
@@ -134,8 +139,9 @@ OynaticiEkran::OynaticiEkran(Baglam baglam, OynaticiUretici uretici, QList<Parca
         connect(this, sinyal, this, [this] { medyaDegisti(); });
     connect(this, &Ekran::kapandi, this, [this] { medyaDegisti(); });
 
-    Oynatici *o = uretici(this);
+    Oynatici *o = uretici(oynaticiIstegi(m_baglam.ayar), this);
     m_oynatici = o;
+    o->oranAyarla(kelimeden<ResimOrani>(m_baglam.ayar.oran).value_or(ResimOrani::Sigdir));
     m_orgu.emplace(o, m_uyku);
     m_abonelikler = {
         connect(o, &Oynatici::bitti, this, &OynaticiEkran::_sonaGeldi),
@@ -468,15 +474,11 @@ QString OynaticiEkran::_hizAdi(double deger)
 
 // --- Picture fit, full screen, back ----------------------------------------------------------------
 
-QString OynaticiEkran::oran() const
-{
-    return m_baglam.ayar.oran;
-}
-
 void OynaticiEkran::_oran()
 {
     const QString yeni = m_baglam.ayar.sonrakiOran();
-    Q_EMIT oranDegisti();
+    if (m_oynatici)
+        m_oynatici->oranAyarla(kelimeden<ResimOrani>(yeni).value_or(ResimOrani::Sigdir));
     bildir(dil(u"Görüntü: {0}"_s, Ayar::oranAdi(yeni)));
 }
 

@@ -82,7 +82,6 @@ class OynaticiEkran : public Ekran, public MedyaKumandasi
 {
     Q_OBJECT
     Q_PROPERTY(QObject *oynatici READ oynaticiNesnesi CONSTANT FINAL)
-    Q_PROPERTY(QString oran READ oran NOTIFY oranDegisti FINAL)
     Q_PROPERTY(QString baslik READ baslik NOTIFY parcaDegisti FINAL)
     Q_PROPERTY(QString altBaslik READ altBaslik NOTIFY parcaDegisti FINAL)
     Q_PROPERTY(int sira READ sira NOTIFY parcaDegisti FINAL)
@@ -104,7 +103,6 @@ class OynaticiEkran : public Ekran, public MedyaKumandasi
     Q_PROPERTY(bool hizNormal READ hizNormal NOTIFY hizDegisti FINAL)
 
 public:
-    using OynaticiUretici = std::function<Oynatici *(QObject *ust)>;
     using Uyku = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
     using Degisince = std::function<void(int)>;
 
@@ -119,14 +117,10 @@ public:
     static constexpr std::chrono::seconds gizlemeSuresi{3};
     static constexpr std::chrono::seconds hataSuresi{4};
     static constexpr std::chrono::milliseconds tiklamaSuresi{300}; // a second click within it makes a double click
-    // How the player's engine is made for films: twice the live buffer, and
-    // the media kept loaded (paused on its last frame) at its end, so that a
-    // save after the end still finds its position there.
-    struct MotorAyari {
-        int tamponMib;
-        bool sonundaBekle;
-    };
-    static MotorAyari motorAyari(const Ayar &ayar);
+    // The player the screen asks for: twice the live buffer, the settings'
+    // decoding, and the media kept loaded (paused on its last frame) at its
+    // end, so that a save after the end still finds its position there.
+    static OynaticiIstegi oynaticiIstegi(const Ayar &ayar);
     static const QList<double> &hizlar();   // the speeds the keys and the menu offer
 
     // The speed every film and episode plays at until the program ends.
@@ -134,7 +128,7 @@ public:
     static void hizSifirla() { s_hiz = 1.0; } // tests
 
     // `parcalar` must not be empty; `ilk` is clamped into it. The player is
-    // made by `uretici` when the screen opens, as motorAyari says.
+    // made by `uretici` when the screen opens, as oynaticiIstegi says.
     OynaticiEkran(Baglam baglam, OynaticiUretici uretici, QList<Parca> parcalar, int ilk,
                   std::optional<double> konum, Degisince degisince = {}, QObject *ust = nullptr, Uyku uyku = {});
     ~OynaticiEkran() override;
@@ -218,7 +212,6 @@ public:
     bool _eylem(Eylem e); // false when the action does not apply now (N on the last item)
 
     // --- What the view reads ------------------------------------------------------------
-    QString oran() const;
     bool cubuk() const { return m_cubuk; }
     QString hata() const { return m_hata; }
     bool bitti() const { return m_bitti; }
@@ -264,7 +257,6 @@ public:
     void medyaSesi(double ses) override;
 
 Q_SIGNALS:
-    void oranDegisti();
     void parcaDegisti();
     void cubukDegisti();
     void durumDegisti();

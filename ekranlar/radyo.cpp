@@ -88,6 +88,17 @@ const QList<RadyoEkran::Tus> &RadyoEkran::tuslar()
 
 // --- Opening and closing ----------------------------------------------------------------------
 
+OynaticiIstegi RadyoEkran::oynaticiIstegi()
+{
+    OynaticiIstegi istek;
+    istek.tampon = qint64(32) * 1024 * 1024;
+    istek.goruntu = false;
+    istek.ag.zamanAsimi = 15;
+    istek.ag.yenidenBaglanmaSiniri = 5;
+    istek.baslik = u"Tovarin Radyo"_s;
+    return istek;
+}
+
 RadyoEkran::RadyoEkran(Veri &veri, Ayar &ayar, OynaticiUretici uretici, QObject *ust)
     : Ekran(ust)
     , m_veri(veri)
@@ -119,11 +130,8 @@ RadyoEkran::RadyoEkran(Veri &veri, Ayar &ayar, OynaticiUretici uretici, QObject 
     }
     m_sonBaslatma = Saat::simdi();
 
-    m_oynatici = uretici(this);
+    m_oynatici = uretici(oynaticiIstegi(), this);
     if (m_oynatici) {
-        // The builder makes it sound only, with its own buffer and the network
-        // layer's own reconnect within an open stream: only what that cannot
-        // mend reaches the reconnection below.
         _oynaticiSesi();
         connect(m_oynatici, &Oynatici::caliyorDegisti, this, &RadyoEkran::_calmaDegisti);
         connect(m_oynatici, &Oynatici::bitti, this, [this] {

@@ -84,16 +84,15 @@ class RadyoEkran : public Ekran, public MedyaKumandasi
     Q_PROPERTY(bool sessiz READ sessiz NOTIFY sesDegisti FINAL)
 
 public:
-    using OynaticiUretici = std::function<Oynatici *(QObject *ust)>;
-
     static inline const QString tumu = QStringLiteral("__tumu__");
     static constexpr int satirYuksekligi = 50;
     static constexpr int sesAdimi = 5;
-    // How the radio's engine is made (by its builder): a buffer of its own,
-    // whatever the live TV setting holds, and the seconds of silence before
-    // a connection is given up.
-    static constexpr int tamponMib = 32;
-    static constexpr int agZamanAsimi = 15;
+    // The player the screen asks for: sound only, a buffer of its own (32
+    // MiB, whatever the live TV setting holds), and the network layer's own
+    // reconnect within an open stream (waits up to 5 s, a read gives up
+    // after 15 s of silence): only what that cannot mend reaches the
+    // reconnection below.
+    static OynaticiIstegi oynaticiIstegi();
     // Waits before the n-th consecutive reconnection; the last one repeats.
     static constexpr std::array<std::chrono::seconds, 5> beklemeler{
         std::chrono::seconds(1), std::chrono::seconds(2), std::chrono::seconds(4), std::chrono::seconds(8),

@@ -31,6 +31,9 @@ enum _Gozlem : quint64 {
     _DosyaSonu,
 };
 
+// The reply id of the one property read (once, without waiting).
+constexpr quint64 varsayilanAjanYaniti = 100;
+
 struct _Izlenen {
     _Gozlem id;
     const char *ad;
@@ -143,25 +146,29 @@ MpvOturumu::MpvOturumu(const MpvAyari &ayar, QObject *parent)
     secenek("load-scripts", "no");
     secenek("ytdl", "no");
     secenek("idle", "yes");
-    if (ayar.cikis.isEmpty()) {
+    const OynaticiIstegi &istek = ayar.istek;
+    if (!istek.goruntu) {
         secenek("vid", "no");
         secenek("vo", "null");
+    } else if (ayar.cikis == MpvAyari::Cikis::Hicbir) {
+        secenek("vo", "null");
     } else {
-        secenek("vo", ayar.cikis.toUtf8());
-        m_cizimBekle = ayar.cikis == u"libmpv";
+        secenek("vo", "libmpv");
+        m_cizimBekle = true;
     }
-    if (!ayar.hwdec.isEmpty())
-        secenek("hwdec", ayar.hwdec.toUtf8());
-    if (ayar.tampon > 0) {
-        secenek("demuxer-max-bytes", QByteArray::number(ayar.tampon));
-        secenek("demuxer-max-back-bytes", QByteArray::number(ayar.tampon));
+    if (!ayar.sesCikisi)
+        secenek("ao", "null");
+    secenek("hwdec", istek.donanimCozme ? "auto-safe" : "no");
+    if (istek.tampon > 0) {
+        secenek("demuxer-max-bytes", QByteArray::number(istek.tampon));
+        secenek("demuxer-max-back-bytes", QByteArray::number(istek.tampon));
     }
-    if (ayar.sonundaBekle)
+    if (istek.sonundaBekle)
         secenek("keep-open", "yes");
-    if (!ayar.baslik.isEmpty())
-        secenek("title", ayar.baslik.toUtf8());
-    for (const auto &[ad, deger] : ayar.ek)
-        secenek(ad.toUtf8().constData(), deger.toUtf8());
+    if (!istek.baslik.isEmpty())
+        secenek("title", istek.baslik.toUtf8());
+    for (const auto &[ad, deger] : agSecenekleri(istek.ag))
+        secenek(ad.constData(), deger);
 
     if (const int sonuc = Libmpv::al().initialize(h); sonuc < 0) {
         qCWarning(lcOynatici).noquote()
@@ -175,6 +182,33 @@ MpvOturumu::MpvOturumu(const MpvAyari &ayar, QObject *parent)
     for (const _Izlenen &i : _izlenenler)
         Libmpv::al().observe_property(h, i.id, i.ad, i.bicim);
     Libmpv::al().set_wakeup_callback(h, &MpvOturumu::_uyandir, this);
+    // libmpv's own User-Agent, for opens that bring none; asked without
+    // waiting, like everything else.
+    Libmpv::al().get_property_async(h, varsayilanAjanYaniti, "user-agent", MPV_FORMAT_STRING);
+}
+
+QList<std::pair<QByteArray, QByteArray>> MpvOturumu::agSecenekleri(const AgDayanikliligi &ag)
+{
+    QList<std::pair<QByteArray, QByteArray>> sonuc;
+    if (ag.zamanAsimi > 0)
+        sonuc.append({"network-timeout", QByteArray::number(ag.zamanAsimi)});
+    // The network layer (ffmpeg's) reconnects within the open; the demuxer
+    // of a playlist fetches its segments through a layer of its own, which
+    // takes the same reconnect and the playlist's own patience.
+    QByteArrayList yeniden;
+    if (ag.yenidenBaglanmaSiniri > 0) {
+        yeniden = {"reconnect=1", "reconnect_streamed=1", "reconnect_on_network_error=1",
+                   "reconnect_delay_max=" + QByteArray::number(ag.yenidenBaglanmaSiniri)};
+        sonuc.append({"stream-lavf-o", yeniden.join(',')});
+    }
+    QByteArrayList liste;
+    if (ag.parcaDenemesi > 0)
+        liste.append("seg_max_retry=" + QByteArray::number(ag.parcaDenemesi));
+    if (ag.bosListeSiniri > 0)
+        liste.append("m3u8_hold_counters=" + QByteArray::number(ag.bosListeSiniri));
+    if (!liste.isEmpty())
+        sonuc.append({"demuxer-lavf-o", QByteArrayList(yeniden + liste).join(',')});
+    return sonuc;
 }
 
 MpvOturumu::~MpvOturumu()
@@ -314,6 +348,12 @@ void MpvOturumu::_olay(const mpv_event &olay)
     case MPV_EVENT_PROPERTY_CHANGE:
         _ozellik(olay);
         break;
+    case MPV_EVENT_GET_PROPERTY_REPLY: {
+        const auto &p = *static_cast<const mpv_event_property *>(olay.data);
+        if (olay.reply_userdata == varsayilanAjanYaniti && olay.error >= 0 && p.format == MPV_FORMAT_STRING && p.data)
+            m_varsayilanAjan = QByteArray(*static_cast<const char *const *>(p.data));
+        break;
+    }
     default:
         break;
     }
@@ -362,7 +402,8 @@ void MpvOturumu::_ozellik(const mpv_event &olay)
         tahminiFpsBildir(_sayi(p));
         break;
     case _Orgulu:
-        orguluBildir(_bayrak(p));
+        // No frame (nothing loaded, or not decoded yet) leaves it unknown.
+        orguluBildir(p.format == MPV_FORMAT_FLAG ? std::optional<bool>(_bayrak(p)) : std::nullopt);
         break;
     case _DosyaSonu:
         dosyaSonuBildir(_bayrak(p));
@@ -403,9 +444,10 @@ void MpvOturumu::_yukle(quint64 no)
     mpv_handle *h = m_tutamac->h();
 
     // Request headers and the start position are set just before the
-    // loadfile, so each open carries exactly its own (the commands run in
-    // order). The User-Agent goes to its own option; libmpv would otherwise
-    // send its default one beside it.
+    // loadfile, so each open carries exactly its own: libmpv runs one
+    // client's asynchronous requests in the order they were made. The
+    // User-Agent goes to its own option; libmpv would otherwise send its
+    // default one beside it.
     QByteArray ajan;
     std::vector<QByteArray> alanlar;
     for (const auto &[ad, deger] : acilis.basliklar) {
@@ -414,15 +456,13 @@ void MpvOturumu::_yukle(quint64 no)
         else
             alanlar.push_back(QString(ad + u": "_s + deger).toUtf8());
     }
-    if (m_varsayilanAjan.isNull()) {
-        char *v = Libmpv::al().get_property_string(h, "user-agent");
-        m_varsayilanAjan = v ? QByteArray(v) : QByteArray("");
-        Libmpv::al().free(v);
-    }
-    Libmpv::al().set_property_string(h, "user-agent", (ajan.isNull() ? m_varsayilanAjan : ajan).constData());
+    // Until libmpv has told its own (at once, after its start) an open
+    // without one leaves the agent as it is.
+    if (!ajan.isNull() || !m_varsayilanAjan.isNull())
+        _ayarla("user-agent", ajan.isNull() ? m_varsayilanAjan : ajan);
 
-    // A node that points into our own buffers: libmpv copies it and nothing
-    // here is libmpv's to free.
+    // A node that points into our own buffers: libmpv copies it (also when
+    // it is set later) and nothing here is libmpv's to free.
     std::vector<mpv_node> ogeler(alanlar.size());
     for (size_t i = 0; i < alanlar.size(); ++i) {
         ogeler[i].format = MPV_FORMAT_STRING;
@@ -434,10 +474,9 @@ void MpvOturumu::_yukle(quint64 no)
     mpv_node kok{};
     kok.format = MPV_FORMAT_NODE_ARRAY;
     kok.u.list = &liste;
-    Libmpv::al().set_property(h, "http-header-fields", MPV_FORMAT_NODE, &kok);
+    Libmpv::al().set_property_async(h, 0, "http-header-fields", MPV_FORMAT_NODE, &kok);
 
-    const QByteArray bas = acilis.baslangic ? QByteArray::number(*acilis.baslangic, 'f', 3) : QByteArray("none");
-    Libmpv::al().set_property_string(h, "start", bas.constData());
+    _ayarla("start", acilis.baslangic ? QByteArray::number(*acilis.baslangic, 'f', 3) : QByteArray("none"));
 
     const QByteArray adres = acilis.adres.toUtf8();
     const char *komut[] = {"loadfile", adres.constData(), "replace", nullptr};
@@ -456,7 +495,7 @@ void MpvOturumu::_komut(std::initializer_list<QByteArray> parcalar)
     Libmpv::al().command_async(m_tutamac->h(), 0, komut.data());
 }
 
-void MpvOturumu::_ayarlaAsenkron(const char *ad, const QByteArray &deger)
+void MpvOturumu::_ayarla(const char *ad, const QByteArray &deger)
 {
     if (!m_tutamac)
         return;
@@ -481,7 +520,7 @@ void MpvOturumu::duraklatDegistir()
 
 void MpvOturumu::duraklatAyarla(bool duraklat)
 {
-    _ayarlaAsenkron("pause", duraklat ? "yes" : "no");
+    _ayarla("pause", duraklat ? "yes" : "no");
 }
 
 void MpvOturumu::sar(double saniye)
@@ -491,45 +530,33 @@ void MpvOturumu::sar(double saniye)
 
 void MpvOturumu::hizAyarla(double hiz)
 {
-    _ayarlaAsenkron("speed", QByteArray::number(hiz, 'g', 6));
+    _ayarla("speed", QByteArray::number(hiz, 'g', 6));
 }
 
 void MpvOturumu::sesAyarla(double ses)
 {
-    _ayarlaAsenkron("volume", QByteArray::number(qBound(0.0, ses, 100.0), 'g', 6));
+    _ayarla("volume", QByteArray::number(qBound(0.0, ses, 100.0), 'g', 6));
 }
 
 void MpvOturumu::sessizAyarla(bool sessiz)
 {
-    _ayarlaAsenkron("mute", sessiz ? "yes" : "no");
+    _ayarla("mute", sessiz ? "yes" : "no");
 }
 
 void MpvOturumu::izSec(IzTuru tur, const QString &id)
 {
-    _ayarlaAsenkron(tur == IzTuru::Ses ? "aid" : "sid", id.toUtf8());
+    _ayarla(tur == IzTuru::Ses ? "aid" : "sid", id.toUtf8());
 }
 
-bool MpvOturumu::ozellikAyarla(const QString &ad, const QString &deger)
+void MpvOturumu::orguCozmeAyarla(bool acik)
 {
-    if (!m_tutamac)
-        return false;
-    return Libmpv::al().set_property_string(m_tutamac->h(), ad.toUtf8().constData(), deger.toUtf8().constData()) >= 0;
+    _ayarla("deinterlace", acik ? "yes" : "no");
 }
 
-QString MpvOturumu::ozellikOku(const QString &ad)
+void MpvOturumu::oranAyarla(ResimOrani oran)
 {
-    if (!m_tutamac)
-        return {};
-    char *deger = Libmpv::al().get_property_string(m_tutamac->h(), ad.toUtf8().constData());
-    const QString sonuc = deger ? QString::fromUtf8(deger) : QString();
-    Libmpv::al().free(deger);
-    return sonuc;
-}
-
-void MpvOturumu::oranAyarla(const QString &oran)
-{
-    // "doldur" zooms until the picture covers the surface (the overflow is
-    // cut), "uzat" drops the aspect ratio, everything else fits inside.
-    _ayarlaAsenkron("keepaspect", oran == u"uzat" ? "no" : "yes");
-    _ayarlaAsenkron("panscan", oran == u"doldur" ? "1.0" : "0.0");
+    // Filling zooms until the picture covers the surface (the overflow is
+    // cut), stretching drops the aspect ratio, fitting does neither.
+    _ayarla("keepaspect", oran == ResimOrani::Uzat ? "no" : "yes");
+    _ayarla("panscan", oran == ResimOrani::Doldur ? "1.0" : "0.0");
 }

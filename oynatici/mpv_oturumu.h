@@ -26,14 +26,16 @@ private:
     mpv_handle *m_h;
 };
 
-// How a player is made; the options libmpv takes only before it starts.
+// How a player is made: what the screen asked for, and where its picture
+// and sound go.
 struct MpvAyari {
-    qint64 tampon = 0;         // demuxer-max-bytes and demuxer-max-back-bytes; 0 keeps the default
-    QString hwdec;             // "auto-safe", "no"; "" keeps the default
-    QString cikis = QStringLiteral("libmpv"); // "libmpv" draws into a VideoYuzeyi, "null" nowhere, "" no video at all
-    bool sonundaBekle = false; // keep the media loaded and paused on its last frame at the end
-    QString baslik;            // the engine's title
-    QList<std::pair<QString, QString>> ek; // further engine options, as text
+    OynaticiIstegi istek;
+    enum class Cikis {
+        Yuzey, // drawn by a VideoYuzeyi
+        Hicbir, // decoded and thrown away (no window)
+    };
+    Cikis cikis = Cikis::Yuzey;
+    bool sesCikisi = true; // false: the sound is decoded and thrown away (no sound device)
 };
 
 // The player over libmpv. Everything happens on the thread that made it (the
@@ -58,12 +60,11 @@ public:
     void sesAyarla(double ses) override;
     void sessizAyarla(bool sessiz) override;
     void izSec(IzTuru tur, const QString &id) override;
-    bool ozellikAyarla(const QString &ad, const QString &deger) override;
-    QString ozellikOku(const QString &ad) override;
+    void orguCozmeAyarla(bool acik) override;
+    void oranAyarla(ResimOrani oran) override;
 
-    // Picture fit of the settings ("sigdir", "doldur", "uzat"; anything else
-    // fits inside), as the engine's keepaspect and panscan.
-    void oranAyarla(const QString &oran);
+    // The engine's options for a network: what set_option takes, by name.
+    static QList<std::pair<QByteArray, QByteArray>> agSecenekleri(const AgDayanikliligi &ag);
 
     // For the video surface. With the "libmpv" output an open waits until the
     // surface has its render context: libmpv fails an open without one.
@@ -82,7 +83,7 @@ private:
     void _ozellik(const mpv_event &olay);
     void _yukle(quint64 no);
     void _komut(std::initializer_list<QByteArray> parcalar);
-    void _ayarlaAsenkron(const char *ad, const QByteArray &deger);
+    void _ayarla(const char *ad, const QByteArray &deger);
 
     std::shared_ptr<MpvTutamac> m_tutamac;
     bool m_cizimBekle = false;

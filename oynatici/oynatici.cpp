@@ -134,12 +134,12 @@ void Oynatici::tahminiFpsBildir(double fps)
     Q_EMIT goruntuDegisti();
 }
 
-void Oynatici::orguluBildir(bool orgulu)
+void Oynatici::orguluBildir(std::optional<bool> orgulu)
 {
     if (orgulu == m_orgulu)
         return;
     m_orgulu = orgulu;
-    Q_EMIT orguluDegisti(orgulu);
+    Q_EMIT orguluDegisti();
 }
 
 void Oynatici::dosyaSonuBildir(bool dosyaSonu)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "secenekler.h"
+
 #include <QList>
 #include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -21,11 +24,40 @@ struct Iz {
     bool operator==(const Iz &) const = default;
 };
 
+// How the network layer holds on to a stream within one open, before the
+// player reports a failure. Zero leaves the engine's own behaviour.
+struct AgDayanikliligi {
+    int zamanAsimi = 0;            // seconds without data before a read fails
+    int yenidenBaglanmaSiniri = 0; // after a drop it reconnects by itself, waiting at most this many seconds
+    int parcaDenemesi = 0;         // playlist streams (HLS): tries per segment
+    int bosListeSiniri = 0;        // playlist streams: reloads without a new segment before giving up
+
+    bool operator==(const AgDayanikliligi &) const = default;
+};
+
+// What a screen asks of the player it is given: settled when the engine
+// starts, the same for every open of that player.
+struct OynaticiIstegi {
+    qint64 tampon = 0;         // bytes the demultiplexer may hold ahead, and as many behind; 0: the engine's own
+    bool goruntu = true;       // false: sound only, no video is decoded or drawn
+    bool donanimCozme = false; // decode video on the graphics card where it can
+    bool sonundaBekle = false; // at the end keep the media loaded, paused on its last frame
+    AgDayanikliligi ag;
+    QString baslik;            // the engine's title
+
+    bool operator==(const OynaticiIstegi &) const = default;
+};
+
+class Oynatici;
+// Makes the player of a screen; the screen owns it through `ust`.
+using OynaticiUretici = std::function<Oynatici *(const OynaticiIstegi &istek, QObject *ust)>;
+
 // The media player as the screens see it. A screen controller talks only to
 // this class, so its tests drive it with SahteOynatici; the real engine is
 // MpvOturumu. Commands return at once; what the engine reports arrives later
 // as signals on the UI thread, and the last reported values are kept here so
-// a controller can read them without asking the engine.
+// a controller can read them without asking the engine. Nothing here waits
+// for the engine: there is no call that reads from it.
 class Oynatici : public QObject
 {
     Q_OBJECT
@@ -60,11 +92,8 @@ public:
     virtual void sesAyarla(double ses) = 0;    // 0 to 100
     virtual void sessizAyarla(bool sessiz) = 0;
     virtual void izSec(IzTuru tur, const QString &id) = 0;
-
-    // An engine property as text: set returns whether the engine took it,
-    // read gives "" when the property is unknown or has no value now.
-    virtual bool ozellikAyarla(const QString &ad, const QString &deger) = 0;
-    virtual QString ozellikOku(const QString &ad) = 0;
+    virtual void orguCozmeAyarla(bool acik) = 0; // deinterlacing of the picture
+    virtual void oranAyarla(ResimOrani oran) = 0; // how the picture fills the surface
 
     // The last reported state. Numbers are 0 and flags false while unknown.
     double konum() const { return m_konum; }
@@ -80,7 +109,8 @@ public:
     int yukseklik() const { return m_yukseklik; }
     double kapsayiciFps() const { return m_kapsayiciFps; }
     double tahminiFps() const { return m_tahminiFps; }
-    bool orgulu() const { return m_orgulu; }
+    // Whether the frames shown are interlaced; nothing until a frame says.
+    std::optional<bool> orgulu() const { return m_orgulu; }
     bool dosyaSonu() const { return m_dosyaSonu; }
     QList<Iz> izler() const { return m_izler; }
     QList<Iz> sesIzleri() const { return izler(u"audio"); }
@@ -99,7 +129,7 @@ Q_SIGNALS:
     void caliyorDegisti(bool caliyor);
     void hizDegisti(double hiz);
     void goruntuDegisti();               // size or frame rate
-    void orguluDegisti(bool orgulu);
+    void orguluDegisti();
     void izlerDegisti();
     void acilisBitti(quint64 no, bool basarili); // the open numbered no has loaded or failed
     void bitti();                        // the media reached its end, or a live source ended
@@ -120,7 +150,7 @@ protected:
     void boyutBildir(int genislik, int yukseklik);
     void kapsayiciFpsBildir(double fps);
     void tahminiFpsBildir(double fps);
-    void orguluBildir(bool orgulu);
+    void orguluBildir(std::optional<bool> orgulu);
     void dosyaSonuBildir(bool dosyaSonu); // a change to true is an end of stream
     void izlerBildir(const QList<Iz> &izler);
 
@@ -140,7 +170,7 @@ private:
     int m_yukseklik = 0;
     double m_kapsayiciFps = 0;
     double m_tahminiFps = 0;
-    bool m_orgulu = false;
+    std::optional<bool> m_orgulu;
     bool m_dosyaSonu = false;
     QList<Iz> m_izler;
     quint64 m_sonAcilis = 0;

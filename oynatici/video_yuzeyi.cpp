@@ -248,19 +248,9 @@ void VideoYuzeyi::oynaticiAyarla(Oynatici *oynatici)
             update();
         });
     }
-    _oranUygula();
     _uyanikGuncelle();
     update();
     Q_EMIT oynaticiDegisti();
-}
-
-void VideoYuzeyi::oranAyarla(const QString &oran)
-{
-    if (oran == m_oran)
-        return;
-    m_oran = oran;
-    _oranUygula();
-    Q_EMIT oranDegisti();
 }
 
 void VideoYuzeyi::uyanikTutAyarla(bool acik)
@@ -270,12 +260,6 @@ void VideoYuzeyi::uyanikTutAyarla(bool acik)
     m_uyanikTut = acik;
     _uyanikGuncelle();
     Q_EMIT uyanikTutDegisti();
-}
-
-void VideoYuzeyi::_oranUygula()
-{
-    if (auto *mpv = qobject_cast<MpvOturumu *>(m_oynatici.data()))
-        mpv->oranAyarla(m_oran);
 }
 
 void VideoYuzeyi::_uyanikGuncelle()

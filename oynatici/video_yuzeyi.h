@@ -27,16 +27,14 @@ struct OynaticiYabanci {
 // An open issued before that waits in the session; `hazir` says when the
 // surface can draw.
 //
-// The picture fills the item, black where it does not reach, fitted as the
-// setting says ("sigdir", "doldur", "uzat"). Subtitles are drawn by the
-// engine. While the player plays and the item is visible, the display is
-// kept awake.
+// The picture fills the item, black where it does not reach, fitted as its
+// player is told (Oynatici::oranAyarla). Subtitles are drawn by the engine.
+// While the player plays and the item is visible, the display is kept awake.
 class VideoYuzeyi : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Oynatici *oynatici READ oynatici WRITE oynaticiAyarla NOTIFY oynaticiDegisti FINAL)
-    Q_PROPERTY(QString oran READ oran WRITE oranAyarla NOTIFY oranDegisti FINAL)
     Q_PROPERTY(bool uyanikTut READ uyanikTut WRITE uyanikTutAyarla NOTIFY uyanikTutDegisti FINAL)
     Q_PROPERTY(bool hazir READ hazir NOTIFY hazirDegisti FINAL)
 
@@ -46,15 +44,12 @@ public:
 
     Oynatici *oynatici() const { return m_oynatici; }
     void oynaticiAyarla(Oynatici *oynatici);
-    QString oran() const { return m_oran; }
-    void oranAyarla(const QString &oran);
     bool uyanikTut() const { return m_uyanikTut; }
     void uyanikTutAyarla(bool acik);
     bool hazir() const { return m_hazir; }
 
 Q_SIGNALS:
     void oynaticiDegisti();
-    void oranDegisti();
     void uyanikTutDegisti();
     void hazirDegisti();
 
@@ -67,11 +62,9 @@ protected:
 private:
     friend class _VideoKoprusu;
     void _cizimHazir(quint64 nesil);
-    void _oranUygula();
     void _uyanikGuncelle();
 
     QPointer<Oynatici> m_oynatici;
-    QString m_oran = QStringLiteral("sigdir");
     bool m_uyanikTut = true;
     bool m_hazir = false;
     quint64 m_nesil = 0; // changes with the player, so an old render context's news is ignored

@@ -144,16 +144,6 @@ private Q_SLOTS:
         QCOMPARE(Ayar::oranAdi(u"x"_s), u"Sığdır (oranı koru)"_s);
     }
 
-    void videoAyar()
-    {
-        Ayar a;
-        QCOMPARE(a.videoAyar().hwdec, u"auto-safe"_s);
-        QVERIFY(a.videoAyar().hizlandirma);
-        a.donanim = false;
-        QCOMPARE(a.videoAyar().hwdec, u"no"_s);
-        QVERIFY(!a.videoAyar().hizlandirma);
-    }
-
     void duzSifreYukseltilir()
     {
         Yuklu y(u"{\"sifre\":\"1234\"}"_s);

@@ -335,8 +335,8 @@ class TestCanli : public QObject
     {
         auto *e = new CanliEkran(
             kanalSid, tercih,
-            [this](QObject *ust) {
-                auto *o = new SahteOynatici(ust);
+            [this](const OynaticiIstegi &istek, QObject *ust) {
+                auto *o = new SahteOynatici(istek, ust);
                 m_oynatici = o;
                 return o;
             },
@@ -1448,14 +1448,21 @@ private Q_SLOTS:
     void oynatmaSirasi()
     {
         Ayar::ortak().bicim = u"m3u8"_s;
+        Ayar::ortak().oran = u"uzat"_s;
         Duzen::ortak().sonKanal = u"202"_s;
         CanliEkran *e = ac();
         QVERIFY(m_oynatici);
         QCOMPARE(m_oynatici->sonAdres, QString(m_sunucu.tabanMetni() + u"/live/kullanici/sifre/202.m3u8"_s));
         QCOMPARE(m_oynatici->sonBasliklar, (Oynatici::Basliklar{{u"User-Agent"_s, u"Tovarin.Mac.1.2.1"_s}}));
-        for (const auto &[ad, deger] : CanliEkran::canliSecenekleri())
-            QCOMPARE(m_oynatici->ozellikler.value(ad), deger);
-        QCOMPARE(m_oynatici->ozellikler.value(u"network-timeout"_s), u"10"_s);
+        // The player as the settings and the live rules want it.
+        QCOMPARE(m_oynatici->istek.tampon, 32 << 20);
+        QVERIFY(m_oynatici->istek.donanimCozme);
+        QVERIFY(m_oynatici->istek.goruntu);
+        QVERIFY(!m_oynatici->istek.sonundaBekle);
+        QCOMPARE(m_oynatici->istek.ag, (AgDayanikliligi{10, 4, 3, 10}));
+        QCOMPARE(m_oynatici->oran, ResimOrani::Uzat);
+        bas(e, u"O"_s); // the picture-fit key reaches the picture
+        QCOMPARE(m_oynatici->oran, ResimOrani::Sigdir);
         QCOMPARE(Duzen::ortak().son, QStringList{u"202"_s});
         QCOMPARE(Duzen::ortak().sonKanal, std::optional(u"202"_s));
         QVERIFY(e->bekciZamanlayici().isActive());
@@ -1705,27 +1712,27 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("w");
         QTest::addColumn<int>("h");
-        QTest::addColumn<QString>("tahmini");
-        QTest::addColumn<QString>("kapsayici");
+        QTest::addColumn<double>("tahmini");
+        QTest::addColumn<double>("kapsayici");
         QTest::addColumn<QString>("metin");
         QTest::addColumn<bool>("bitti");
-        QTest::newRow("tahmini fps") << 1920 << 1080 << u"25.000000"_s << u"50"_s << u"1920×1080 · 25 fps"_s << true;
-        QTest::newRow("kapsayıcı fps") << 1280 << 720 << u"0"_s << u"29.97"_s << u"1280×720 · 30 fps"_s << true;
-        QTest::newRow("yarım yukarı") << 720 << 576 << u"24.5"_s << QString() << u"720×576 · 25 fps"_s << true;
-        QTest::newRow("fps okunamaz") << 720 << 576 << u"yok"_s << u"nan"_s << u"720×576"_s << false;
-        QTest::newRow("henüz görüntü yok") << 0 << 0 << u"25"_s << QString() << QString() << false;
+        QTest::newRow("tahmini fps") << 1920 << 1080 << 25.0 << 50.0 << u"1920×1080 · 25 fps"_s << true;
+        QTest::newRow("kapsayıcı fps") << 1280 << 720 << 0.0 << 29.97 << u"1280×720 · 30 fps"_s << true;
+        QTest::newRow("yarım yukarı") << 720 << 576 << 24.5 << 0.0 << u"720×576 · 25 fps"_s << true;
+        QTest::newRow("fps okunamaz") << 720 << 576 << 0.0 << qQNaN() << u"720×576"_s << false;
+        QTest::newRow("henüz görüntü yok") << 0 << 0 << 25.0 << 0.0 << QString() << false;
     }
     void goruntuBilgisi()
     {
         QFETCH(int, w);
         QFETCH(int, h);
-        QFETCH(QString, tahmini);
-        QFETCH(QString, kapsayici);
+        QFETCH(double, tahmini);
+        QFETCH(double, kapsayici);
         CanliEkran *e = ac();
         QCOMPARE(e->goruntuZamanlayici().interval(), 1500);
         m_oynatici->boyutBildir(w, h);
-        m_oynatici->ozellikler.insert(u"estimated-vf-fps"_s, tahmini);
-        m_oynatici->ozellikler.insert(u"container-fps"_s, kapsayici);
+        m_oynatici->tahminiFpsBildir(tahmini);
+        m_oynatici->kapsayiciFpsBildir(kapsayici);
         e->goruntuTik();
         QTEST(e->goruntuBilgisi(), "metin");
         QTEST(!e->goruntuZamanlayici().isActive(), "bitti");
@@ -1753,35 +1760,27 @@ private Q_SLOTS:
 
     void orguDenetimi_data()
     {
-        QTest::addColumn<QStringList>("okumalar"); // what each reading after a wait answers
-        QTest::addColumn<bool>("reddet");          // the engine refuses "deinterlace"
+        // What the engine has reported of the frames by each look: "yes",
+        // "no", or "" while no frame says.
+        QTest::addColumn<QStringList>("okumalar");
         QTest::addColumn<QString>("sonKomut");
-        QTest::newRow("örgülü") << QStringList{QString(), QString(), u"yes"_s} << false
-                                << u"ozellik deinterlace=yes"_s;
-        QTest::newRow("düz: üç hayır") << QStringList{u"no"_s, u"no"_s, u"no"_s} << false
-                                       << u"ozellik deinterlace=no"_s;
-        QTest::newRow("arada kare yok") << QStringList{u"no"_s, QString(), u"no"_s, QString(), u"no"_s} << false
-                                        << u"ozellik deinterlace=no"_s;
-        QTest::newRow("hiç kare yok: sekiz okuma") << QStringList(8, QString()) << false
-                                                   << u"ozellik deinterlace=no"_s;
-        QTest::newRow("iki hayırdan sonra evet") << QStringList{u"no"_s, u"no"_s, u"yes"_s} << false
-                                                 << u"ozellik deinterlace=yes"_s;
-        QTest::newRow("ayar reddedilse de sürer") << QStringList{QString(), u"yes"_s} << true
-                                                  << u"ozellik deinterlace=yes"_s;
+        QTest::newRow("örgülü") << QStringList{QString(), QString(), u"yes"_s} << u"orguCozme evet"_s;
+        QTest::newRow("düz: üç hayır") << QStringList{u"no"_s, u"no"_s, u"no"_s} << u"orguCozme hayır"_s;
+        QTest::newRow("arada kare yok") << QStringList{u"no"_s, QString(), u"no"_s, QString(), u"no"_s}
+                                        << u"orguCozme hayır"_s;
+        QTest::newRow("hiç kare yok: sekiz okuma") << QStringList(8, QString()) << u"orguCozme hayır"_s;
+        QTest::newRow("iki hayırdan sonra evet") << QStringList{u"no"_s, u"no"_s, u"yes"_s} << u"orguCozme evet"_s;
     }
     void orguDenetimi()
     {
         QFETCH(QStringList, okumalar);
-        QFETCH(bool, reddet);
         SahteOynatici o;
-        if (reddet)
-            o.reddedilenler << u"deinterlace"_s;
         OrguDenetimi d(&o, m_uyku.uyku());
         d.basla();
-        QCOMPARE(o.komutlar, QStringList{u"ozellik deinterlace=no"_s});
+        QCOMPARE(o.komutlar, QStringList{u"orguCozme hayır"_s});
         for (const QString &okuma : okumalar) {
             QCOMPARE(m_uyku.bekleyen(1200), 1);
-            o.ozellikler.insert(u"video-frame-info/interlaced"_s, okuma);
+            o.orguluBildir(okuma.isEmpty() ? std::nullopt : std::optional(okuma == u"yes"));
             QVERIFY(m_uyku.uyandir(1200));
         }
         QCOMPARE(m_uyku.bekleyen(1200), 0); // the watch is over
@@ -1801,11 +1800,11 @@ private Q_SLOTS:
         bas(e, u"PageDown"_s);
         m_oynatici->acilisBitir();
         QCOMPARE(m_uyku.bekleyen(1200), 2);
-        m_oynatici->ozellikler.insert(u"video-frame-info/interlaced"_s, u"yes"_s);
+        m_oynatici->orguluBildir(true);
         QVERIFY(m_uyku.uyandir(1200)); // the older watch
-        QVERIFY(!m_oynatici->komutlar.contains(u"ozellik deinterlace=yes"_s));
+        QVERIFY(!m_oynatici->komutlar.contains(u"orguCozme evet"_s));
         QVERIFY(m_uyku.uyandir(1200)); // the newer one
-        QCOMPARE(m_oynatici->komutlar.last(), u"ozellik deinterlace=yes"_s);
+        QCOMPARE(m_oynatici->komutlar.last(), u"orguCozme evet"_s);
 
         bas(e, u"PageDown"_s);
         m_oynatici->acilisBitir();

@@ -148,8 +148,8 @@ class TestOynatici : public QObject
     {
         auto *e = new OynaticiEkran(
             {m_izleme, m_ayar, m_pencere},
-            [this](QObject *ust) {
-                auto *o = new SahteOynatici(ust);
+            [this](const OynaticiIstegi &istek, QObject *ust) {
+                auto *o = new SahteOynatici(istek, ust);
                 m_o = o;
                 return o;
             },
@@ -244,10 +244,10 @@ private Q_SLOTS:
     {
         m_ayar.tampon = 48;
         OynaticiEkran *e = ac(sezon(3), 1, 754.0);
-        const OynaticiEkran::MotorAyari motor = OynaticiEkran::motorAyari(m_ayar);
-        QCOMPARE(motor.tamponMib, 96);
-        QVERIFY(motor.sonundaBekle);
-        QCOMPARE(m_o->komutlar, (QStringList{u"ac " + sezon(3)[1].adres}));
+        QCOMPARE(m_o->istek.tampon, 96 << 20);
+        QVERIFY(m_o->istek.sonundaBekle);
+        QVERIFY(m_o->istek.goruntu);
+        QCOMPARE(m_o->komutlar, (QStringList{u"oran sigdir"_s, u"ac " + sezon(3)[1].adres}));
         QCOMPARE(m_o->sonBasliklar, (Oynatici::Basliklar{{u"User-Agent"_s, u"Tovarin.Mac.1.2.1"_s}}));
         QCOMPARE(m_o->sonBaslangic, std::optional<double>(754.0));
         QCOMPARE(e->sira(), 1);
@@ -276,7 +276,7 @@ private Q_SLOTS:
         QTRY_VERIFY(m_e.isNull());
         m_bildirimler.clear();
         OynaticiEkran *e = ac();
-        QCOMPARE(m_o->komutlar, (QStringList{u"ac "_s + film.adres, u"hiz 1.25"_s}));
+        QCOMPARE(m_o->komutlar, (QStringList{u"oran sigdir"_s, u"ac "_s + film.adres, u"hiz 1.25"_s}));
         QVERIFY(m_bildirimler.isEmpty());
         QCOMPARE(e->hizAdi(), u"1.25x"_s);
         QVERIFY(!e->hizNormal());
@@ -313,7 +313,7 @@ private Q_SLOTS:
         QTest::newRow("<") << int(Qt::Key_Less) << shift << true << u"hiz 0.75"_s << u"Hız: 0.75x"_s;
         QTest::newRow("[") << int(Qt::Key_BracketLeft) << 0 << true << u"hiz 0.75"_s << u"Hız: 0.75x"_s;
         QTest::newRow("0") << int(Qt::Key_0) << 0 << true << u"hiz 1"_s << u"Hız: 1x"_s;
-        QTest::newRow("O") << int(Qt::Key_O) << 0 << true << u""_s << u"Görüntü: Doldur (kırp)"_s;
+        QTest::newRow("O") << int(Qt::Key_O) << 0 << true << u"oran doldur"_s << u"Görüntü: Doldur (kırp)"_s;
         QTest::newRow("N") << int(Qt::Key_N) << 0 << true << u"ac http://sunucu/series/k/s/703.mp4"_s << u""_s;
         QTest::newRow("A") << int(Qt::Key_A) << 0 << false << u""_s << u""_s;
         QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << false << u""_s << u""_s;
@@ -972,14 +972,14 @@ private Q_SLOTS:
     void oran()
     {
         OynaticiEkran *e = ac();
-        QSignalSpy degisti(e, &OynaticiEkran::oranDegisti);
+        QCOMPARE(m_o->oran, ResimOrani::Sigdir);
         const QStringList beklenen{u"doldur"_s, u"uzat"_s, u"sigdir"_s};
         for (const QString &o : beklenen) {
             QVERIFY(e->tus(Qt::Key_O, 0, false));
-            QCOMPARE(e->oran(), o);
+            QCOMPARE(m_ayar.oran, o);
+            QCOMPARE(m_o->oran, kelimeden<ResimOrani>(o));
             QCOMPARE(m_bildirimler.last(), u"Görüntü: "_s + Ayar::oranAdi(o));
         }
-        QCOMPARE(degisti.size(), 3);
     }
 
     void tiklama()

@@ -162,8 +162,8 @@ class TestRadyo : public QObject
 
     RadyoEkran *ac(Veri *veri = nullptr)
     {
-        auto *e = new RadyoEkran(*(veri ? veri : m_veri.get()), m_ayar, [this](QObject *ust) {
-            auto *o = new SahteOynatici(ust);
+        auto *e = new RadyoEkran(*(veri ? veri : m_veri.get()), m_ayar, [this](const OynaticiIstegi &istek, QObject *ust) {
+            auto *o = new SahteOynatici(istek, ust);
             m_oynatici = o;
             return o;
         });
@@ -333,6 +333,11 @@ private Q_SLOTS:
         QVERIFY(!e->katOdakta());
         QVERIFY(!e->calan());
         QCOMPARE(m_oynatici->komutlar, QStringList{u"ses 55"_s});
+        // Sound only, a buffer of its own, and the network's own reconnect.
+        QVERIFY(!m_oynatici->istek.goruntu);
+        QCOMPARE(m_oynatici->istek.tampon, 32 << 20);
+        QCOMPARE(m_oynatici->istek.ag, (AgDayanikliligi{15, 5, 0, 0}));
+        QCOMPARE(m_oynatici->istek.baslik, u"Tovarin Radyo"_s);
         QCOMPARE(e->durumSatiri(), u"Enter ya da tıklayarak çalın"_s);
 
         QVERIFY(bas(e, u"Enter"_s));

@@ -3,10 +3,12 @@
 // does, and tells the parent each whole second it reaches, until it is
 // killed. The film's address comes on standard input: it carries the
 // account's password, which a command line would show to every user.
+#include "ayar.h"
 #include "gezgin.h"
 #include "izleme.h"
+#include "oynatici_ekran.h"
 #include "pencere.h"
-#include "sessiz_oynatici.h"
+#include "sessiz_oturum.h"
 #include "tercihler.h"
 
 #include <QCoreApplication>

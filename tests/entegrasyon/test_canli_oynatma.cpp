@@ -9,7 +9,7 @@
 #include "canli.h"
 #include "duzen.h"
 #include "gezgin.h"
-#include "mpv_oturumu.h"
+#include "sessiz_oturum.h"
 #include "panel.h"
 #include "saat.h"
 #include "tercihler.h"
@@ -35,14 +35,6 @@ QCoro::Task<> uyku(std::chrono::milliseconds ms)
     const auto gercek = std::min<std::chrono::milliseconds>(ms, 1200ms);
     ileri += (ms - gercek).count();
     co_await QCoro::sleepFor(gercek);
-}
-
-Oynatici *sessizOynatici(QObject *ust)
-{
-    MpvAyari a;
-    a.cikis = u"null"_s;
-    a.ek = {{u"ao"_s, u"null"_s}};
-    return new MpvOturumu(a, ust);
 }
 
 } // namespace
@@ -118,10 +110,10 @@ private Q_SLOTS:
         QVERIFY2(QRegularExpression(u"^\\d+×\\d+ · \\d+ fps$"_s).match(e->goruntuBilgisi()).hasMatch(),
                  qPrintable(e->goruntuBilgisi()));
         if (deinterlace == u"yes") {
-            QTRY_COMPARE_WITH_TIMEOUT(o->ozellikOku(u"deinterlace"_s), deinterlace, 12000);
+            QTRY_COMPARE_WITH_TIMEOUT(motorOzelligi(o, "deinterlace"), deinterlace, 12000);
         } else {
             QTest::qWait(int(OrguDenetimi::aralik.count()) * (OrguDenetimi::hayirSiniri + 1));
-            QCOMPARE(o->ozellikOku(u"deinterlace"_s), deinterlace);
+            QCOMPARE(motorOzelligi(o, "deinterlace"), deinterlace);
         }
     }
 

@@ -7,7 +7,7 @@
 #include "ayar.h"
 #include "bekle.h"
 #include "gezgin.h"
-#include "mpv_oturumu.h"
+#include "sessiz_oturum.h"
 #include "operatore_gir.h"
 #include "panel.h"
 #include "radyo.h"
@@ -27,21 +27,6 @@ namespace {
 
 qint64 ileri = 0; // milliseconds the screen's clock is ahead of the real one
 
-// As the program makes it, but to no sound device.
-Oynatici *sessizRadyo(QObject *ust)
-{
-    MpvAyari a;
-    a.cikis.clear();
-    a.tampon = qint64(RadyoEkran::tamponMib) * 1024 * 1024;
-    a.baslik = u"Tovarin Radyo"_s;
-    a.ek = {
-        {u"ao"_s, u"null"_s},
-        {u"network-timeout"_s, QString::number(RadyoEkran::agZamanAsimi)},
-        {u"stream-lavf-o"_s, u"reconnect=1,reconnect_streamed=1,reconnect_on_network_error=1,reconnect_delay_max=5"_s},
-    };
-    return new MpvOturumu(a, ust);
-}
-
 } // namespace
 
 class TestRadyoOynatma : public QObject
@@ -54,7 +39,7 @@ class TestRadyoOynatma : public QObject
     // The screen at a station of the radio category, started.
     RadyoEkran *ac(int sid)
     {
-        auto *e = new RadyoEkran(Veri::ortak(), Ayar::ortak(), &sessizRadyo);
+        auto *e = new RadyoEkran(Veri::ortak(), Ayar::ortak(), &sessizOynatici);
         Gezgin::ortak().yenidenKur({e});
         for (int i = 0; i < e->kategoriler().size(); ++i) {
             if (e->kategoriler()[i].ad == u"Radyolar")

@@ -13,7 +13,7 @@
 #include "main.h"
 #include "menu.h"
 #include "metin.h"
-#include "mpv_oturumu.h"
+#include "sessiz_oturum.h"
 #include "panel.h"
 #include "tercihler.h"
 #include "ureticiler.h"
@@ -74,11 +74,7 @@ private Q_SLOTS:
         ekranlariBagla();
         // The program's own screen, but quiet: no sound device in tests.
         EkranUreticileri::ortak().canli = [](const QString &sid, const QString &kat) {
-            return new CanliEkran(sid, kat, [](QObject *ust) -> Oynatici * {
-                MpvAyari a;
-                a.ek = {{u"ao"_s, u"null"_s}};
-                return new MpvOturumu(a, ust);
-            });
+            return new CanliEkran(sid, kat, &sessizYuzeyliOynatici);
         };
         m_pencere = pencereyiGoster(m_motor);
         QVERIFY(m_pencere);

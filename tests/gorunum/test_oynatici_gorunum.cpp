@@ -11,7 +11,7 @@
 #include "gorunen_metinler.h"
 #include "izleme.h"
 #include "main.h"
-#include "mpv_oturumu.h"
+#include "sessiz_oturum.h"
 #include "operatore_gir.h"
 #include "oynatici_ekran.h"
 #include "panel.h"
@@ -92,14 +92,7 @@ private Q_SLOTS:
                                                 std::function<void(int)> degisince) {
             return new OynaticiEkran(
                 {Izleme::ortak(), Ayar::ortak(), Pencere::ortak()},
-                [](QObject *ust) -> Oynatici * {
-                    const OynaticiEkran::MotorAyari motor = OynaticiEkran::motorAyari(Ayar::ortak());
-                    MpvAyari a;
-                    a.tampon = qint64(motor.tamponMib) << 20;
-                    a.sonundaBekle = motor.sonundaBekle;
-                    a.ek = {{u"ao"_s, u"null"_s}};
-                    return new MpvOturumu(a, ust);
-                },
+                &sessizYuzeyliOynatici,
                 parcalar, ilk, konum, std::move(degisince));
         };
         m_pencere = pencereyiGoster(m_motor);

@@ -82,8 +82,8 @@ class TestRadyoGorunum : public QObject
 
     RadyoEkran *ac(Veri &veri)
     {
-        auto *e = new RadyoEkran(veri, m_ayar, [this](QObject *ust) {
-            auto *o = new SahteOynatici(ust);
+        auto *e = new RadyoEkran(veri, m_ayar, [this](const OynaticiIstegi &istek, QObject *ust) {
+            auto *o = new SahteOynatici(istek, ust);
             m_oynatici = o;
             return o;
         });

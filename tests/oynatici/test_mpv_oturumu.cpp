@@ -1,4 +1,6 @@
 #include "mpv_oturumu.h"
+#include "libmpv.h"
+#include "sessiz_oturum.h"
 #include "yerel_yayin.h"
 
 #include <QFile>
@@ -16,17 +18,17 @@ namespace {
 
 const Oynatici::Basliklar akisBasliklari{{u"User-Agent"_s, u"Tovarin.Mac.1.2.1"_s}};
 
-// No window and no sound card: the engine decodes and throws the result away.
-MpvAyari sessizAyar(bool sonundaBekle = false)
-{
-    MpvAyari ayar;
-    ayar.cikis = u"null"_s;
-    ayar.sonundaBekle = sonundaBekle;
-    ayar.ek = {{u"ao"_s, u"null"_s}};
-    return ayar;
-}
+// The players run on the UI thread: the engine's table offers them no call
+// that waits for an answer.
+template <typename T>
+concept bekleyenOkumaVar = requires(T t) { t.get_property; } || requires(T t) { t.get_property_string; }
+                           || requires(T t) { t.set_property; } || requires(T t) { t.set_property_string; };
+static_assert(!bekleyenOkumaVar<Libmpv>);
 
 } // namespace
+
+Q_DECLARE_METATYPE(OynaticiIstegi)
+Q_DECLARE_METATYPE(ResimOrani)
 
 class TestMpvOturumu : public QObject
 {
@@ -89,15 +91,6 @@ private Q_SLOTS:
         QVERIFY(o.gecerli());
         QSignalSpy acildi(&o, &Oynatici::acilisBitti);
         QSignalSpy hatalar(&o, &Oynatici::hata);
-        // The live options are taken as text after the start.
-        QVERIFY(o.ozellikAyarla(u"network-timeout"_s, u"10"_s));
-        QVERIFY(o.ozellikAyarla(u"stream-lavf-o"_s,
-                                u"reconnect=1,reconnect_streamed=1,reconnect_on_network_error=1,reconnect_delay_max=4"_s));
-        QVERIFY(o.ozellikAyarla(u"demuxer-lavf-o"_s,
-                                u"reconnect=1,reconnect_streamed=1,reconnect_on_network_error=1,reconnect_delay_max=4,"
-                                "seg_max_retry=3,m3u8_hold_counters=10"_s));
-        QVERIFY(!o.ozellikAyarla(u"boyle-bir-secenek-yok"_s, u"1"_s));
-        QCOMPARE(o.ozellikOku(u"boyle-bir-secenek-yok"_s), QString());
 
         const quint64 no = o.ac(m_yayin.adres(u"canli/1.ts"_s), akisBasliklari);
         QTRY_COMPARE_WITH_TIMEOUT(acildi.size(), 1, 5000);
@@ -109,8 +102,7 @@ private Q_SLOTS:
         QCOMPARE(o.yukseklik(), 180);
         QCOMPARE(qRound(o.kapsayiciFps()), 25);
         QTRY_VERIFY_WITH_TIMEOUT(o.tahminiFps() > 0, 3000);
-        QCOMPARE(o.ozellikOku(u"video-frame-info/interlaced"_s), u"no"_s);
-        QVERIFY(!o.orgulu());
+        QTRY_COMPARE(o.orgulu(), std::optional(false));
         QVERIFY(hatalar.isEmpty());
 
         QVERIFY(!m_yayin.istekler.isEmpty());
@@ -132,8 +124,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, yol);
         QFETCH(bool, tamponlar);
-        MpvOturumu o(sessizAyar());
-        QVERIFY(o.ozellikAyarla(u"network-timeout"_s, u"2"_s));
+        OynaticiIstegi istek;
+        istek.ag.zamanAsimi = 2;
+        MpvOturumu o(sessizAyar(istek));
         QSignalSpy acildi(&o, &Oynatici::acilisBitti);
         QSignalSpy bitti(&o, &Oynatici::bitti);
         QSignalSpy tampon(&o, &Oynatici::tamponDegisti);
@@ -204,15 +197,21 @@ private Q_SLOTS:
         o.ac(QUrl::fromLocalFile(dosya).toString());
         // Frame information arrives with the first decoded frames.
         QTRY_VERIFY_WITH_TIMEOUT(o.tahminiFps() > 0 && o.konum() > 0.3, 5000);
-        QCOMPARE(o.orgulu(), orgulu);
-        QCOMPARE(o.ozellikOku(u"video-frame-info/interlaced"_s), orgulu ? u"yes"_s : u"no"_s);
+        QCOMPARE(o.orgulu(), std::optional(orgulu));
+        o.orguCozmeAyarla(true);
+        QTRY_COMPARE(motorOzelligi(&o, "deinterlace"), u"yes"_s);
+        // Unknown again once nothing is shown.
+        o.durdur();
+        QTRY_COMPARE(o.orgulu(), std::nullopt);
     }
 
     // A film: start position, seeking, speed, volume, tracks and the end.
     void film()
     {
         hataSatiriYasak();
-        MpvOturumu o(sessizAyar(true));
+        OynaticiIstegi istek;
+        istek.sonundaBekle = true;
+        MpvOturumu o(sessizAyar(istek));
         QSignalSpy bitti(&o, &Oynatici::bitti);
         QSignalSpy caliyor(&o, &Oynatici::caliyorDegisti);
         o.ac(QUrl::fromLocalFile(m_medya.film()).toString(), {}, 2.0);
@@ -266,25 +265,100 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(bitti.size(), 2, 5000);
     }
 
+    // What a screen asks for reaches the engine as its options, before the
+    // engine starts.
+    void istek_data()
+    {
+        QTest::addColumn<OynaticiIstegi>("istek");
+        QTest::addColumn<QStringList>("beklenen"); // option=value as the engine holds it
+        OynaticiIstegi bos;
+        QTest::newRow("varsayılan") << bos << QStringList{u"hwdec=no"_s, u"keep-open=no"_s, u"vid=auto"_s};
+        OynaticiIstegi film;
+        film.tampon = 64 << 20;
+        film.donanimCozme = true;
+        film.sonundaBekle = true;
+        film.baslik = u"Tovarin TV"_s;
+        QTest::newRow("film") << film
+                              << QStringList{u"demuxer-max-bytes=67108864"_s, u"demuxer-max-back-bytes=67108864"_s,
+                                             u"hwdec=auto-safe"_s, u"keep-open=yes"_s, u"title=Tovarin TV"_s};
+        OynaticiIstegi canli;
+        canli.ag = {10, 4, 3, 10};
+        QTest::newRow("canlı ağ")
+            << canli
+            << QStringList{u"network-timeout=10.000000"_s,
+                           u"stream-lavf-o=reconnect=1,reconnect_streamed=1,reconnect_on_network_error=1,"
+                           "reconnect_delay_max=4"_s,
+                           u"demuxer-lavf-o=reconnect=1,reconnect_streamed=1,reconnect_on_network_error=1,"
+                           "reconnect_delay_max=4,seg_max_retry=3,m3u8_hold_counters=10"_s};
+        OynaticiIstegi radyo;
+        radyo.goruntu = false;
+        radyo.ag.zamanAsimi = 15;
+        radyo.ag.yenidenBaglanmaSiniri = 5;
+        QTest::newRow("radyo")
+            << radyo
+            << QStringList{u"vid=no"_s, u"network-timeout=15.000000"_s,
+                           u"stream-lavf-o=reconnect=1,reconnect_streamed=1,reconnect_on_network_error=1,"
+                           "reconnect_delay_max=5"_s,
+                           u"demuxer-lavf-o="_s};
+    }
+
+    void istek()
+    {
+        QFETCH(OynaticiIstegi, istek);
+        QFETCH(QStringList, beklenen);
+        MpvOturumu o(sessizAyar(istek));
+        QVERIFY(o.gecerli());
+        for (const QString &b : beklenen) {
+            const qsizetype esit = b.indexOf(u'=');
+            QCOMPARE(motorOzelligi(&o, b.left(esit).toUtf8().constData()), b.mid(esit + 1));
+        }
+    }
+
     // The radio's player: no video at all, the sound plays.
     void radyo()
     {
         hataSatiriYasak();
-        MpvAyari ayar = sessizAyar();
-        ayar.cikis.clear();
-        ayar.baslik = u"Tovarin Radyo"_s;
-        ayar.tampon = 33554432;
-        MpvOturumu o(ayar);
-        QCOMPARE(o.ozellikOku(u"demuxer-max-bytes"_s), u"33554432"_s);
-        QCOMPARE(o.ozellikOku(u"title"_s), u"Tovarin Radyo"_s);
+        OynaticiIstegi istek;
+        istek.goruntu = false;
+        istek.ag.zamanAsimi = 15;
+        MpvOturumu o(sessizAyar(istek));
         o.sesAyarla(80);
-        QVERIFY(o.ozellikAyarla(u"network-timeout"_s, u"15"_s));
         o.ac(m_yayin.adres(u"canli/1.ts"_s), akisBasliklari);
         QTRY_VERIFY_WITH_TIMEOUT(o.caliyor() && o.konum() > 0.5, 5000);
         QCOMPARE(o.ses(), 80.0);
         QCOMPARE(o.genislik(), 0);
-        QCOMPARE(o.ozellikOku(u"vid"_s), u"no"_s);
         QVERIFY(!o.sesIzleri().isEmpty());
+    }
+
+    // The picture fit, as the engine's aspect and pan-and-scan.
+    void oran_data()
+    {
+        QTest::addColumn<ResimOrani>("oran");
+        QTest::addColumn<QString>("keepaspect");
+        QTest::addColumn<double>("panscan");
+        QTest::newRow("sigdir") << ResimOrani::Sigdir << u"yes"_s << 0.0;
+        QTest::newRow("doldur") << ResimOrani::Doldur << u"yes"_s << 1.0;
+        QTest::newRow("uzat") << ResimOrani::Uzat << u"no"_s << 0.0;
+    }
+
+    void oran()
+    {
+        QFETCH(ResimOrani, oran);
+        QFETCH(QString, keepaspect);
+        QFETCH(double, panscan);
+        MpvOturumu o(sessizAyar());
+        // A different fit first, and seen taken before the one under test:
+        // the engine applies the requests in order, later, and what it reads
+        // back before then is its default, which may be the expected value.
+        const bool uzatIlk = oran != ResimOrani::Uzat;
+        o.oranAyarla(uzatIlk ? ResimOrani::Uzat : ResimOrani::Doldur);
+        if (uzatIlk)
+            QTRY_COMPARE(motorOzelligi(&o, "keepaspect"), u"no"_s);
+        else
+            QTRY_COMPARE(motorOzelligi(&o, "panscan").toDouble(), 1.0);
+        o.oranAyarla(oran);
+        QTRY_COMPARE(motorOzelligi(&o, "keepaspect"), keepaspect);
+        QTRY_COMPARE(motorOzelligi(&o, "panscan").toDouble(), panscan);
     }
 
     // A new open replaces a running one; each open is reported under its own number.

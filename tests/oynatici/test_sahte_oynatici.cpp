@@ -26,27 +26,42 @@ private Q_SLOTS:
         o.hizAyarla(1.25);
         o.izSec(Oynatici::IzTuru::Ses, u"2"_s);
         o.sar(12);
-        QVERIFY(o.ozellikAyarla(u"deinterlace"_s, u"yes"_s));
+        o.orguCozmeAyarla(true);
+        o.oranAyarla(ResimOrani::Doldur);
         o.durdur();
         QCOMPARE(o.komutlar, (QStringList{u"ac http://h/live/u/p/1.ts"_s, u"ac http://h/movie/u/p/2.mkv"_s, u"ses 60"_s,
                                           u"duraklatDegistir"_s, u"hiz 1.25"_s, u"iz audio 2"_s, u"sar 12"_s,
-                                          u"ozellik deinterlace=yes"_s, u"durdur"_s}));
+                                          u"orguCozme evet"_s, u"oran doldur"_s, u"durdur"_s}));
         QCOMPARE(o.ses(), 60.0);
         QVERIFY(o.duraklatildi());
-        QCOMPARE(o.ozellikOku(u"deinterlace"_s), u"yes"_s);
+        QVERIFY(o.orguCozme);
+        QCOMPARE(o.oran, ResimOrani::Doldur);
     }
 
     void yansitmadan()
     {
         SahteOynatici o;
         o.yansit = false;
-        o.reddedilenler = {u"deinterlace"_s};
         o.sesAyarla(10);
         o.duraklatDegistir();
-        QVERIFY(!o.ozellikAyarla(u"deinterlace"_s, u"no"_s));
         QCOMPARE(o.ses(), 100.0); // the engine has not answered
         QVERIFY(!o.duraklatildi());
-        QCOMPARE(o.ozellikOku(u"deinterlace"_s), QString());
+    }
+
+    // Interlacing is unknown until a frame says, and again after each open.
+    void orgulu()
+    {
+        SahteOynatici o;
+        QSignalSpy degisti(&o, &Oynatici::orguluDegisti);
+        QCOMPARE(o.orgulu(), std::nullopt);
+        o.orguluBildir(false);
+        QCOMPARE(o.orgulu(), std::optional(false));
+        o.orguluBildir(true);
+        o.orguluBildir(true);
+        QCOMPARE(degisti.size(), 2);
+        o.ac(u"b"_s);
+        QCOMPARE(o.orgulu(), std::nullopt);
+        QCOMPARE(degisti.size(), 3);
     }
 
     void caliyor()

@@ -1,4 +1,5 @@
 #include "mpv_oturumu.h"
+#include "sessiz_oturum.h"
 #include "video_yuzeyi.h"
 #include "yerel_yayin.h"
 
@@ -28,12 +29,7 @@ class TestVideoYuzeyi : public QObject
 public:
     explicit TestVideoYuzeyi(bool gl) : m_gl(gl) {}
 
-    static MpvAyari ayar()
-    {
-        MpvAyari a;
-        a.ek = {{u"ao"_s, u"null"_s}};
-        return a;
-    }
+    static MpvAyari ayar() { return sessizAyar({}, MpvAyari::Cikis::Yuzey); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -98,39 +94,6 @@ private Q_SLOTS:
         const QColor kirmizi = resim.pixelColor(10, 150), camgobegi = resim.pixelColor(310, 100);
         QVERIFY2(kirmizi.red() > 150 && kirmizi.green() < 100, qPrintable(kirmizi.name()));
         QVERIFY2(camgobegi.red() < 100 && camgobegi.green() > 150 && camgobegi.blue() > 150, qPrintable(camgobegi.name()));
-    }
-
-    void oran_data()
-    {
-        QTest::addColumn<QString>("oran");
-        QTest::addColumn<QString>("keepaspect");
-        QTest::addColumn<double>("panscan");
-        QTest::newRow("sigdir") << u"sigdir"_s << u"yes"_s << 0.0;
-        QTest::newRow("doldur") << u"doldur"_s << u"yes"_s << 1.0;
-        QTest::newRow("uzat") << u"uzat"_s << u"no"_s << 0.0;
-        QTest::newRow("bilinmeyen") << u"garip"_s << u"yes"_s << 0.0;
-    }
-
-    void oran()
-    {
-        QFETCH(QString, oran);
-        QFETCH(QString, keepaspect);
-        QFETCH(double, panscan);
-        MpvOturumu oturum(ayar());
-        VideoYuzeyi yuzey;
-        // A different fit first, and seen taken before the one under test:
-        // the engine applies the requests in order, later, and what it reads
-        // back before then is its default, which may be the expected value.
-        const bool uzatIlk = oran != u"uzat";
-        yuzey.oranAyarla(uzatIlk ? u"uzat"_s : u"doldur"_s);
-        yuzey.oynaticiAyarla(&oturum);
-        if (uzatIlk)
-            QTRY_COMPARE(oturum.ozellikOku(u"keepaspect"_s), u"no"_s);
-        else
-            QTRY_COMPARE(oturum.ozellikOku(u"panscan"_s).toDouble(), 1.0);
-        yuzey.oranAyarla(oran);
-        QTRY_COMPARE(oturum.ozellikOku(u"keepaspect"_s), keepaspect);
-        QTRY_COMPARE(oturum.ozellikOku(u"panscan"_s).toDouble(), panscan);
     }
 };
 

@@ -7,6 +7,12 @@ SahteOynatici::SahteOynatici(QObject *parent)
 {
 }
 
+SahteOynatici::SahteOynatici(const OynaticiIstegi &istek, QObject *parent)
+    : Oynatici(parent)
+    , istek(istek)
+{
+}
+
 quint64 SahteOynatici::ac(const QString &adres, const Basliklar &basliklar, std::optional<double> baslangic)
 {
     komutlar.append(u"ac "_s + adres);
@@ -19,6 +25,7 @@ quint64 SahteOynatici::ac(const QString &adres, const Basliklar &basliklar, std:
         konumBildir(0);
         sureBildir(0);
         dosyaSonuBildir(false);
+        orguluBildir(std::nullopt);
     }
     return no;
 }
@@ -86,19 +93,16 @@ void SahteOynatici::izSec(IzTuru tur, const QString &id)
     izlerBildir(yeni);
 }
 
-bool SahteOynatici::ozellikAyarla(const QString &ad, const QString &deger)
+void SahteOynatici::orguCozmeAyarla(bool acik)
 {
-    komutlar.append(u"ozellik "_s + ad + u'=' + deger);
-    if (reddedilenler.contains(ad))
-        return false;
-    if (yansit)
-        ozellikler.insert(ad, deger);
-    return true;
+    komutlar.append(u"orguCozme "_s + (acik ? u"evet"_s : u"hayır"_s));
+    orguCozme = acik;
 }
 
-QString SahteOynatici::ozellikOku(const QString &ad)
+void SahteOynatici::oranAyarla(ResimOrani yeni)
 {
-    return ozellikler.value(ad);
+    komutlar.append(u"oran "_s + kelime(yeni));
+    oran = yeni;
 }
 
 void SahteOynatici::acilisBitir(bool basarili)

@@ -2,21 +2,20 @@
 
 #include "oynatici.h"
 
-#include <QHash>
 #include <QStringList>
 
 // A player without an engine, for controller tests. Every command is written
-// to `komutlar` as one line ("ac <adres>", "ses 60", "ozellik deinterlace=yes"
-// ...); with `yansit` on, commands that change state (volume, pause, speed,
-// track, property) also take effect at once, as if the engine had answered.
-// The test plays the engine's part with the *Bildir methods and the event
-// helpers below.
+// to `komutlar` as one line ("ac <adres>", "ses 60", "orguCozme evet" ...);
+// with `yansit` on, commands that change state (volume, pause, speed, track)
+// also take effect at once, as if the engine had answered. The test plays
+// the engine's part with the *Bildir methods and the event helpers below.
 class SahteOynatici : public Oynatici
 {
     Q_OBJECT
 
 public:
     explicit SahteOynatici(QObject *parent = nullptr);
+    explicit SahteOynatici(const OynaticiIstegi &istek, QObject *parent = nullptr);
 
     quint64 ac(const QString &adres, const Basliklar &basliklar = {},
                std::optional<double> baslangic = std::nullopt) override;
@@ -28,13 +27,14 @@ public:
     void sesAyarla(double ses) override;
     void sessizAyarla(bool sessiz) override;
     void izSec(IzTuru tur, const QString &id) override;
-    bool ozellikAyarla(const QString &ad, const QString &deger) override;
-    QString ozellikOku(const QString &ad) override;
+    void orguCozmeAyarla(bool acik) override;
+    void oranAyarla(ResimOrani oran) override;
 
-    QStringList komutlar;              // every command, in order
-    QHash<QString, QString> ozellikler; // what ozellikOku answers, and what ozellikAyarla set
-    QStringList reddedilenler;         // properties whose setting fails
+    OynaticiIstegi istek;  // what the screen asked for when it made this player
+    QStringList komutlar;  // every command, in order
     bool yansit = true;
+    bool orguCozme = false;                    // the last deinterlacing asked for
+    std::optional<ResimOrani> oran;            // the last picture fit asked for
 
     // The last open's address, headers and start position.
     QString sonAdres;
