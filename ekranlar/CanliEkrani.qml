@@ -153,19 +153,19 @@ EkranGorunumu {
                         spacing: 8 * kok.s
                         anchors.verticalCenter: kanalAdi.verticalCenter
                         Ikon {
-                            visible: kok.d.duraklatildi
+                            visible: kok.d.oynatma.duraklatildi
                             width: 16 * kok.s
                             height: 16 * kok.s
                             ad: "duraklat"
                         }
                         Ikon {
-                            visible: kok.d.ses <= 0
+                            visible: kok.d.oynatma.ses <= 0
                             width: 16 * kok.s
                             height: 16 * kok.s
                             ad: "sessiz"
                         }
                         Rectangle {
-                            visible: kok.d.goruntuBilgisi !== ""
+                            visible: kok.d.oynatma.goruntuBilgisi !== ""
                             width: cip.implicitWidth + 12 * kok.s
                             height: cip.implicitHeight + 4 * kok.s
                             radius: height / 2
@@ -173,7 +173,7 @@ EkranGorunumu {
                             Yazi {
                                 id: cip
                                 anchors.centerIn: parent
-                                text: kok.d.goruntuBilgisi
+                                text: kok.d.oynatma.goruntuBilgisi
                                 font.pixelSize: 11 * kok.s
                                 color: "#E0E0E0"
                             }
@@ -711,17 +711,17 @@ EkranGorunumu {
             Simge { ikon: "liste"; ipucu: Arayuz.dil("Liste (Enter)"); onTiklandi: kok.d.listeyeDon() }
             Simge { ikon: "onceki"; ipucu: Arayuz.dil("Önceki kanal (PgUp)"); onTiklandi: kok.d.kanalDegis(-1) }
             Simge {
-                ikon: kok.d.duraklatildi ? "oynat" : "duraklat"
+                ikon: kok.d.oynatma.duraklatildi ? "oynat" : "duraklat"
                 ipucu: Arayuz.dil("Duraklat (Space)")
-                onTiklandi: kok.d.duraklat(false)
+                onTiklandi: kok.d.oynatma.duraklat(false)
             }
             Simge { ikon: "sonraki"; ipucu: Arayuz.dil("Sonraki kanal (PgDn)"); onTiklandi: kok.d.kanalDegis(1) }
             Simge { ikon: "degistir"; ipucu: Arayuz.dil("Önceki izlenen kanal (→ / R)"); onTiklandi: kok.d.geriCagir() }
             Simge { ikon: "rehber"; ipucu: Arayuz.dil("Yayın akışı (G)"); onTiklandi: kok.d.rehber.acKapa() }
             Simge {
-                ikon: kok.d.ses > 0 ? "ses" : "sessiz"
+                ikon: kok.d.oynatma.ses > 0 ? "ses" : "sessiz"
                 ipucu: Arayuz.dil("Sessiz (M)")
-                onTiklandi: kok.d.sessiz()
+                onTiklandi: kok.d.oynatma.sessiz()
             }
             Slider {
                 id: sesCubugu
@@ -729,9 +729,9 @@ EkranGorunumu {
                 width: 120
                 from: 0
                 to: 100
-                value: kok.d.ses
+                value: kok.d.oynatma.ses
                 focusPolicy: Qt.NoFocus
-                onMoved: kok.d.sesAyarla(value)
+                onMoved: kok.d.oynatma.sesAyarla(value)
                 onPressedChanged: if (!pressed) kok.odakla()
             }
         }

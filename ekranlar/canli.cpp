@@ -4,6 +4,7 @@
 // and the guide RehberPaneli's.
 #include "canli.h"
 
+#include "ag.h"
 #include "ayar.h"
 #include "ayarlar.h"
 #include "dil.h"
@@ -31,6 +32,8 @@ CanliEkran::CanliEkran(const QString &kanalSid, const QString &tercihKat, Oynati
     , m_uyku(uyku ? std::move(uyku) : [](std::chrono::milliseconds ms) { return QCoro::sleepFor(ms); })
     , m_liste(Duzen::ortak(), Veri::ortak(), this)
     , m_rehber(Epg::ortak(), this)
+    , m_oynatma(oynatmaKurallari(), [this](const QString &sid) { return _adres(sid); },
+                {{u"User-Agent"_s, QString::fromLatin1(Ag::akisKimligi)}}, m_uyku, this)
 {
     const auto kur = [this](QTimer &t, std::chrono::milliseconds aralik, bool tekSefer, auto isleyici) {
         t.setInterval(aralik);
@@ -40,13 +43,12 @@ CanliEkran::CanliEkran(const QString &kanalSid, const QString &tercihKat, Oynati
     kur(m_listeZamanlayici, listeSuresi, true, &CanliEkran::listeZamani);
     kur(m_bilgi, bilgiSuresi, true, &CanliEkran::bilgiZamani);
     kur(m_numara, numaraSuresi, true, &CanliEkran::numaraZamani);
-    kur(m_goruntu, goruntuAraligi, false, &CanliEkran::goruntuTik);
     kur(m_tazele, tazelemeAraligi, false, &CanliEkran::tazeleTik);
-    kur(m_bekci, bekciAraligi, false, &CanliEkran::bekciTik);
     kur(m_tiklama, tiklamaSuresi, true, &CanliEkran::_videoTiklandi);
     connect(this, &Ekran::kapandi, this, &CanliEkran::_kapat);
     connect(&m_liste, &KanalListesi::bildirim, this, &Ekran::bildir);
     connect(&m_rehber, &RehberPaneli::bildirim, this, &Ekran::bildir);
+    connect(&m_oynatma, &OynatmaDenetimi::bildirim, this, &Ekran::bildir);
     connect(&m_rehber, &RehberPaneli::kaydirIstendi, this,
             [this](double hedef, bool yumusak) { Q_EMIT kaydirIstendi(2, hedef, yumusak); });
     connect(&m_rehber, &RehberPaneli::satiraKaydir, this, &CanliEkran::akisSatirinaKaydir);
@@ -77,7 +79,9 @@ void CanliEkran::_baslat()
         m_tamEkranda = true; // the view only; the window keeps its own state
 
     m_tazele.start();
-    _kopmaKorumasiKur();
+    // The player is made at the first play; without one it is made now.
+    _oynaticiHazirla();
+    m_oynatma.izle();
     _gorunurYap();
     _listeUyandir();
 }
@@ -88,12 +92,9 @@ void CanliEkran::_kapat()
         return;
     m_kapandi = true;
     m_rehber.birak();
-    for (QTimer *t : {&m_numara, &m_bilgi, &m_goruntu, &m_tazele, &m_listeZamanlayici, &m_bekci, &m_tiklama})
+    for (QTimer *t : {&m_numara, &m_bilgi, &m_tazele, &m_listeZamanlayici, &m_tiklama})
         t->stop();
-    disconnect(m_bitisAboneligi);
-    disconnect(m_hataAboneligi);
-    if (m_orgu)
-        m_orgu->birak();
+    m_oynatma.birak();
     if (m_oynatici) {
         // Silence at once; the engine itself goes with the view, which may
         // still be fading out.
@@ -173,7 +174,7 @@ void CanliEkran::_eylem(CanliEylem eylem, const QString &metin)
         tamEkranDegis();
         break;
     case CanliEylem::Duraklat:
-        duraklat(true);
+        m_oynatma.duraklat(true);
         break;
     case CanliEylem::SonrakiKanal:
         kanalDegis(1);
@@ -182,7 +183,7 @@ void CanliEkran::_eylem(CanliEylem eylem, const QString &metin)
         kanalDegis(-1);
         break;
     case CanliEylem::Sessiz:
-        sessiz();
+        m_oynatma.sessiz();
         break;
     case CanliEylem::GeriCagir:
         geriCagir();
@@ -194,7 +195,7 @@ void CanliEkran::_eylem(CanliEylem eylem, const QString &metin)
         m_liste.favoriDegis();
         break;
     case CanliEylem::SesDili:
-        sesDili();
+        m_oynatma.sesDili();
         break;
     case CanliEylem::TamEkrandanCik:
         tamEkran(false);
@@ -590,7 +591,7 @@ void CanliEkran::lejant(int giris)
         m_liste.favoriDegis();
         break;
     case 3:
-        sesDili();
+        m_oynatma.sesDili();
         break;
     case 4:
         ara();

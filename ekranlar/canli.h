@@ -7,6 +7,7 @@
 #include "medya_kumandasi.h"
 #include "menu.h"
 #include "oynatici.h"
+#include "oynatma_denetimi.h"
 #include "rehber_paneli.h"
 
 #include <QDateTime>
@@ -25,32 +26,6 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcCanli)
 
-// Switches the engine's deinterlacing on for a stream whose frames are
-// reported interlaced soon after it opens, and leaves it off otherwise. Every
-// start and every release moves the generation on, which stops a watch that
-// belongs to an earlier open.
-class OrguDenetimi
-{
-public:
-    using Uyku = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
-    OrguDenetimi(Oynatici *oynatici, Uyku uyku);
-    OrguDenetimi(const OrguDenetimi &) = delete;
-    OrguDenetimi &operator=(const OrguDenetimi &) = delete;
-
-    QCoro::Task<> basla();
-    void birak() { ++m_nesil; }
-
-    static constexpr std::chrono::milliseconds aralik{1200};
-    static constexpr int okumaSiniri = 8;
-    static constexpr int hayirSiniri = 3;
-
-private:
-    QPointer<Oynatici> m_oynatici;
-    Uyku m_uyku;
-    quint64 m_nesil = 0;
-    std::shared_ptr<bool> m_yasiyor = std::make_shared<bool>(true); // a running watch outlives it
-};
-
 // The live TV screen: the video over the whole window and, over it, the list
 // panel with categories and channels, the info box, the guide panel and the
 // menus, driven by keys like a set-top box and by the mouse. It composes the
@@ -66,6 +41,7 @@ class CanliEkran : public Ekran, public MedyaKumandasi
     Q_OBJECT
     Q_PROPERTY(KanalListesi *liste READ liste CONSTANT FINAL)
     Q_PROPERTY(RehberPaneli *rehber READ rehber CONSTANT FINAL)
+    Q_PROPERTY(OynatmaDenetimi *oynatma READ oynatma CONSTANT FINAL)
     Q_PROPERTY(QObject *oynatici READ oynaticiNesnesi CONSTANT FINAL)
     Q_PROPERTY(QString oynayanSid READ oynayanSid NOTIFY oynayanDegisti FINAL)
     Q_PROPERTY(QString oynayanAd READ oynayanAd NOTIFY oynayanDegisti FINAL)
@@ -76,9 +52,6 @@ class CanliEkran : public Ekran, public MedyaKumandasi
     Q_PROPERTY(bool bilgiGorunur READ bilgiGorunur NOTIFY gorunumDegisti FINAL)
     Q_PROPERTY(bool fareIcinde READ fareIcinde WRITE fareIcindeAyarla NOTIFY gorunumDegisti FINAL)
     Q_PROPERTY(bool aramaOdakta READ aramaOdakta WRITE aramaOdaktaAyarla NOTIFY gorunumDegisti FINAL)
-    Q_PROPERTY(bool duraklatildi READ duraklatildi NOTIFY oynatmaDegisti FINAL)
-    Q_PROPERTY(double ses READ ses NOTIFY sesDegisti FINAL)
-    Q_PROPERTY(QString goruntuBilgisi READ goruntuBilgisi NOTIFY oynatmaDegisti FINAL)
     Q_PROPERTY(QString saat READ saat NOTIFY tazelendi FINAL)
 
 public:
@@ -89,15 +62,14 @@ public:
     static constexpr std::chrono::seconds listeSuresi{3};
     static constexpr std::chrono::seconds bilgiSuresi{5};
     static constexpr std::chrono::milliseconds numaraSuresi{900};
-    static constexpr std::chrono::milliseconds goruntuAraligi{1500};
-    static constexpr int goruntuOkumaSiniri = 8;
     static constexpr std::chrono::seconds tazelemeAraligi{20};
-    static constexpr std::chrono::seconds bekciAraligi{2};
-    static constexpr int ilkTakilmaSiniri = 20; // seconds without any progress since the open
-    static constexpr int takilmaSiniri = 8;     // seconds without progress after playing
-    static constexpr int iyiOynatmaSuresi = 30; // seconds of progress that end the back-off
-    static constexpr qint64 korumaMs = 1500;    // triggers right after an open are the old stream's
     static constexpr std::chrono::milliseconds tiklamaSuresi{300}; // a second click within it makes a double click
+
+    // The live stream's supervision: reopens after 0, 2, 4, 8, 16, 16 … s,
+    // a stall after 20 s without progress since the open or 8 s once it
+    // played, the back-off over after 30 s of progress, triggers within
+    // 1.5 s of an open ignored, the user told from the second attempt on.
+    static const OynatmaKurallari &oynatmaKurallari();
 
     // How the network layer holds on to a live stream before the watchdog
     // below has to: a read gives up after 10 s of silence, a drop is
@@ -119,6 +91,8 @@ public:
     const KanalListesi *liste() const { return &m_liste; }
     RehberPaneli *rehber() { return &m_rehber; }
     const RehberPaneli *rehber() const { return &m_rehber; }
+    OynatmaDenetimi *oynatma() { return &m_oynatma; }
+    const OynatmaDenetimi *oynatma() const { return &m_oynatma; }
 
     // --- Playback -------------------------------------------------------------
     Oynatici *oynaticiVarsa() const { return m_oynatici; } // none before the first play
@@ -126,8 +100,6 @@ public:
     const std::optional<Kanal> &oynayan() const { return m_oynayan; }
     std::optional<QString> oynayanKat() const { return m_oynayanKat; }
     std::optional<QString> oncekiKanal() const { return m_oncekiKanal; }
-    int denemeSayisi() const { return m_denemeSayisi; }
-    bool baglaniyor() const { return m_baglaniyor; }
 
     // --- Commands -------------------------------------------------------------
     bool tus(int tus, int degistiriciler, bool tekrar, const QString &metin = {}) override;
@@ -137,9 +109,6 @@ public:
     Q_INVOKABLE void geriCagir(); // the channel played before this one
     Q_INVOKABLE void tasi(int adim);
     Q_INVOKABLE void tasiBitir();
-    Q_INVOKABLE void duraklat(bool bildirimle = false);
-    Q_INVOKABLE void sessiz();
-    void sesDili(); // the next audio language
     // The inline search field in the list of all channels, or the search
     // window when that list is hidden.
     QCoro::Task<> ara();
@@ -147,16 +116,12 @@ public:
     QString girilenNumara() const { return m_girilenNumara; }
 
     // Timer handlers, named so tests drive them with their own clock.
-    void bekciTik();
-    void goruntuTik();
     void tazeleTik();
     void listeZamani();
     void bilgiZamani();
     void numaraZamani();
-    const QTimer &bekciZamanlayici() const { return m_bekci; }
     const QTimer &listeZamanlayici() const { return m_listeZamanlayici; }
     const QTimer &numaraZamanlayici() const { return m_numara; }
-    const QTimer &goruntuZamanlayici() const { return m_goruntu; }
     const QTimer &bilgiZamanlayici() const { return m_bilgi; }
 
     // --- The desktop's media controls (canli_medya.cpp) ----------------------------
@@ -176,9 +141,6 @@ public:
     void fareIcindeAyarla(bool icinde);
     bool aramaOdakta() const { return m_aramaOdakta; }
     void aramaOdaktaAyarla(bool odakta);
-    bool duraklatildi() const { return m_duraklatildi; }
-    double ses() const;
-    QString goruntuBilgisi() const { return m_goruntuBilgisi; }
     QString saat() const;
 
     // --- What the view reports and asks for -------------------------------------------
@@ -200,15 +162,12 @@ public:
     Q_INVOKABLE void lejant(int giris);
     Q_INVOKABLE void listeyeDon() { tamEkran(false); }
     Q_INVOKABLE void tamEkranDegis() { tamEkran(!m_tamEkranda); }
-    Q_INVOKABLE void sesAyarla(double ses);
     // The "Ana Menü" button: a request to leave, subject to the leave guard.
     Q_INVOKABLE void ayrilmaIstegi();
 
 Q_SIGNALS:
     void oynayanDegisti();
     void gorunumDegisti();
-    void oynatmaDegisti();
-    void sesDegisti();
     void tazelendi();
     // The view moves the keyboard focus: to the screen's main focus, or to the
     // inline search field with its whole text selected.
@@ -235,12 +194,7 @@ private:
     // Playback (canli_oynatma.cpp).
     void _oynat(); // the selected channel
     Oynatici *_oynaticiHazirla();
-    void _kopmaKorumasiKur();
-    quint64 _adresiAc(const Kanal &k); // the open's number, 0 when nothing could be opened
-    QCoro::Task<bool> _acilisiBekle(quint64 no);
-    void _acildi(quint64 no);
-    QCoro::Task<> _yenidenBaglan(QString neden);
-    void _goruntuOku();
+    QString _adres(const QString &sid); // the stream address of a channel, "" when there is none
     void _bilgiAc();
 
     // The lists and the views.
@@ -270,6 +224,7 @@ private:
 
     KanalListesi m_liste;
     RehberPaneli m_rehber;
+    OynatmaDenetimi m_oynatma;
 
     // The view.
     bool m_tamEkranda = false;
@@ -285,30 +240,16 @@ private:
 
     // Playback.
     QPointer<Oynatici> m_oynatici;
-    std::optional<OrguDenetimi> m_orgu;
     std::optional<Kanal> m_oynayan;
     std::optional<QString> m_oynayanKat;
     std::optional<QString> m_oncekiKanal;
     std::optional<QString> m_oncekiKat;
-    bool m_duraklatildi = false;
-    QString m_goruntuBilgisi;
-    double m_oncekiSes = 100;
-    double m_sonKonum = 0;
-    QDateTime m_sonIlerleme;
-    QDateTime m_sonBaslatma;
-    int m_denemeSayisi = 0;
-    bool m_baglaniyor = false;
-    QMetaObject::Connection m_bitisAboneligi;
-    QMetaObject::Connection m_hataAboneligi;
-    int m_goruntuSayaci = 0;
 
     QString m_girilenNumara;
 
     QTimer m_listeZamanlayici;
     QTimer m_bilgi;
     QTimer m_numara;
-    QTimer m_goruntu;
     QTimer m_tazele;
-    QTimer m_bekci;
     QTimer m_tiklama;
 };

@@ -12,9 +12,10 @@ using namespace Qt::StringLiterals;
 
 void CanliEkran::_medyaBagla()
 {
-    for (auto sinyal : {&CanliEkran::oynayanDegisti, &CanliEkran::oynatmaDegisti, &CanliEkran::tazelendi,
-                        &CanliEkran::sesDegisti})
+    for (auto sinyal : {&CanliEkran::oynayanDegisti, &CanliEkran::tazelendi})
         connect(this, sinyal, this, [this] { medyaDegisti(); });
+    for (auto sinyal : {&OynatmaDenetimi::degisti, &OynatmaDenetimi::sesDegisti})
+        connect(&m_oynatma, sinyal, this, [this] { medyaDegisti(); });
     connect(&m_liste, &KanalListesi::secimDegisti, this, [this] { medyaDegisti(); });
     connect(&m_rehber, &RehberPaneli::tazelendi, this, [this] { medyaDegisti(); });
     connect(this, &Ekran::kapandi, this, [this] { medyaDegisti(); });
@@ -25,7 +26,7 @@ MedyaKumandasi::Medya CanliEkran::medya() const
     Medya b;
     if (!m_oynayan || m_kapandi)
         return b;
-    b.durum = m_duraklatildi ? MedyaDurumu::Duraklatildi : MedyaDurumu::Oynuyor;
+    b.durum = m_oynatma.duraklatildi() ? MedyaDurumu::Duraklatildi : MedyaDurumu::Oynuyor;
     b.kimlik = m_oynayan->sid;
     b.kaynak = m_oynayan->ad;
     b.baslik = m_rehber.simdiSonra().value(u"simdiBaslik"_s).toString();
@@ -46,12 +47,12 @@ void CanliEkran::medyaIstegi(MedyaKomutu komut)
         return;
     switch (komut) {
     case MedyaKomutu::OynatDuraklat:
-        duraklat(true);
+        m_oynatma.duraklat(true);
         break;
     case MedyaKomutu::Oynat:
     case MedyaKomutu::Duraklat:
-        if (m_duraklatildi == (komut == MedyaKomutu::Oynat))
-            duraklat(true);
+        if (m_oynatma.duraklatildi() == (komut == MedyaKomutu::Oynat))
+            m_oynatma.duraklat(true);
         break;
     case MedyaKomutu::Durdur:
         // Live TV has no stopped picture to stay on: stopping leaves the
@@ -71,5 +72,5 @@ void CanliEkran::medyaIstegi(MedyaKomutu komut)
 
 void CanliEkran::medyaSesi(double ses)
 {
-    sesAyarla(ses * 100); // the player tells the screen, and the screen the desktop
+    m_oynatma.sesAyarla(ses * 100); // the player tells the screen, and the screen the desktop
 }

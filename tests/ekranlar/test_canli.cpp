@@ -19,6 +19,7 @@
 #include "pencere.h"
 #include "saat.h"
 #include "sahte_oynatici.h"
+#include "sahte_uyku.h"
 #include "tercihler.h"
 #include "veri.h"
 
@@ -40,79 +41,6 @@ class BosEkran : public Ekran
 {
 public:
     QString gorunum() const override { return u"Bos"_s; }
-};
-
-// Waits that end only when the test ends them; ending one moves the
-// injected clock on by its length.
-class SahteUyku
-{
-public:
-    explicit SahteUyku(QDateTime &saat)
-        : m_saat(saat)
-    {
-    }
-
-    CanliEkran::Uyku uyku()
-    {
-        return [this](std::chrono::milliseconds sure) { return bekle(this, sure); };
-    }
-
-    QList<qint64> istenenler; // every wait asked for, in ms
-
-    int bekleyen(qint64 ms) const
-    {
-        return int(std::count_if(m_bekleyenler.begin(), m_bekleyenler.end(),
-                                 [ms](const Bekleyen &b) { return b.ms == ms; }));
-    }
-
-    // Ends the oldest pending wait of this length.
-    bool uyandir(qint64 ms)
-    {
-        for (auto it = m_bekleyenler.begin(); it != m_bekleyenler.end(); ++it) {
-            if (it->ms != ms)
-                continue;
-            const std::coroutine_handle<> h = it->h;
-            m_bekleyenler.erase(it);
-            m_saat = m_saat.addMSecs(ms);
-            h.resume();
-            return true;
-        }
-        return false;
-    }
-
-    // Ends what is still waiting (once the screens are gone) and forgets it.
-    void temizle()
-    {
-        while (!m_bekleyenler.empty()) {
-            const std::coroutine_handle<> h = m_bekleyenler.front().h;
-            m_bekleyenler.pop_front();
-            h.resume();
-        }
-        istenenler.clear();
-    }
-
-private:
-    struct Bekleyen {
-        qint64 ms;
-        std::coroutine_handle<> h;
-    };
-    struct Bekleyis {
-        SahteUyku *u;
-        qint64 ms;
-        bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<> h) { u->m_bekleyenler.push_back({ms, h}); }
-        void await_resume() const noexcept {}
-    };
-    // A free coroutine: its frame must not point into a lambda that the
-    // screen may drop while the wait is pending.
-    static QCoro::Task<> bekle(SahteUyku *u, std::chrono::milliseconds sure)
-    {
-        u->istenenler.append(sure.count());
-        co_await Bekleyis{u, sure.count()};
-    }
-
-    QDateTime &m_saat;
-    std::deque<Bekleyen> m_bekleyenler;
 };
 
 // A window manager that answers at once and records the full-screen changes.
@@ -373,8 +301,8 @@ class TestCanli : public QObject
             {u"tasima"_s, b(e->tasimaModu())},
             {u"akis"_s, b(e->rehber()->acik())},
             {u"gun"_s, QString::number(e->rehber()->gun())},
-            {u"duraklat"_s, b(e->duraklatildi())},
-            {u"ses"_s, QString::number(e->ses())},
+            {u"duraklat"_s, b(e->oynatma()->duraklatildi())},
+            {u"ses"_s, QString::number(e->oynatma()->ses())},
             {u"numara"_s, e->girilenNumara()},
             {u"fav"_s, QString::number(Duzen::ortak().fav.size())},
             {u"oran"_s, Ayar::ortak().oran},
@@ -1465,9 +1393,9 @@ private Q_SLOTS:
         QCOMPARE(m_oynatici->oran, ResimOrani::Sigdir);
         QCOMPARE(Duzen::ortak().son, QStringList{u"202"_s});
         QCOMPARE(Duzen::ortak().sonKanal, std::optional(u"202"_s));
-        QVERIFY(e->bekciZamanlayici().isActive());
-        QCOMPARE(e->bekciZamanlayici().interval(), 2000);
-        QVERIFY(e->goruntuZamanlayici().isActive());
+        QVERIFY(e->oynatma()->bekciZamanlayici().isActive());
+        QCOMPARE(e->oynatma()->bekciZamanlayici().interval(), 2000);
+        QVERIFY(e->oynatma()->goruntuZamanlayici().isActive());
         QVERIFY(e->bilgiGorunur());
     }
 
@@ -1500,7 +1428,7 @@ private Q_SLOTS:
             m_simdi = acilis.addSecs(t);
             if (hareket.contains(t))
                 m_oynatici->konumBildir(konum += 2);
-            e->bekciTik();
+            e->oynatma()->bekciTik();
             if (acilisSayisi(m_oynatici) > 1)
                 acilan = t;
             if (t == duraklat)
@@ -1526,7 +1454,7 @@ private Q_SLOTS:
             beklenenGunluk << u"canlı: yeniden bağlanılıyor (hata, %1. deneme, %2 sn)"_s.arg(i + 1).arg(w);
             QCOMPARE(s_gunluk, beklenenGunluk);
             QCOMPARE(m_bildirimler.size(), i); // silent the first time
-            QVERIFY(e->baglaniyor());
+            QVERIFY(e->oynatma()->baglaniyor());
             if (w > 0) {
                 QCOMPARE(m_uyku.bekleyen(w * 1000), 1);
                 QCOMPARE(acilisSayisi(m_oynatici), acilan);
@@ -1539,7 +1467,7 @@ private Q_SLOTS:
             QCOMPARE(acilisSayisi(m_oynatici), acilan + 1);
             QVERIFY(m_oynatici->sonAdres.endsWith(u"/201.ts"));
             m_oynatici->acilisBitir(false);
-            QTRY_VERIFY(!e->baglaniyor());
+            QTRY_VERIFY(!e->oynatma()->baglaniyor());
         }
         QCOMPARE(m_bildirimler, QStringList(5, u"Bağlantı yenileniyor…"_s));
 
@@ -1549,13 +1477,13 @@ private Q_SLOTS:
         for (const int t : {10, 20, 30}) {
             m_simdi = yeniden.addSecs(t);
             m_oynatici->konumBildir(t);
-            e->bekciTik();
-            QCOMPARE(e->denemeSayisi(), 6);
+            e->oynatma()->bekciTik();
+            QCOMPARE(e->oynatma()->denemeSayisi(), 6);
         }
         m_simdi = yeniden.addSecs(31);
         m_oynatici->konumBildir(31);
-        e->bekciTik();
-        QCOMPARE(e->denemeSayisi(), 0);
+        e->oynatma()->bekciTik();
+        QCOMPARE(e->oynatma()->denemeSayisi(), 0);
         m_simdi = m_simdi.addSecs(2);
         m_oynatici->bitisBildir();
         QCOMPARE(s_gunluk.last(), u"canlı: yeniden bağlanılıyor (bitti, 1. deneme, 0 sn)"_s);
@@ -1569,17 +1497,17 @@ private Q_SLOTS:
         m_simdi = m_simdi.addSecs(2);
         m_oynatici->hataBildir(u"x"_s);
         m_oynatici->acilisBitir(false);
-        QTRY_VERIFY(!e->baglaniyor());
+        QTRY_VERIFY(!e->oynatma()->baglaniyor());
         m_simdi = m_simdi.addSecs(2);
         m_oynatici->hataBildir(u"x"_s);
         QCOMPARE(m_uyku.bekleyen(2000), 1);
         bas(e, u"PageDown"_s);
-        QCOMPARE(e->denemeSayisi(), 0);
+        QCOMPARE(e->oynatma()->denemeSayisi(), 0);
         const int acilan = acilisSayisi(m_oynatici);
         QVERIFY(m_uyku.uyandir(2000));
         QCOMPARE(acilisSayisi(m_oynatici), acilan);
         QVERIFY(m_oynatici->sonAdres.endsWith(u"/202.ts"));
-        QVERIFY(!e->baglaniyor());
+        QVERIFY(!e->oynatma()->baglaniyor());
     }
 
     // Triggers within 1.5 seconds of an open belong to the old stream.
@@ -1621,10 +1549,10 @@ private Q_SLOTS:
         Duzen::ortak().sonKanal = u"201"_s;
         CanliEkran *e = ac();
         QVERIFY(bas(e, u"Space"_s));
-        QVERIFY(e->duraklatildi());
+        QVERIFY(e->oynatma()->duraklatildi());
         QVERIFY(m_oynatici->duraklatildi());
-        e->duraklat(false); // the control bar: no notice
-        QVERIFY(!e->duraklatildi());
+        e->oynatma()->duraklat(false); // the control bar: no notice
+        QVERIFY(!e->oynatma()->duraklatildi());
         QVERIFY(!m_oynatici->duraklatildi());
         QCOMPARE(m_bildirimler, QStringList{u"Duraklatıldı"_s});
         bas(e, u"Space"_s);
@@ -1634,10 +1562,10 @@ private Q_SLOTS:
         // A channel started while paused plays.
         bas(e, u"Space"_s);
         bas(e, u"PageDown"_s);
-        QVERIFY(!e->duraklatildi());
+        QVERIFY(!e->oynatma()->duraklatildi());
         QVERIFY(!m_oynatici->duraklatildi());
         bas(e, u"Space"_s);
-        QVERIFY(e->duraklatildi());
+        QVERIFY(e->oynatma()->duraklatildi());
         QVERIFY(m_oynatici->duraklatildi());
     }
 
@@ -1665,9 +1593,9 @@ private Q_SLOTS:
                 QVERIFY(bas(e, u"M"_s));
                 beklenenBildirimler << (sesler[i] > 0 ? u"Ses açık"_s : u"Ses kapalı"_s);
             } else {
-                e->sesAyarla(adimlar[i].toDouble());
+                e->oynatma()->sesAyarla(adimlar[i].toDouble());
             }
-            QCOMPARE(e->ses(), sesler[i]);
+            QCOMPARE(e->oynatma()->ses(), sesler[i]);
         }
         QCOMPARE(m_bildirimler, beklenenBildirimler);
     }
@@ -1729,13 +1657,13 @@ private Q_SLOTS:
         QFETCH(double, tahmini);
         QFETCH(double, kapsayici);
         CanliEkran *e = ac();
-        QCOMPARE(e->goruntuZamanlayici().interval(), 1500);
+        QCOMPARE(e->oynatma()->goruntuZamanlayici().interval(), 1500);
         m_oynatici->boyutBildir(w, h);
         m_oynatici->tahminiFpsBildir(tahmini);
         m_oynatici->kapsayiciFpsBildir(kapsayici);
-        e->goruntuTik();
-        QTEST(e->goruntuBilgisi(), "metin");
-        QTEST(!e->goruntuZamanlayici().isActive(), "bitti");
+        e->oynatma()->goruntuTik();
+        QTEST(e->oynatma()->goruntuBilgisi(), "metin");
+        QTEST(!e->oynatma()->goruntuZamanlayici().isActive(), "bitti");
     }
 
     // Without a frame rate the size is read eight times, then left alone.
@@ -1744,18 +1672,18 @@ private Q_SLOTS:
         CanliEkran *e = ac();
         for (int i = 1; i <= 8; ++i) {
             m_oynatici->boyutBildir(100 * i, 50 * i);
-            e->goruntuTik();
-            QCOMPARE(e->goruntuBilgisi(), u"%1×%2"_s.arg(100 * i).arg(50 * i));
-            QVERIFY(e->goruntuZamanlayici().isActive());
+            e->oynatma()->goruntuTik();
+            QCOMPARE(e->oynatma()->goruntuBilgisi(), u"%1×%2"_s.arg(100 * i).arg(50 * i));
+            QVERIFY(e->oynatma()->goruntuZamanlayici().isActive());
         }
         m_oynatici->boyutBildir(1920, 1080);
-        e->goruntuTik();
-        QCOMPARE(e->goruntuBilgisi(), u"800×400"_s);
-        QVERIFY(!e->goruntuZamanlayici().isActive());
+        e->oynatma()->goruntuTik();
+        QCOMPARE(e->oynatma()->goruntuBilgisi(), u"800×400"_s);
+        QVERIFY(!e->oynatma()->goruntuZamanlayici().isActive());
         // A new channel starts a new readout.
         bas(e, u"PageDown"_s);
-        QCOMPARE(e->goruntuBilgisi(), QString());
-        QVERIFY(e->goruntuZamanlayici().isActive());
+        QCOMPARE(e->oynatma()->goruntuBilgisi(), QString());
+        QVERIFY(e->oynatma()->goruntuZamanlayici().isActive());
     }
 
     void orguDenetimi_data()
@@ -2046,7 +1974,7 @@ private Q_SLOTS:
         for (const auto &a : adimlar) {
             haber = 0;
             k.medyaIstegi(a.komut);
-            QCOMPARE(e->duraklatildi(), a.duraklatildi);
+            QCOMPARE(e->oynatma()->duraklatildi(), a.duraklatildi);
             QCOMPARE(m_oynatici->duraklatildi(), a.duraklatildi);
             QCOMPARE(k.medya().durum, a.duraklatildi ? Durum::Duraklatildi : Durum::Oynuyor);
         }
@@ -2054,7 +1982,7 @@ private Q_SLOTS:
 
         // Volume from the desktop, 0..1, reaches the player as 0..100.
         k.medyaSesi(0.25);
-        QCOMPARE(e->ses(), 25.0);
+        QCOMPARE(e->oynatma()->ses(), 25.0);
         QCOMPARE(k.medya().ses, 0.25);
 
         // Stop leaves the screen: nothing plays any more.
@@ -2099,7 +2027,7 @@ private Q_SLOTS:
         QVERIFY(!Gezgin::ortak().yiginda(e));
         QTRY_COMPARE(pencere.islemler, (QStringList{u"tam+"_s, u"tam-"_s, u"tam-"_s}));
         QVERIFY(!pencere.tam);
-        QVERIFY(!e->bekciZamanlayici().isActive());
+        QVERIFY(!e->oynatma()->bekciZamanlayici().isActive());
         QCOMPARE(oynatici->komutlar.last(), u"durdur"_s);
         QTRY_VERIFY(!oynatici);
     }

@@ -106,9 +106,9 @@ private Q_SLOTS:
         QVERIFY(o);
         QCOMPARE(e->oynayanSid(), sid);
         QTRY_VERIFY_WITH_TIMEOUT(o->konum() > 1.0, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(e->goruntuBilgisi().contains(u"fps"_s), 15000);
-        QVERIFY2(QRegularExpression(u"^\\d+×\\d+ · \\d+ fps$"_s).match(e->goruntuBilgisi()).hasMatch(),
-                 qPrintable(e->goruntuBilgisi()));
+        QTRY_VERIFY_WITH_TIMEOUT(e->oynatma()->goruntuBilgisi().contains(u"fps"_s), 15000);
+        QVERIFY2(QRegularExpression(u"^\\d+×\\d+ · \\d+ fps$"_s).match(e->oynatma()->goruntuBilgisi()).hasMatch(),
+                 qPrintable(e->oynatma()->goruntuBilgisi()));
         if (deinterlace == u"yes") {
             QTRY_COMPARE_WITH_TIMEOUT(motorOzelligi(o, "deinterlace"), deinterlace, 12000);
         } else {
@@ -128,13 +128,13 @@ private Q_SLOTS:
         QVERIFY(durdu(o));
         const quint64 ilkAcilis = o->sonAcilis();
 
-        e->bekciTik(); // the frozen position, seen once
-        ileri += CanliEkran::takilmaSiniri * 1000;
+        e->oynatma()->bekciTik(); // the frozen position, seen once
+        ileri += CanliEkran::oynatmaKurallari().takilmaSiniri * 1000;
         QTest::ignoreMessage(QtInfoMsg, "canlı: yeniden bağlanılıyor (takıldı, 1. deneme, 0 sn)");
-        e->bekciTik();
+        e->oynatma()->bekciTik();
         QCOMPARE(o->sonAcilis(), ilkAcilis + 1);
         const double donmus = o->konum();
-        QTRY_VERIFY_WITH_TIMEOUT(!e->baglaniyor(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!e->oynatma()->baglaniyor(), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(o->konum() > 1.0 && o->konum() != donmus, 20000);
     }
 
@@ -151,7 +151,7 @@ private Q_SLOTS:
         QTest::qWait(2000);
         for (int i = 0; i < 6; ++i) {
             ileri += 2000;
-            e->bekciTik();
+            e->oynatma()->bekciTik();
             QTest::qWait(400);
         }
         QVERIFY2(o->sonAcilis() > ilkAcilis, "no reopen while the server was away");
@@ -161,9 +161,9 @@ private Q_SLOTS:
         double onceki = o->konum();
         for (int i = 0; i < 60 && !oynuyor; ++i) {
             ileri += 2000;
-            e->bekciTik();
+            e->oynatma()->bekciTik();
             QTest::qWait(500);
-            oynuyor = o->yuklu() && !e->baglaniyor() && o->konum() > onceki + 0.2;
+            oynuyor = o->yuklu() && !e->oynatma()->baglaniyor() && o->konum() > onceki + 0.2;
             onceki = o->konum();
         }
         QVERIFY2(oynuyor, "the channel did not come back");

@@ -100,9 +100,9 @@ private Q_SLOTS:
         const QString etiket = QString::fromLatin1(QTest::currentDataTag());
         CanliEkran *e = ac();
         QTRY_VERIFY_WITH_TIMEOUT(e->oynaticiVarsa() && e->oynaticiVarsa()->konum() > 1.0, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!e->goruntuBilgisi().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!e->oynatma()->goruntuBilgisi().isEmpty(), 10000);
         gorunmeli({::dil(u"Ana Menü"_s), e->liste()->katBasligi(), ::dil(u"Favori liste"_s), ::dil(u"Yayın akışı"_s),
-                   ::dil(u"Şimdi "_s), e->oynayanAd(), e->goruntuBilgisi()});
+                   ::dil(u"Şimdi "_s), e->oynayanAd(), e->oynatma()->goruntuBilgisi()});
         kaydet(etiket + u"_liste"_s);
 
         // The full-screen view shows the info box over the picture.
