@@ -39,12 +39,10 @@ QSize kaplayanBoyut(const QSize &asil, const QSize &istenen)
 // The size to decode a picture at when it must cover `kaplayan` (smaller
 // than the picture). A JPEG decoder halves a picture (or quarters, or eighths
 // it) as it decodes, for a fraction of the work and the memory of a full
-// decode followed by a smooth scaling: 16 ms instead of about 55 for the
-// background on a window-sized screen here, where fresh memory is slow to
-// touch. The smallest such size with at least two thirds of the covering one
-// is taken, and the scene graph's filtering enlarges it the rest of the way;
-// on a soft picture like the background that shows no difference. Other
-// formats are decoded at the covering size itself.
+// decode followed by a smooth scaling. The smallest such size with at least
+// two thirds of the covering one is taken, and the scene graph's filtering
+// enlarges it the rest of the way; on a soft picture like the background that
+// shows no difference. Other formats are decoded at the covering size itself.
 QSize kucultulmus(const QSize &asil, const QSize &kaplayan, const QByteArray &bicim)
 {
     if (bicim == "jpeg") {
