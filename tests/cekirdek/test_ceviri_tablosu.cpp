@@ -1,7 +1,8 @@
 // Completeness of the translation table: every text the program translates
-// is a key, every key is translated in every language keeping its {n}
-// markers, leading symbols and trailing blanks, and the compiled table built
-// into the program agrees with the Linguist files.
+// (as Qt's lupdate finds it in the sources) is a key, every key is translated
+// in every language keeping its {n} markers, leading symbols and trailing
+// blanks, and the compiled table built into the program agrees with the
+// Linguist files.
 
 #include "dil.h"
 
@@ -9,12 +10,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -141,251 +142,122 @@ QStringList _bicim(const QString &metin)
     return l;
 }
 
-// ---- the texts the sources pass to dil() ------------------------------------
+// ---- the texts the sources pass to dil(), found by lupdate -----------------
 
-// A small lexer, enough to find string literals and skip comments, character
-// literals and raw strings in C++ and string literals in QML/JavaScript.
-struct _Belirtec {
-    enum Tur { Ad, Metin, Isaret } tur;
-    QString deger;
-    int satir;
-    QString hata = {}; // a literal whose escapes this check cannot read
+// lupdate reads QML as it stands, with Arayuz.dil taken for qsTr. Its C++
+// parser (Qt 6.4) reads only plain "…" literals, and tr() in a free function
+// has no context for it; the sources write u"…"_s (no casts from ASCII) and
+// call the free function dil(). So lupdate reads a copy of each C++ file in
+// which every dil( is Tovarin::dil( (the table's own context) and the
+// literals that open its first argument are plain. Nothing else changes and
+// no line moves, so the places lupdate reports are the places in the sources.
+QString _lupdateIcin(const QString &cpp)
+{
+    static const QRegularExpression cagri(
+        uR"re((?<![\w:.])dil\((?:\s*u"(?:[^"\\\n]|\\.)*"(?:_s)?)*)re"_s);
+    static const QRegularExpression metin(uR"re(u("(?:[^"\\\n]|\\.)*")(?:_s)?)re"_s);
+    QString sonuc;
+    qsizetype onceki = 0;
+    for (const QRegularExpressionMatch &m : cagri.globalMatch(cpp)) {
+        sonuc += QStringView(cpp).sliced(onceki, m.capturedStart() - onceki);
+        sonuc += u"Tovarin::"_s + m.captured().replace(metin, u"\\1"_s);
+        onceki = m.capturedEnd();
+    }
+    return sonuc + QStringView(cpp).sliced(onceki);
+}
+
+struct KaynakMetni {
+    QString metin;
+    QString yer; // file:line
 };
 
-struct _Tarama {
-    QList<_Belirtec> belirtecler;
+struct Tarama {
+    QList<KaynakMetni> metinler;
     QStringList hatalar;
 };
 
-class _Lekser
+// Runs lupdate over `dosyalar` (paths relative to `kok`) and returns the
+// texts it finds. Whatever lupdate says besides its progress lines is an
+// error: a parse it gave up on may have cost a text.
+Tarama _lupdate(const QDir &kok, const QStringList &dosyalar)
 {
-public:
-    _Lekser(QStringView s, bool qml) : _s(s), _qml(qml) { }
-
-    _Tarama calistir()
-    {
-        while (_i < _s.size()) {
-            const QChar c = _s[_i];
-            if (c == u'\n') {
-                ++_satir;
-                ++_i;
-            } else if (c.isSpace()) {
-                ++_i;
-            } else if (_s.sliced(_i).startsWith(u"//")) {
-                while (_i < _s.size() && _s[_i] != u'\n')
-                    ++_i;
-            } else if (_s.sliced(_i).startsWith(u"/*")) {
-                _i += 2;
-                while (_i < _s.size() && !_s.sliced(_i).startsWith(u"*/"))
-                    _ilerle();
-                _i += 2;
-            } else if (c.isLetter() || c == u'_') {
-                const qsizetype bas = _i;
-                while (_i < _s.size() && (_s[_i].isLetterOrNumber() || _s[_i] == u'_'))
-                    ++_i;
-                const QString ad = _s.sliced(bas, _i - bas).toString();
-                static const QStringList onEkler{u"u"_s,  u"U"_s,  u"L"_s,  u"u8"_s, u"R"_s,
-                                                 u"uR"_s, u"UR"_s, u"LR"_s, u"u8R"_s};
-                if (!_qml && _i < _s.size() && _s[_i] == u'"' && onEkler.contains(ad))
-                    _metin(ad.endsWith(u'R'));
-                else
-                    _ekle(_Belirtec::Ad, ad);
-            } else if (c.isDigit()) {
-                // digits, separators and suffixes: 1'000, 0x1Fu, 2.5e3
-                while (_i < _s.size()
-                       && (_s[_i].isLetterOrNumber() || _s[_i] == u'\'' || _s[_i] == u'.'))
-                    ++_i;
-                _ekle(_Belirtec::Isaret, u"0"_s);
-            } else if (c == u'"' || (_qml && c == u'\'')) {
-                _metin(false);
-            } else if (c == u'\'' || (_qml && c == u'`')) {
-                // a C++ character literal or a JavaScript template: not a key
-                QString hata;
-                _tirnakla(c, hata);
-                _ekle(_Belirtec::Isaret, c);
-            } else {
-                _ekle(_Belirtec::Isaret, c);
-                ++_i;
-            }
+    Tarama t;
+    QTemporaryDir gecici;
+    if (!gecici.isValid()) {
+        t.hatalar << u"no temporary folder"_s;
+        return t;
+    }
+    const QDir hedef(gecici.path());
+    QStringList argumanlar{u"-tr-function-alias"_s, u"tr+=dil,qsTr+=Arayuz.dil"_s,
+                           u"-source-language"_s,   u"tr"_s,
+                           u"-locations"_s,         u"absolute"_s};
+    for (const QString &ad : dosyalar) {
+        QFile giris(kok.filePath(ad));
+        QFile cikis(hedef.filePath(ad));
+        if (!giris.open(QIODevice::ReadOnly) || !hedef.mkpath(QFileInfo(ad).path())
+            || !cikis.open(QIODevice::WriteOnly)) {
+            t.hatalar << u"cannot copy "_s + ad;
+            return t;
         }
-        return std::move(_t);
+        QString metin = QString::fromUtf8(giris.readAll());
+        if (ad.endsWith(u".cpp") || ad.endsWith(u".h"))
+            metin = _lupdateIcin(metin);
+        cikis.write(metin.toUtf8());
+        argumanlar << hedef.filePath(ad);
+    }
+    const QString ts = hedef.filePath(u"metinler.ts"_s);
+    argumanlar << u"-ts"_s << ts;
+
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(TOVARIN_LUPDATE), argumanlar);
+    if (!lupdate.waitForFinished(60'000) || lupdate.exitStatus() != QProcess::NormalExit
+        || lupdate.exitCode() != 0) {
+        t.hatalar << u"lupdate failed: "_s + lupdate.errorString() + u' '
+                         + QString::fromUtf8(lupdate.readAllStandardError());
+        return t;
+    }
+    static const QRegularExpression ilerleme(
+        uR"re(^(Scanning directory |Updating |\s+Found \d+ source text|\s+Kept \d+ obsolete))re"_s);
+    const QString cikti = QString::fromUtf8(lupdate.readAllStandardOutput() + lupdate.readAllStandardError());
+    for (const QString &satir : cikti.split(u'\n', Qt::SkipEmptyParts)) {
+        if (!ilerleme.match(satir).hasMatch())
+            t.hatalar << u"lupdate: "_s + QString(satir).replace(hedef.path() + u'/', QString());
     }
 
-private:
-    void _ilerle()
-    {
-        if (_s[_i] == u'\n')
-            ++_satir;
-        ++_i;
+    QFile dosya(ts);
+    if (!dosya.open(QIODevice::ReadOnly)) {
+        t.hatalar << u"lupdate wrote no file"_s;
+        return t;
     }
-
-    void _ekle(_Belirtec::Tur tur, const QString &deger, int satir = 0, const QString &hata = {})
-    {
-        // Adjacent C++ literals are one literal.
-        if (tur == _Belirtec::Metin && !_qml && !_t.belirtecler.isEmpty()
-            && _t.belirtecler.last().tur == _Belirtec::Metin) {
-            _t.belirtecler.last().deger += deger;
-            if (_t.belirtecler.last().hata.isEmpty())
-                _t.belirtecler.last().hata = hata;
-        } else {
-            _t.belirtecler.append({tur, deger, satir > 0 ? satir : _satir, hata});
-        }
-    }
-
-    // Reads up to the closing quote, decoding escapes; returns the text.
-    QString _tirnakla(QChar tirnak, QString &hata)
-    {
-        QString sonuc;
-        ++_i;
-        while (_i < _s.size() && _s[_i] != tirnak) {
-            if (_s[_i] != u'\\') {
-                sonuc += _s[_i];
-                _ilerle();
-                continue;
-            }
-            const QChar k = _i + 1 < _s.size() ? _s[_i + 1] : QChar();
-            _i += 2;
-            switch (k.unicode()) {
-            case u'n': sonuc += u'\n'; break;
-            case u't': sonuc += u'\t'; break;
-            case u'"':
-            case u'\'':
-            case u'\\': sonuc += k; break;
-            case u'u':
-            case u'U': {
-                const qsizetype uzunluk = k == u'u' ? 4 : 8;
-                bool tamam = false;
-                const char32_t kod =
-                    _s.sliced(_i, qMin(uzunluk, _s.size() - _i)).toUInt(&tamam, 16);
-                if (tamam)
-                    sonuc += QString::fromUcs4(&kod, 1);
-                else
-                    hata = u"bad \\%1 escape"_s.arg(k);
-                _i += uzunluk;
-                break;
-            }
-            default:
-                hata = u"escape \\%1 not understood by this check"_s.arg(k);
-            }
-        }
-        ++_i;
-        return sonuc;
-    }
-
-    void _metin(bool ham)
-    {
-        const int satir = _satir;
-        if (!ham) {
-            QString hata;
-            const QString metin = _tirnakla(_s[_i], hata);
-            if (!_qml) {
-                while (_i < _s.size() && (_s[_i].isLetterOrNumber() || _s[_i] == u'_'))
-                    ++_i; // user-defined suffix such as _s
-            }
-            _ekle(_Belirtec::Metin, metin, satir, hata);
-            return;
-        }
-        // R"ayrac( … )ayrac"
-        const qsizetype ac = _s.indexOf(u'(', _i);
-        const QString son =
-            u')' + _s.sliced(_i + 1, qMax<qsizetype>(ac - _i - 1, 0)).toString() + u'"';
-        const qsizetype kapa = ac < 0 ? -1 : _s.indexOf(son, ac);
-        if (kapa < 0) {
-            _t.hatalar << u"line %1: unterminated raw string"_s.arg(satir);
-            _i = _s.size();
-            return;
-        }
-        const QString metin = _s.sliced(ac + 1, kapa - ac - 1).toString();
-        _ekle(_Belirtec::Metin, metin, satir);
-        _satir += int(metin.count(u'\n'));
-        _i = kapa + son.size();
-        while (_i < _s.size() && (_s[_i].isLetterOrNumber() || _s[_i] == u'_'))
-            ++_i;
-    }
-
-    QStringView _s;
-    bool _qml;
-    qsizetype _i = 0;
-    int _satir = 1;
-    _Tarama _t;
-};
-
-struct _Bulunan {
-    QString metin;
-    int satir;
-};
-
-// The literal texts given as the first argument of dil(…). A literal chosen
-// by a condition (a ? u"x"_s : u"y"_s) counts as two texts; a literal joined
-// with something computed is not a key and is not reported.
-QList<_Bulunan> _dilMetinleri(const QString &kaynak, bool qml, QStringList &hatalar)
-{
-    const _Tarama tarama = _Lekser(kaynak, qml).calistir();
-    hatalar << tarama.hatalar;
-    const QList<_Belirtec> &b = tarama.belirtecler;
-
-    QList<_Bulunan> bulunanlar;
-    for (qsizetype k = 0; k + 1 < b.size(); ++k) {
-        if (b[k].tur != _Belirtec::Ad || b[k].deger != u"dil" || b[k + 1].tur != _Belirtec::Isaret
-            || b[k + 1].deger != u"(")
+    QXmlStreamReader xml(&dosya);
+    QString yer;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        QList<_Belirtec> arguman;
-        int derinlik = 0;
-        for (qsizetype j = k + 2; j < b.size(); ++j) {
-            const QString &d = b[j].deger;
-            if (b[j].tur == _Belirtec::Isaret) {
-                if (derinlik == 0 && (d == u"," || d == u")"))
-                    break;
-                if (d == u"(" || d == u"[" || d == u"{")
-                    ++derinlik;
-                else if (d == u")" || d == u"]" || d == u"}")
-                    --derinlik;
-            }
-            if (derinlik == 0)
-                arguman << b[j];
-        }
-        const bool birlesik = std::any_of(arguman.cbegin(), arguman.cend(), [](const _Belirtec &x) {
-            return x.tur == _Belirtec::Isaret && x.deger == u"+";
-        });
-        if (birlesik) {
-            // "a" + "b" in QML is one text; "a" + x is computed.
-            QString metin;
-            bool sabit = true;
-            for (const _Belirtec &x : arguman) {
-                if (x.tur == _Belirtec::Metin)
-                    metin += x.deger;
-                else if (x.tur != _Belirtec::Isaret || x.deger != u"+")
-                    sabit = false;
-            }
-            if (sabit)
-                bulunanlar.append({metin, arguman.first().satir});
-        } else {
-            for (const _Belirtec &x : arguman) {
-                if (x.tur == _Belirtec::Metin)
-                    bulunanlar.append({x.deger, x.satir});
-            }
-        }
-        for (const _Belirtec &x : arguman) {
-            if (x.tur == _Belirtec::Metin && !x.hata.isEmpty())
-                hatalar << u"line %1: %2"_s.arg(x.satir).arg(x.hata);
+        if (xml.name() == u"location") {
+            yer = xml.attributes().value(u"filename"_s) + u':' + xml.attributes().value(u"line"_s);
+        } else if (xml.name() == u"source") {
+            t.metinler.append({xml.readElementText(), yer});
+            yer.clear();
         }
     }
-    return bulunanlar;
+    if (xml.hasError())
+        t.hatalar << u"lupdate's file: "_s + xml.errorString();
+    return t;
 }
 
+// The program's source files, relative to the source folder.
 QStringList _programDosyalari()
 {
     const QDir kok(QStringLiteral(TOVARIN_KAYNAK));
-    QStringList dosyalar;
-    for (const QFileInfo &f : kok.entryInfoList(_kaynakDesenleri, QDir::Files))
-        dosyalar << f.absoluteFilePath();
+    QStringList dosyalar = kok.entryList(_kaynakDesenleri, QDir::Files);
     for (const QString &klasor : _programKlasorleri) {
         if (!kok.exists(klasor))
             continue;
         QDirIterator it(kok.filePath(klasor), _kaynakDesenleri, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext())
-            dosyalar << it.next();
+            dosyalar << kok.relativeFilePath(it.next());
     }
     dosyalar.sort();
     return dosyalar;
@@ -406,8 +278,9 @@ private Q_SLOTS:
     void bicimKorunur();
     void derlenmisTablo_data() { _dilSutunu(); }
     void derlenmisTablo();
-    void tarayici_data();
-    void tarayici();
+    void lupdateOkur_data();
+    void lupdateOkur();
+    void programMetinleriTablodaVar_data() { _dilSutunu(); }
     void programMetinleriTablodaVar();
 
 private:
@@ -419,12 +292,14 @@ private:
     }
 
     QMap<QString, _Tablo> _tablolar;
+    Tarama _programdakiler;
 };
 
 void TestCeviriTablosu::initTestCase()
 {
     for (const QString &kod : _hedefler)
         _tablolar.insert(kod, _tsOku(kod));
+    _programdakiler = _lupdate(QDir(QStringLiteral(TOVARIN_KAYNAK)), _programDosyalari());
 }
 
 void TestCeviriTablosu::dosyaDuzgun()
@@ -478,71 +353,82 @@ void TestCeviriTablosu::derlenmisTablo()
     QVERIFY2(farkli.isEmpty(), qPrintable(_rapor(farkli)));
 }
 
-void TestCeviriTablosu::tarayici_data()
+// The way the sources are handed to lupdate, on small sources: what it
+// takes for a key and what it leaves.
+void TestCeviriTablosu::lupdateOkur_data()
 {
+    QTest::addColumn<QString>("ad");
     QTest::addColumn<QString>("kaynak");
-    QTest::addColumn<bool>("qml");
     QTest::addColumn<QStringList>("beklenen");
 
-    QTest::newRow("C++ escapes")
-        << uR"(x = dil(u"A\n\"b\"\\ \u00e7"_s, n);)"_s << false
+    QTest::newRow("C++ escapes, further arguments")
+        << u"a.cpp"_s << uR"(void f() { x = dil(u"A\n\"b\"\\ ç"_s, n, u"not a key"_s); })"_s
         << QStringList{u"A\n\"b\"\\ ç"_s};
-    QTest::newRow("only the first argument")
-        << uR"(dil(u"{0} dk"_s, u"not a key"_s))"_s << false << QStringList{u"{0} dk"_s};
-    QTest::newRow("comments, other names, char literals")
+    QTest::newRow("C++ adjacent literals, member and free functions")
+        << u"a.cpp"_s
+        << uR"(namespace { QString f() { return dil(u"ab"
+    u"cd"_s); } }
+class A { void g(); };
+void A::g() { dil(u"e"_s); }
+QCoro::Task<> h(int n) { co_return dil(u"f"_s, n); })"_s
+        << QStringList{u"abcd"_s, u"e"_s, u"f"_s};
+    QTest::newRow("C++ comments, other names, char literals, computed texts")
+        << u"a.cpp"_s
         << uR"(// dil(u"a"_s)
-/* dil(u"b"_s) */ Dil::cevir(u"c"_s); sedil(u"d"_s); dil_(u"e"_s); f('"', dil(u"f"_s));)"_s
-        << false << QStringList{u"f"_s};
-    QTest::newRow("condition and nested call")
-        << uR"(dil(a ? u"x"_s : u"y"_s); dil(ad(u"z"_s)); dil(metin);)"_s << false
-        << QStringList{u"x"_s, u"y"_s};
-    QTest::newRow("adjacent and raw literals")
-        << uR"(dil(u"ab" u"cd"_s); dil(uR"-(e"f)-"_s);)"_s << false
-        << QStringList{u"abcd"_s, u"e\"f"_s};
-    QTest::newRow("escapes outside dil() are not read")
-        << uR"(f(u"\x1b[0m"_s, '\0'); dil(u"ok"_s);)"_s << false << QStringList{u"ok"_s};
-    QTest::newRow("QML quotes") << uR"(text: dil("Ara") + dil('Kapat') + dil(`x ${y}`))"_s << true
-                                << QStringList{u"Ara"_s, u"Kapat"_s};
-    QTest::newRow("QML concatenation")
-        << uR"(dil("Kanal" + ": {0}", n); dil("Kanal: " + ad))"_s << true
-        << QStringList{u"Kanal: {0}"_s};
+/* dil(u"b"_s) */ Dil::cevir(u"c"_s); sedil(u"d"_s); dil_(u"e"_s); f('"', dil(u"f"_s));
+QString dil(const QString &turkce); dil(metin); dil(ad(u"g"_s)); QString Arayuz::dil(const QString &t) { })"_s
+        << QStringList{u"f"_s};
+    // A literal joined with something computed is taken as it is: the table
+    // then lacks it, and the call needs a {0} marker instead.
+    QTest::newRow("C++ literal joined with a computed text")
+        << u"a.cpp"_s << uR"(void f() { dil(u"Kanal: "_s + ad); })"_s << QStringList{u"Kanal: "_s};
+    QTest::newRow("QML quotes and concatenation")
+        << u"A.qml"_s
+        << uR"(import QtQuick
+Item {
+    property string a: Arayuz.dil("Ara") + Arayuz.dil('Kapat')
+    property string b: kosul ? Arayuz.dil("Evet") : Arayuz.dil("Hayır")
+    function f(n) { return Arayuz.dil("Kanal" + ": {0}", [n]) }
+})"_s
+        << QStringList{u"Ara"_s, u"Evet"_s, u"Hayır"_s, u"Kanal: {0}"_s, u"Kapat"_s};
 }
 
-void TestCeviriTablosu::tarayici()
+void TestCeviriTablosu::lupdateOkur()
 {
+    QFETCH(QString, ad);
     QFETCH(QString, kaynak);
-    QFETCH(bool, qml);
     QFETCH(QStringList, beklenen);
-    QStringList hatalar;
+    QTemporaryDir kok;
+    QVERIFY(kok.isValid());
+    QFile dosya(QDir(kok.path()).filePath(ad));
+    QVERIFY(dosya.open(QIODevice::WriteOnly));
+    dosya.write(kaynak.toUtf8());
+    dosya.close();
+
+    const Tarama t = _lupdate(QDir(kok.path()), {ad});
+    QVERIFY2(t.hatalar.isEmpty(), qPrintable(_rapor(t.hatalar)));
     QStringList bulunan;
-    for (const _Bulunan &b : _dilMetinleri(kaynak, qml, hatalar))
-        bulunan << b.metin;
-    QVERIFY2(hatalar.isEmpty(), qPrintable(_rapor(hatalar)));
+    for (const KaynakMetni &m : t.metinler)
+        bulunan << m.metin;
+    bulunan.sort();
     QCOMPARE(bulunan, beklenen);
 }
 
 void TestCeviriTablosu::programMetinleriTablodaVar()
 {
-    const QStringList dosyalar = _programDosyalari();
-    QVERIFY2(!dosyalar.isEmpty(), TOVARIN_KAYNAK);
+    QFETCH(QString, kod);
+    QVERIFY2(_programdakiler.hatalar.isEmpty(), qPrintable(_rapor(_programdakiler.hatalar)));
+    QVERIFY2(!_programdakiler.metinler.isEmpty(), TOVARIN_KAYNAK);
 
-    const auto &anahtarlar = _tablolar[u"en"_s].ceviriler;
-    const QDir kok(QStringLiteral(TOVARIN_KAYNAK));
+    const auto &ceviriler = _tablolar[kod].ceviriler;
     QStringList eksik;
-    for (const QString &yol : dosyalar) {
-        QFile dosya(yol);
-        QVERIFY2(dosya.open(QIODevice::ReadOnly), qPrintable(yol));
-        const QString ad = kok.relativeFilePath(yol);
-        QStringList hatalar;
-        const bool qml = !yol.endsWith(u".cpp") && !yol.endsWith(u".h");
-        for (const _Bulunan &b : _dilMetinleri(QString::fromUtf8(dosya.readAll()), qml, hatalar)) {
-            if (!anahtarlar.contains(b.metin))
-                eksik << u"%1:%2: %3"_s.arg(ad).arg(b.satir).arg(_gorunur(b.metin));
-        }
-        for (const QString &h : std::as_const(hatalar))
-            eksik << ad + u": "_s + h;
+    for (const KaynakMetni &m : std::as_const(_programdakiler.metinler)) {
+        if (!ceviriler.contains(m.metin))
+            eksik << m.yer + u": "_s + _gorunur(m.metin);
     }
-    QVERIFY2(eksik.isEmpty(), qPrintable(u"texts passed to dil() that the table lacks:"_s + _rapor(eksik)));
+    eksik.sort();
+    QVERIFY2(eksik.isEmpty(),
+             qPrintable(u"texts passed to dil() that the table lacks or has not translated:"_s + _rapor(eksik)));
 }
 
 QTEST_GUILESS_MAIN(TestCeviriTablosu)
