@@ -109,6 +109,7 @@ OynaticiIstegi OynaticiEkran::oynaticiIstegi(const Ayar &ayar)
     istek.tampon = qint64(ayar.tampon) * 2 * 1024 * 1024;
     istek.donanimCozme = ayar.donanim;
     istek.sonundaBekle = true;
+    istek.altyazi = {altyaziBoyu, altyaziYanKenari, altyaziKenari(true)};
     istek.baslik = u"Tovarin TV"_s;
     return istek;
 }
@@ -143,6 +144,8 @@ OynaticiEkran::OynaticiEkran(Baglam baglam, OynaticiUretici uretici, QList<Parca
     m_oynatici = o;
     o->oranAyarla(kelimeden<ResimOrani>(m_baglam.ayar.oran).value_or(ResimOrani::Sigdir));
     m_orgu.emplace(o, m_uyku);
+    // Subtitles stand clear of the bottom bar while it shows.
+    connect(this, &OynaticiEkran::cubukDegisti, o, [this, o] { o->altyaziKenariAyarla(altyaziKenari(m_cubuk)); });
     m_abonelikler = {
         connect(o, &Oynatici::bitti, this, &OynaticiEkran::_sonaGeldi),
         connect(o, &Oynatici::hata, this, [this] { _hataBekle(); }),

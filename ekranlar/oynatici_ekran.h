@@ -117,6 +117,10 @@ public:
     static constexpr std::chrono::seconds gizlemeSuresi{3};
     static constexpr std::chrono::seconds hataSuresi{4};
     static constexpr std::chrono::milliseconds tiklamaSuresi{300}; // a second click within it makes a double click
+    // Subtitles, in the engine's scaled units: their size, their distance
+    // from the sides, and from the bottom with the bars shown or hidden.
+    static constexpr int altyaziBoyu = 34, altyaziYanKenari = 40;
+    static constexpr int altyaziKenari(bool cubuk) { return cubuk ? 130 : 36; }
     // The player the screen asks for: twice the live buffer, the settings'
     // decoding, and the media kept loaded (paused on its last frame) at its
     // end, so that a save after the end still finds its position there.

@@ -167,6 +167,15 @@ MpvOturumu::MpvOturumu(const MpvAyari &ayar, QObject *parent)
         secenek("keep-open", "yes");
     if (!istek.baslik.isEmpty())
         secenek("title", istek.baslik.toUtf8());
+    if (const AltyaziBicimi &a = istek.altyazi; a.boy > 0) {
+        // Text subtitles only: a styled (ASS) track keeps its own look.
+        secenek("sub-font-size", QByteArray::number(a.boy));
+        secenek("sub-color", "#FFFFFFFF");
+        secenek("sub-back-color", "#99000000"); // black at 60 %, drawn as a box behind each line
+        secenek("sub-border-size", "0");
+        secenek("sub-margin-x", QByteArray::number(a.yanKenar));
+        secenek("sub-margin-y", QByteArray::number(a.altKenar));
+    }
     for (const auto &[ad, deger] : agSecenekleri(istek.ag))
         secenek(ad.constData(), deger);
 
@@ -551,6 +560,11 @@ void MpvOturumu::izSec(IzTuru tur, const QString &id)
 void MpvOturumu::orguCozmeAyarla(bool acik)
 {
     _ayarla("deinterlace", acik ? "yes" : "no");
+}
+
+void MpvOturumu::altyaziKenariAyarla(int altKenar)
+{
+    _ayarla("sub-margin-y", QByteArray::number(altKenar));
 }
 
 void MpvOturumu::oranAyarla(ResimOrani oran)

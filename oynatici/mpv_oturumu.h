@@ -62,6 +62,7 @@ public:
     void izSec(IzTuru tur, const QString &id) override;
     void orguCozmeAyarla(bool acik) override;
     void oranAyarla(ResimOrani oran) override;
+    void altyaziKenariAyarla(int altKenar) override;
 
     // The engine's options for a network: what set_option takes, by name.
     static QList<std::pair<QByteArray, QByteArray>> agSecenekleri(const AgDayanikliligi &ag);

@@ -35,6 +35,18 @@ struct AgDayanikliligi {
     bool operator==(const AgDayanikliligi &) const = default;
 };
 
+// How subtitles look: white text on a translucent black box, its size and
+// distances from the picture's edges in the engine's scaled units (those of
+// a 720-line picture, so they grow with the window). A size of 0 leaves the
+// engine's own look.
+struct AltyaziBicimi {
+    int boy = 0;
+    int yanKenar = 0; // from the left and right edges
+    int altKenar = 0; // from the bottom edge; altyaziKenariAyarla moves it
+
+    bool operator==(const AltyaziBicimi &) const = default;
+};
+
 // What a screen asks of the player it is given: settled when the engine
 // starts, the same for every open of that player.
 struct OynaticiIstegi {
@@ -42,6 +54,7 @@ struct OynaticiIstegi {
     bool goruntu = true;       // false: sound only, no video is decoded or drawn
     bool donanimCozme = false; // decode video on the graphics card where it can
     bool sonundaBekle = false; // at the end keep the media loaded, paused on its last frame
+    AltyaziBicimi altyazi;
     AgDayanikliligi ag;
     QString baslik;            // the engine's title
 
@@ -94,6 +107,7 @@ public:
     virtual void izSec(IzTuru tur, const QString &id) = 0;
     virtual void orguCozmeAyarla(bool acik) = 0; // deinterlacing of the picture
     virtual void oranAyarla(ResimOrani oran) = 0; // how the picture fills the surface
+    virtual void altyaziKenariAyarla(int altKenar) = 0; // subtitles' distance from the bottom, as AltyaziBicimi
 
     // The last reported state. Numbers are 0 and flags false while unknown.
     double konum() const { return m_konum; }

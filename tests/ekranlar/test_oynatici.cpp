@@ -573,6 +573,20 @@ private Q_SLOTS:
         QVERIFY(e->gizlemeZamanlayici().isActive());
     }
 
+    // Subtitles are asked for in the player's look, and stand clear of the
+    // bottom bar only while it shows.
+    void altyaziCubuktanKacar()
+    {
+        OynaticiEkran *e = ac();
+        QCOMPARE(m_o->istek.altyazi, (AltyaziBicimi{34, 40, 130}));
+        oynat(1000, 10);
+        e->gizlemeZamani();
+        QVERIFY(!e->cubuk());
+        QCOMPARE(m_o->altyaziKenari, 36);
+        e->fareHareketi(10, 10);
+        QCOMPARE(m_o->altyaziKenari, 130);
+    }
+
     // A playing-state change restarts the wait without showing the bars.
     void caliyorDegisinceGizlemeYenilenir()
     {

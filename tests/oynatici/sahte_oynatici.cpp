@@ -99,6 +99,11 @@ void SahteOynatici::orguCozmeAyarla(bool acik)
     orguCozme = acik;
 }
 
+void SahteOynatici::altyaziKenariAyarla(int altKenar)
+{
+    altyaziKenari = altKenar; // kept aside: it follows the bars, whose tests look at the commands
+}
+
 void SahteOynatici::oranAyarla(ResimOrani yeni)
 {
     komutlar.append(u"oran "_s + kelime(yeni));

@@ -29,11 +29,13 @@ public:
     void izSec(IzTuru tur, const QString &id) override;
     void orguCozmeAyarla(bool acik) override;
     void oranAyarla(ResimOrani oran) override;
+    void altyaziKenariAyarla(int altKenar) override;
 
     OynaticiIstegi istek;  // what the screen asked for when it made this player
     QStringList komutlar;  // every command, in order
     bool yansit = true;
     bool orguCozme = false;                    // the last deinterlacing asked for
+    int altyaziKenari = -1;                    // the last subtitle distance asked for
     std::optional<ResimOrani> oran;            // the last picture fit asked for
 
     // The last open's address, headers and start position.

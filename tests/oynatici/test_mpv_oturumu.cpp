@@ -361,6 +361,20 @@ private Q_SLOTS:
         QTRY_COMPARE(motorOzelligi(&o, "panscan").toDouble(), panscan);
     }
 
+    // The film player's subtitle look reaches the engine, and the distance
+    // from the bottom moves later.
+    void altyazi()
+    {
+        OynaticiIstegi istek;
+        istek.altyazi = {34, 40, 130};
+        MpvOturumu o(sessizAyar(istek));
+        QTRY_COMPARE(motorOzelligi(&o, "sub-font-size").toDouble(), 34.0);
+        QCOMPARE(motorOzelligi(&o, "sub-margin-x"), u"40"_s);
+        QCOMPARE(motorOzelligi(&o, "sub-margin-y"), u"130"_s);
+        o.altyaziKenariAyarla(36);
+        QTRY_COMPARE(motorOzelligi(&o, "sub-margin-y"), u"36"_s);
+    }
+
     // A new open replaces a running one; each open is reported under its own number.
     void acilisNumaralari()
     {
