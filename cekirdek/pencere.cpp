@@ -1,44 +1,24 @@
 #include "pencere.h"
 
+#include "bitis.h"
 #include "gunluk.h"
 
 #include <QCoroTimer>
 
-#include <coroutine>
-#include <vector>
-
 // One queue step's completion, which the next step and the requester wait for.
-struct Pencere::Adim {
-    bool bitti = false;
-    std::vector<std::coroutine_handle<>> bekleyenler;
-
-    void bitir()
-    {
-        bitti = true;
-        // Resuming may append new waiters to a fresh step, never to this one.
-        const auto liste = std::exchange(bekleyenler, {});
-        for (auto h : liste)
-            h.resume();
-    }
-
-    struct Bekleyis {
-        Adim *adim;
-        bool await_ready() const noexcept { return adim->bitti; }
-        void await_suspend(std::coroutine_handle<> h) { adim->bekleyenler.push_back(h); }
-        void await_resume() const noexcept {}
-    };
+struct Pencere::Adim : Bitis {
 };
 
 QCoro::Task<> Pencere::_bitisi(std::shared_ptr<Adim> adim)
 {
-    co_await Adim::Bekleyis{adim.get()};
+    co_await *adim;
 }
 
 Pencere::Pencere()
     : m_uyku([](std::chrono::milliseconds ms) { return QCoro::sleepFor(ms); })
     , m_sira(std::make_shared<Adim>())
 {
-    m_sira->bitti = true; // the queue starts as an already finished step
+    m_sira->bitir(); // the queue starts as an already finished step
 }
 
 Pencere &Pencere::ortak()
@@ -63,7 +43,7 @@ QCoro::Task<> Pencere::tamEkran(bool acik)
 
 QCoro::Task<> Pencere::_calistir(std::shared_ptr<Adim> onceki, std::shared_ptr<Adim> bu)
 {
-    co_await Adim::Bekleyis{onceki.get()};
+    co_await *onceki;
     try {
         co_await _uygula();
     } catch (const std::exception &e) {

@@ -1,6 +1,7 @@
 #include "veri.h"
 
 #include "ayar.h"
+#include "bitis.h"
 #include "dil.h"
 #include "panel.h"
 #include "saat.h"
@@ -8,35 +9,16 @@
 
 #include <QSet>
 
-#include <coroutine>
 #include <exception>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
 // A catalogue on its way or arrived. Callers wait on it; the request that
 // fills it wakes them all at once.
-struct Veri::Paylasim {
-    bool bitti = false;
+struct Veri::Paylasim : Bitis {
     std::optional<Katalog> deger;
     QList<Afis> sonlar; // the newest items of the list, for the home screen's strip
     std::exception_ptr hata;
-    std::vector<std::coroutine_handle<>> bekleyenler;
-
-    void bitir()
-    {
-        bitti = true;
-        const auto liste = std::exchange(bekleyenler, {});
-        for (auto h : liste)
-            h.resume();
-    }
-
-    struct Bekleyis {
-        Paylasim *p;
-        bool await_ready() const noexcept { return p->bitti; }
-        void await_suspend(std::coroutine_handle<> h) { p->bekleyenler.push_back(h); }
-        void await_resume() const noexcept {}
-    };
 };
 
 namespace {
@@ -110,9 +92,9 @@ QCoro::Task<> Veri::yukle(Json::Deger giris, Ilerleme ilerleme)
     birDahaBitti();
     QVariantMap hesap = co_await std::move(hesapGorevi);
     birDahaBitti();
-    co_await Paylasim::Bekleyis{filmKatalogu.get()};
+    co_await *filmKatalogu;
     birDahaBitti();
-    co_await Paylasim::Bekleyis{diziKatalogu.get()};
+    co_await *diziKatalogu;
     birDahaBitti();
     if (*ilkHata)
         std::rethrow_exception(*ilkHata);
@@ -241,7 +223,7 @@ QCoro::Task<Veri::Katalog> Veri::_katalog(std::shared_ptr<Paylasim> &onbellek, b
         onbellek = p;
         _doldur(m_istemci, p, m_canli, this, dizi); // runs on its own; every caller waits on p
     }
-    co_await Paylasim::Bekleyis{p.get()};
+    co_await *p;
     if (p->hata)
         std::rethrow_exception(p->hata);
     // A copy made here: QCoro 0.8's return_value(U &&) moves from any
