@@ -26,7 +26,7 @@ constexpr qsizetype isParcacigiSiniri = 256 * 1024;
 // megabytes of scanning (and maybe a copy), so it runs where the reading runs.
 QByteArray hazir(const QByteArray &govde)
 {
-    return XtreamOkur::hazirla(Ag::onarUtf8(govde));
+    return XtreamOkur::hazirla(govde);
 }
 
 template <typename T>

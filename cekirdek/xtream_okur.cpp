@@ -1,5 +1,6 @@
 #include "xtream_okur.h"
 
+#include "ag.h"
 #include "dil.h"
 
 #include <QRegularExpression>
@@ -1658,8 +1659,9 @@ ListeDegil::ListeDegil(Neden neden, std::string ayrinti)
 
 QByteArray hazirla(QByteArray govde)
 {
+    // The fast check first: nearly every body is valid and is then not copied.
     if (!simdjson::validate_utf8(govde.constData(), size_t(govde.size())))
-        govde = QString::fromUtf8(govde).toUtf8();
+        govde = Ag::onarUtf8(govde);
     // Reserving on a shared array would copy it even when the room is there.
     if (govde.data_ptr().freeSpaceAtEnd() < qsizetype(simdjson::SIMDJSON_PADDING))
         govde.reserve(govde.size() + qsizetype(simdjson::SIMDJSON_PADDING));

@@ -59,8 +59,8 @@ private:
     std::string m_ayrinti;
 };
 
-// Valid UTF-8 (malformed sequences replaced by U+FFFD, as the player API's
-// bodies are decoded) with room for the parser's padding behind the data.
+// Valid UTF-8 (malformed sequences replaced by U+FFFD as Ag::onarUtf8 does)
+// with room for the parser's padding behind the data.
 QByteArray hazirla(QByteArray govde);
 
 QList<Kategori> kategoriler(const QByteArray &govde);
