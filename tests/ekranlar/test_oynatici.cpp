@@ -11,12 +11,11 @@
 #include "oynatici_ekran.h"
 #include "pencere.h"
 #include "sahte_oynatici.h"
+#include "sahte_uyku.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
-#include <coroutine>
-#include <deque>
 
 using namespace Qt::StringLiterals;
 
@@ -26,61 +25,6 @@ class BosEkran : public Ekran
 {
 public:
     QString gorunum() const override { return u"Bos"_s; }
-};
-
-// Waits that end only when the test ends them.
-class ElleUyku
-{
-public:
-    OynaticiEkran::Uyku uyku()
-    {
-        return [this](std::chrono::milliseconds sure) { return bekle(this, sure); };
-    }
-
-    int bekleyen(qint64 ms) const
-    {
-        return int(std::count_if(m_bekleyenler.begin(), m_bekleyenler.end(),
-                                 [ms](const Bekleyen &b) { return b.ms == ms; }));
-    }
-
-    // Ends the oldest pending wait of this length.
-    bool uyandir(qint64 ms)
-    {
-        for (auto it = m_bekleyenler.begin(); it != m_bekleyenler.end(); ++it) {
-            if (it->ms != ms)
-                continue;
-            const std::coroutine_handle<> h = it->h;
-            m_bekleyenler.erase(it);
-            h.resume();
-            return true;
-        }
-        return false;
-    }
-
-    void temizle()
-    {
-        while (!m_bekleyenler.empty()) {
-            const std::coroutine_handle<> h = m_bekleyenler.front().h;
-            m_bekleyenler.pop_front();
-            h.resume();
-        }
-    }
-
-private:
-    struct Bekleyen {
-        qint64 ms;
-        std::coroutine_handle<> h;
-    };
-    struct Bekleyis {
-        ElleUyku *u;
-        qint64 ms;
-        bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<> h) { u->m_bekleyenler.push_back({ms, h}); }
-        void await_resume() const noexcept {}
-    };
-    static QCoro::Task<> bekle(ElleUyku *u, std::chrono::milliseconds sure) { co_await Bekleyis{u, sure.count()}; }
-
-    std::deque<Bekleyen> m_bekleyenler;
 };
 
 // A window manager that answers at once and records the full-screen changes.
@@ -138,7 +82,8 @@ class TestOynatici : public QObject
     Ayar m_ayar;
     Pencere m_pencere;
     SahtePencere m_pencereArayuzu;
-    ElleUyku m_uyku;
+    QDateTime m_saat; // the player reads no clock; the waits move it all the same
+    SahteUyku m_uyku{m_saat};
     QPointer<SahteOynatici> m_o;
     QPointer<OynaticiEkran> m_e;
     QStringList m_bildirimler;
