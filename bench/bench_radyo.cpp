@@ -160,10 +160,10 @@ void olc()
     if (!s_ciplak.empty())
         return;
     const Kanal istasyon = Veri::ortak().radyolar().first();
-    Ayar::ortak().sonRadyo = istasyon.sid;
+    Ayar::ortak().sonRadyoAyarla(istasyon.sid);
     RadyoEkran e(Veri::ortak(), Ayar::ortak(), &sessizOynatici);
     Ciplak c;
-    const QByteArray adres = Veri::ortak().istemci()->yayinAdresi(istasyon, u"ts"_s).toUtf8();
+    const QByteArray adres = Veri::ortak().istemci()->yayinAdresi(istasyon).toUtf8();
     // One start of each first: libraries and the operator's encoder warm.
     c.baslat(adres);
     c.durdur();

@@ -11,13 +11,13 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString belgeAnahtari = u"ayar"_s;
-const QStringList oranlar{u"sigdir"_s, u"doldur"_s, u"uzat"_s};
 const QStringList diller{u"tr"_s, u"en"_s, u"fr"_s, u"de"_s};
 
 QString korumaliSifre(const QByteArray &tuz, const QString &sifre)
@@ -56,10 +56,72 @@ QString metinYaDaBos(const Json::Deger &o, const char *anahtar)
 
 } // namespace
 
+Ayar::Ayar(QObject *parent)
+    : QObject(parent)
+{
+}
+
 Ayar &Ayar::ortak()
 {
     static Ayar a;
     return a;
+}
+
+template <typename T>
+void Ayar::_ayarla(T &alan, const T &deger, void (Ayar::*sinyal)())
+{
+    const bool degisti = alan != deger;
+    alan = deger;
+    kaydet();
+    if (degisti)
+        Q_EMIT(this->*sinyal)();
+}
+
+void Ayar::bicimAyarla(YayinBicimi bicim)
+{
+    _ayarla(m_bicim, bicim, &Ayar::bicimDegisti);
+}
+
+void Ayar::donanimAyarla(bool acik)
+{
+    _ayarla(m_donanim, acik, &Ayar::donanimDegisti);
+}
+
+void Ayar::oranAyarla(ResimOrani oran)
+{
+    _ayarla(m_oran, oran, &Ayar::oranDegisti);
+}
+
+ResimOrani Ayar::sonrakiOran()
+{
+    oranAyarla(sonraki(m_oran));
+    return m_oran;
+}
+
+void Ayar::tamponAyarla(int mib)
+{
+    _ayarla(m_tampon, std::clamp(mib, tamponEnAz, tamponEnCok), &Ayar::tamponDegisti);
+}
+
+void Ayar::yetiskinAyarla(bool acik)
+{
+    _ayarla(m_yetiskin, acik, &Ayar::yetiskinDegisti);
+}
+
+void Ayar::sonRadyoAyarla(const QString &sid)
+{
+    _ayarla(m_sonRadyo, sid, &Ayar::sonRadyoDegisti);
+}
+
+void Ayar::radyoSesAyarla(double ses)
+{
+    // A value that is no number at all keeps the volume it had.
+    _ayarla(m_radyoSes, std::isfinite(ses) ? std::clamp(ses, 0.0, 100.0) : m_radyoSes, &Ayar::radyoSesDegisti);
+}
+
+void Ayar::arayuzDiliAyarla(const QString &kod)
+{
+    _ayarla(m_arayuzDili, diller.contains(kod) ? kod : QString(), &Ayar::arayuzDiliDegisti);
 }
 
 QCoro::Task<> Ayar::yukle()
@@ -79,51 +141,51 @@ void Ayar::yukle(std::shared_ptr<TercihDeposu> depo)
             return it == o.end() ? Json::Deger() : *it;
         };
 
-        bicim = deger("bicim") == "m3u8" ? u"m3u8"_s : u"ts"_s;
-        donanim = deger("donanim") != Json::Deger(false);
-        const Json::Deger o_oran = deger("oran");
-        oran = o_oran.is_string() && oranlar.contains(Json::qMetin(o_oran.get<std::string>()))
-            ? Json::qMetin(o_oran.get<std::string>())
-            : u"sigdir"_s;
+        // A word of a vocabulary: exactly one of its stored words, or nothing.
+        const auto kelimesi = [&deger](const char *anahtar) {
+            const Json::Deger d = deger(anahtar);
+            return d.is_string() ? Json::qMetin(d.get<std::string>()) : QString();
+        };
+        m_bicim = kelimeden<YayinBicimi>(kelimesi("bicim")).value_or(YayinBicimi::Ts);
+        m_donanim = deger("donanim") != Json::Deger(false);
+        m_oran = kelimeden<ResimOrani>(kelimesi("oran")).value_or(ResimOrani::Sigdir);
         const Json::Deger o_tampon = deger("tampon");
         if (o_tampon.is_number_unsigned())
-            tampon = int(std::clamp<std::uint64_t>(o_tampon.get<std::uint64_t>(), 16, 256));
+            m_tampon = int(std::clamp<std::uint64_t>(o_tampon.get<std::uint64_t>(), tamponEnAz, tamponEnCok));
         else if (o_tampon.is_number_integer())
-            tampon = int(std::clamp<std::int64_t>(o_tampon.get<std::int64_t>(), 16, 256));
+            m_tampon = int(std::clamp<std::int64_t>(o_tampon.get<std::int64_t>(), tamponEnAz, tamponEnCok));
         else
-            tampon = 32;
-        yetiskin = deger("yetiskin") == Json::Deger(true);
-        sifre = metinYaDaBos(o, "sifre");
-        sonRadyo = metinYaDaBos(o, "sonRadyo");
+            m_tampon = tamponVarsayilan;
+        m_yetiskin = deger("yetiskin") == Json::Deger(true);
+        m_sifre = metinYaDaBos(o, "sifre");
+        m_sonRadyo = metinYaDaBos(o, "sonRadyo");
         const Json::Deger o_ses = deger("radyoSes");
         if (o_ses.is_null())
-            radyoSes = 80;
+            m_radyoSes = 80;
         else if (o_ses.is_number())
-            radyoSes = std::clamp(o_ses.get<double>(), 0.0, 100.0);
+            m_radyoSes = std::clamp(o_ses.get<double>(), 0.0, 100.0);
         else
             throw std::domain_error("radyoSes sayı değil");
-        const Json::Deger o_dil = deger("arayuzDili");
-        arayuzDili = o_dil.is_string() && diller.contains(Json::qMetin(o_dil.get<std::string>()))
-            ? Json::qMetin(o_dil.get<std::string>())
-            : QString();
+        const QString dil = kelimesi("arayuzDili");
+        m_arayuzDili = diller.contains(dil) ? dil : QString();
     } catch (const std::exception &e) {
         qCInfo(lcAyar) << "ayar belgesi kısmen okunamadı, kalanlar varsayılan:" << e.what();
     }
-    Dil::kur(arayuzDili);
+    Dil::kur(m_arayuzDili);
 }
 
 QByteArray Ayar::belge() const
 {
     Json::Deger o = Json::Deger::object();
-    o["bicim"] = Json::stdMetin(bicim);
-    o["donanim"] = donanim;
-    o["oran"] = Json::stdMetin(oran);
-    o["tampon"] = tampon;
-    o["yetiskin"] = yetiskin;
-    o["sifre"] = Json::stdMetin(sifre);
-    o["sonRadyo"] = Json::stdMetin(sonRadyo);
-    o["radyoSes"] = double(radyoSes); // always with a fraction: 80.0
-    o["arayuzDili"] = Json::stdMetin(arayuzDili);
+    o["bicim"] = Json::stdMetin(kelime(m_bicim));
+    o["donanim"] = m_donanim;
+    o["oran"] = Json::stdMetin(kelime(m_oran));
+    o["tampon"] = m_tampon;
+    o["yetiskin"] = m_yetiskin;
+    o["sifre"] = Json::stdMetin(m_sifre);
+    o["sonRadyo"] = Json::stdMetin(m_sonRadyo);
+    o["radyoSes"] = double(m_radyoSes); // always with a fraction: 80.0
+    o["arayuzDili"] = Json::stdMetin(m_arayuzDili);
     return Json::yaz(o);
 }
 
@@ -144,56 +206,51 @@ bool Ayar::yetiskinMi(QStringView kategoriAdi)
     return desen.match(Metin::asciiKucuk(kategoriAdi.toString())).hasMatch();
 }
 
-QString Ayar::oranAdi(const QString &deger)
+QString Ayar::oranAdi(ResimOrani oran)
 {
-    if (deger == u"doldur")
+    switch (oran) {
+    case ResimOrani::Doldur:
         return dil(u"Doldur (kırp)"_s);
-    if (deger == u"uzat")
+    case ResimOrani::Uzat:
         return dil(u"Ekrana yay"_s);
+    case ResimOrani::Sigdir:
+        break;
+    }
     return dil(u"Sığdır (oranı koru)"_s);
-}
-
-QString Ayar::sonrakiOran()
-{
-    const qsizetype i = oranlar.indexOf(oran);
-    oran = i < 0 ? oranlar[0] : oranlar[(i + 1) % oranlar.size()];
-    kaydet();
-    return oran;
 }
 
 bool Ayar::sifreVar() const
 {
-    return !sifre.isEmpty();
+    return !m_sifre.isEmpty();
 }
 
 bool Ayar::sifreDogru(const QString &girilen)
 {
-    if (sifre.isEmpty())
+    if (m_sifre.isEmpty())
         return false;
-    if (yalnizRakam(sifre)) {
+    if (yalnizRakam(m_sifre)) {
         // A password kept in plain by an older version: upgrade it on the
         // first right answer.
-        if (girilen != sifre)
+        if (girilen != m_sifre)
             return false;
         sifreAyarla(girilen);
         return true;
     }
-    const QStringList parcalar = sifre.split(u':');
+    const QStringList parcalar = m_sifre.split(u':');
     if (parcalar.size() != 2)
         return false;
     const QByteArray tuz = QByteArray::fromHex(parcalar[0].toLatin1());
     const QString beklenen = korumaliSifre(tuz, girilen);
-    return esitSabitSure(beklenen.toLatin1(), sifre.toLatin1());
+    return esitSabitSure(beklenen.toLatin1(), m_sifre.toLatin1());
 }
 
 void Ayar::sifreAyarla(const QString &yeni)
 {
-    if (yeni.isEmpty()) {
-        sifre.clear();
-    } else {
+    QString korumali;
+    if (!yeni.isEmpty()) {
         QByteArray tuz(16, Qt::Uninitialized);
         QRandomGenerator::system()->generate(tuz.begin(), tuz.end());
-        sifre = korumaliSifre(tuz, yeni);
+        korumali = korumaliSifre(tuz, yeni);
     }
-    kaydet();
+    _ayarla(m_sifre, korumali, &Ayar::sifreDegisti);
 }

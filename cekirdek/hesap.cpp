@@ -44,8 +44,7 @@ QCoro::Task<> denetle(Json::Deger sonuc, std::shared_ptr<TercihDeposu> depo)
         qCInfo(lcHesap) << "hesap değişti; izleme, düzen ve son radyo temizleniyor";
         Izleme::ortak().sifirla();
         Duzen::ortak().sifirla();
-        Ayar::ortak().sonRadyo.clear();
-        Ayar::ortak().kaydet();
+        Ayar::ortak().sonRadyoAyarla(QString());
     }
     if (!co_await depo->yaz(anahtar, iz))
         throw DepoHatasi("hesap yazılamadı");

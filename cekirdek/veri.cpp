@@ -129,7 +129,7 @@ QCoro::Task<> Veri::yukle(Json::Deger giris, Ilerleme ilerleme)
 
 bool Veri::_yetiskinSerbest() const
 {
-    return m_ayar.yetiskin;
+    return m_ayar.yetiskin();
 }
 
 QList<Kanal> Veri::gorunurKanallar() const

@@ -282,9 +282,9 @@ QCoro::Task<QList<Program>> Xtream::kisaEpg(QString sid) const
     co_return l.first(std::min<qsizetype>(3, l.size()));
 }
 
-QString Xtream::yayinAdresi(const Kanal &k, const QString &bicim) const
+QString Xtream::yayinAdresi(const Kanal &k, YayinBicimi bicim) const
 {
-    return m_taban + u"live/"_s + m_kullanici + u'/' + m_sifre + u'/' + k.sid + u'.' + bicim;
+    return m_taban + u"live/"_s + m_kullanici + u'/' + m_sifre + u'/' + k.sid + u'.' + kelime(bicim);
 }
 
 QString Xtream::filmAdresi(const QString &id, const QString &uzanti) const

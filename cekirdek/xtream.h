@@ -2,6 +2,7 @@
 
 #include "ag.h"
 #include "kayitlar.h"
+#include "secenekler.h"
 
 #include <QByteArray>
 #include <QString>
@@ -59,7 +60,7 @@ public:
     QCoro::Task<QList<Program>> tumEpg(QString sid) const;
 
     // Stream addresses; user name and password are inserted as they are.
-    QString yayinAdresi(const Kanal &k, const QString &bicim = QStringLiteral("ts")) const;
+    QString yayinAdresi(const Kanal &k, YayinBicimi bicim = YayinBicimi::Ts) const;
     QString filmAdresi(const QString &id, const QString &uzanti) const;
     QString bolumAdresi(const Bolum &b) const;
 

@@ -283,8 +283,8 @@ QVariantList OynaticiSekmesi::bicimler() const
 QVariantList OynaticiSekmesi::oranlar() const
 {
     QVariantList l;
-    for (const QString &o : {u"sigdir"_s, u"doldur"_s, u"uzat"_s})
-        l << secenek(o, Ayar::oranAdi(o));
+    for (const auto &[oran, kelimesi] : Kelimeler<ResimOrani>::liste)
+        l << secenek(kelimesi.toString(), Ayar::oranAdi(oran));
     return l;
 }
 
@@ -294,41 +294,38 @@ QVariantList OynaticiSekmesi::tamponlar() const
             secenek(128, dil(u"Çok yüksek"_s))};
 }
 
-QString OynaticiSekmesi::bicim() const { return Ayar::ortak().bicim; }
-QString OynaticiSekmesi::oran() const { return Ayar::ortak().oran; }
-int OynaticiSekmesi::tampon() const { return Ayar::ortak().tampon; }
-bool OynaticiSekmesi::donanim() const { return Ayar::ortak().donanim; }
+QString OynaticiSekmesi::bicim() const { return kelime(Ayar::ortak().bicim()); }
+QString OynaticiSekmesi::oran() const { return kelime(Ayar::ortak().oran()); }
+int OynaticiSekmesi::tampon() const { return Ayar::ortak().tampon(); }
+bool OynaticiSekmesi::donanim() const { return Ayar::ortak().donanim(); }
 
+// The chips hand over the stored words; anything else changes nothing.
 void OynaticiSekmesi::bicimSec(const QString &deger)
 {
-    if (deger != u"ts" && deger != u"m3u8")
-        return;
-    Ayar::ortak().bicim = deger;
-    Q_EMIT degisti();
-    Ayar::ortak().kaydet();
+    if (const auto bicim = kelimeden<YayinBicimi>(deger)) {
+        Ayar::ortak().bicimAyarla(*bicim);
+        Q_EMIT degisti();
+    }
 }
 
 void OynaticiSekmesi::oranSec(const QString &deger)
 {
-    if (deger != u"sigdir" && deger != u"doldur" && deger != u"uzat")
-        return;
-    Ayar::ortak().oran = deger;
-    Q_EMIT degisti();
-    Ayar::ortak().kaydet();
+    if (const auto oran = kelimeden<ResimOrani>(deger)) {
+        Ayar::ortak().oranAyarla(*oran);
+        Q_EMIT degisti();
+    }
 }
 
 void OynaticiSekmesi::tamponSec(int deger)
 {
-    Ayar::ortak().tampon = std::clamp(deger, 16, 256);
+    Ayar::ortak().tamponAyarla(deger);
     Q_EMIT degisti();
-    Ayar::ortak().kaydet();
 }
 
 void OynaticiSekmesi::donanimSec(bool acik)
 {
-    Ayar::ortak().donanim = acik;
+    Ayar::ortak().donanimAyarla(acik);
     Q_EMIT degisti();
-    Ayar::ortak().kaydet();
 }
 
 // --- parental tab ---
@@ -345,7 +342,7 @@ QString EbeveynSekmesi::sifreDurumu() const
 }
 
 bool EbeveynSekmesi::sifreVar() const { return Ayar::ortak().sifreVar(); }
-bool EbeveynSekmesi::yetiskin() const { return Ayar::ortak().yetiskin; }
+bool EbeveynSekmesi::yetiskin() const { return Ayar::ortak().yetiskin(); }
 
 QCoro::Task<bool> EbeveynSekmesi::eskiDogrula()
 {
@@ -371,10 +368,9 @@ QCoro::Task<> EbeveynSekmesi::yetiskinDegistir(bool acik)
             Q_EMIT ben->degisti(); // the switch goes back to off
         co_return;
     }
-    Ayar::ortak().yetiskin = acik;
+    Ayar::ortak().yetiskinAyarla(acik);
     if (ben)
         Q_EMIT ben->degisti();
-    Ayar::ortak().kaydet();
 }
 
 QCoro::Task<> EbeveynSekmesi::sifreBelirleGorevi()
@@ -440,15 +436,14 @@ QVariantList GenelSekmesi::diller() const
 
 QString GenelSekmesi::arayuzDili() const
 {
-    return Ayar::ortak().arayuzDili;
+    return Ayar::ortak().arayuzDili();
 }
 
 void GenelSekmesi::dilSec(const QString &deger)
 {
     Ayar &ayar = Ayar::ortak();
-    ayar.arayuzDili = Dil::kodlar.contains(deger) ? deger : QString();
-    ayar.kaydet();
-    if (!Dil::kur(ayar.arayuzDili)) {
+    ayar.arayuzDiliAyarla(deger);
+    if (!Dil::kur(ayar.arayuzDili())) {
         Q_EMIT degisti();
         return;
     }

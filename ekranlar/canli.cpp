@@ -216,9 +216,7 @@ void CanliEkran::_eylem(CanliEylem eylem, const QString &metin)
         _sec();
         break;
     case CanliEylem::SonrakiOran: {
-        const QString yeni = Ayar::ortak().sonrakiOran();
-        if (m_oynatici)
-            m_oynatici->oranAyarla(kelimeden<ResimOrani>(yeni).value_or(ResimOrani::Sigdir));
+        const ResimOrani yeni = Ayar::ortak().sonrakiOran();
         bildir(dil(u"Görüntü: {0}"_s, Ayar::oranAdi(yeni)));
         break;
     }

@@ -33,8 +33,8 @@ const OynatmaKurallari &CanliEkran::oynatmaKurallari()
 OynaticiIstegi CanliEkran::oynaticiIstegi(const Ayar &ayar)
 {
     OynaticiIstegi istek;
-    istek.tampon = qint64(ayar.tampon) * 1024 * 1024;
-    istek.donanimCozme = ayar.donanim;
+    istek.tampon = qint64(ayar.tampon()) * 1024 * 1024;
+    istek.donanimCozme = ayar.donanim();
     istek.ag = canliAg;
     istek.baslik = u"Tovarin TV"_s;
     return istek;
@@ -54,7 +54,10 @@ Oynatici *CanliEkran::_oynaticiHazirla()
     m_oynatici = m_uretici(oynaticiIstegi(Ayar::ortak()), this);
     if (!m_oynatici)
         return nullptr;
-    m_oynatici->oranAyarla(kelimeden<ResimOrani>(Ayar::ortak().oran).value_or(ResimOrani::Sigdir));
+    // The picture fit follows the setting, also when the key changes it.
+    Oynatici *o = m_oynatici;
+    o->oranAyarla(Ayar::ortak().oran());
+    connect(&Ayar::ortak(), &Ayar::oranDegisti, o, [o] { o->oranAyarla(Ayar::ortak().oran()); });
     m_oynatma.oynaticiAyarla(m_oynatici);
     return m_oynatici;
 }
@@ -65,7 +68,7 @@ QString CanliEkran::_adres(const QString &sid)
     const std::shared_ptr<const Xtream> istemci = Veri::ortak().istemci();
     if (!k || !istemci)
         return {};
-    return istemci->yayinAdresi(*k, Ayar::ortak().bicim);
+    return istemci->yayinAdresi(*k, Ayar::ortak().bicim());
 }
 
 // --- Playing a channel ----------------------------------------------------------------

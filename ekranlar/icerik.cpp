@@ -293,7 +293,7 @@ QCoro::Task<> IcerikEkran::_yukle()
         // The adult set: the categories whose names the adult test accepts,
         // unless adult content is allowed.
         QSet<QString> yetiskin;
-        if (!m_ayar.yetiskin) {
+        if (!m_ayar.yetiskin()) {
             for (const Kategori &k : katalog->first) {
                 if (Ayar::yetiskinMi(k.ad))
                     yetiskin.insert(k.id);

@@ -106,8 +106,8 @@ const QList<double> &OynaticiEkran::hizlar()
 OynaticiIstegi OynaticiEkran::oynaticiIstegi(const Ayar &ayar)
 {
     OynaticiIstegi istek;
-    istek.tampon = qint64(ayar.tampon) * 2 * 1024 * 1024;
-    istek.donanimCozme = ayar.donanim;
+    istek.tampon = qint64(ayar.tampon()) * 2 * 1024 * 1024;
+    istek.donanimCozme = ayar.donanim();
     istek.sonundaBekle = true;
     istek.altyazi = {altyaziBoyu, altyaziYanKenari, altyaziKenari(true)};
     istek.baslik = u"Tovarin TV"_s;
@@ -142,7 +142,9 @@ OynaticiEkran::OynaticiEkran(Baglam baglam, OynaticiUretici uretici, QList<Parca
 
     Oynatici *o = uretici(oynaticiIstegi(m_baglam.ayar), this);
     m_oynatici = o;
-    o->oranAyarla(kelimeden<ResimOrani>(m_baglam.ayar.oran).value_or(ResimOrani::Sigdir));
+    // The picture fit follows the setting, also when the key changes it.
+    o->oranAyarla(m_baglam.ayar.oran());
+    connect(&m_baglam.ayar, &Ayar::oranDegisti, o, [o, &ayar = m_baglam.ayar] { o->oranAyarla(ayar.oran()); });
     m_orgu.emplace(o, m_uyku);
     // Subtitles stand clear of the bottom bar while it shows.
     connect(this, &OynaticiEkran::cubukDegisti, o, [this, o] { o->altyaziKenariAyarla(altyaziKenari(m_cubuk)); });
@@ -479,9 +481,7 @@ QString OynaticiEkran::_hizAdi(double deger)
 
 void OynaticiEkran::_oran()
 {
-    const QString yeni = m_baglam.ayar.sonrakiOran();
-    if (m_oynatici)
-        m_oynatici->oranAyarla(kelimeden<ResimOrani>(yeni).value_or(ResimOrani::Sigdir));
+    const ResimOrani yeni = m_baglam.ayar.sonrakiOran();
     bildir(dil(u"Görüntü: {0}"_s, Ayar::oranAdi(yeni)));
 }
 

@@ -120,9 +120,9 @@ RadyoEkran::RadyoEkran(Veri &veri, Ayar &ayar, OynaticiUretici uretici, QObject 
     _listeKur();
 
     // The last station started is selected, not started.
-    if (!m_ayar.sonRadyo.isEmpty()) {
+    if (!m_ayar.sonRadyo().isEmpty()) {
         for (int i = 0; i < m_liste.size(); ++i) {
-            if (m_liste[i].sid == m_ayar.sonRadyo) {
+            if (m_liste[i].sid == m_ayar.sonRadyo()) {
                 m_istasyonIndeks = i;
                 break;
             }
@@ -377,14 +377,13 @@ void RadyoEkran::_cal(const Kanal &k, bool yeniden)
         m_deneme = 0;
     m_calan = k;
     m_durumMetni.clear();
-    m_ayar.sonRadyo = k.sid;
-    m_ayar.kaydet();
+    m_ayar.sonRadyoAyarla(k.sid);
     m_sonBaslatma = Saat::simdi();
     m_acildi = false;
     m_tamamlandi = false;
     const std::shared_ptr<const Xtream> istemci = m_veri.istemci();
     if (m_oynatici && istemci)
-        m_acilis = m_oynatici->ac(istemci->yayinAdresi(k, u"ts"_s),
+        m_acilis = m_oynatici->ac(istemci->yayinAdresi(k, YayinBicimi::Ts),
                                   {{u"User-Agent"_s, QString::fromLatin1(Ag::akisKimligi)}});
     Q_EMIT calanDegisti();
     Q_EMIT durumDegisti();
@@ -515,7 +514,7 @@ QString RadyoEkran::durumSatiri() const
 
 double RadyoEkran::ses() const
 {
-    return m_surukleme.value_or(m_ayar.radyoSes);
+    return m_surukleme.value_or(m_ayar.radyoSes());
 }
 
 void RadyoEkran::_oynaticiSesi()
@@ -526,15 +525,14 @@ void RadyoEkran::_oynaticiSesi()
 
 void RadyoEkran::_sesKaydet(double deger)
 {
-    m_ayar.radyoSes = std::clamp(deger, 0.0, 100.0);
-    m_ayar.kaydet();
+    m_ayar.radyoSesAyarla(deger);
 }
 
 void RadyoEkran::_sesAdim(int adim)
 {
     // A step keeps the muting: the stored volume changes, the sound stays off.
     m_surukleme.reset();
-    _sesKaydet(m_ayar.radyoSes + adim);
+    _sesKaydet(m_ayar.radyoSes() + adim);
     _oynaticiSesi();
     Q_EMIT sesDegisti();
 }

@@ -279,9 +279,8 @@ void PanelTest::hesapDegisince()
     const auto doldur = [] {
         Izleme::ortak().konumYaz(u"f1"_s, std::chrono::minutes(5), std::chrono::minutes(90));
         Duzen::ortak().favoriDegis(u"101"_s);
-        Ayar::ortak().sonRadyo = u"7"_s;
-        Ayar::ortak().sifre = u"1234"_s;
-        Ayar::ortak().kaydet();
+        Ayar::ortak().sonRadyoAyarla(u"7"_s);
+        Ayar::ortak().sifreAyarla(u"1234"_s);
     };
     const Json::Deger a = Panel::cozumle(R"({"durum":"ok","domain":"http://a.tv:80","username":"u1"})");
     const Json::Deger aYine = Panel::cozumle(R"({"durum":"ok","domain":"A.TV:80/","username":" u1"})");
@@ -297,15 +296,15 @@ void PanelTest::hesapDegisince()
     // Same account written differently: nothing is cleared.
     bekle(Hesap::denetle(aYine, depo));
     QCOMPARE(Izleme::ortak().konumlar().size(), 1);
-    QCOMPARE(Ayar::ortak().sonRadyo, u"7"_s);
+    QCOMPARE(Ayar::ortak().sonRadyo(), u"7"_s);
 
     // Another account: history, layout and last radio go; the password stays;
     // the new fingerprint is stored at once, so the next check clears nothing.
     bekle(Hesap::denetle(b, depo));
     QVERIFY(Izleme::ortak().konumlar().isEmpty());
     QVERIFY(Duzen::ortak().fav.isEmpty());
-    QCOMPARE(Ayar::ortak().sonRadyo, QString());
-    QCOMPARE(Ayar::ortak().sifre, u"1234"_s);
+    QCOMPARE(Ayar::ortak().sonRadyo(), QString());
+    QVERIFY(Ayar::ortak().sifreDogru(u"1234"_s));
     QCOMPARE(depo->oku(u"hesap"_s).value_or(QString()), u"b.tv:80|u1"_s);
     doldur();
     bekle(Hesap::denetle(b, depo));
@@ -314,7 +313,7 @@ void PanelTest::hesapDegisince()
     // What was cleared is on disk, not only in memory.
     depo->bosalt();
     const auto yeniden = TercihDeposu::ac(m_dizin.filePath(u"hesap.db"_s));
-    QVERIFY(yeniden->oku(u"ayar"_s).value_or(QString()).contains(u"\"1234\""_s));
+    QVERIFY(yeniden->oku(u"ayar"_s).value_or(QString()).contains(u"\"sifre\":\"%1\""_s.arg(Ayar::ortak().sifre())));
 }
 
 void PanelTest::tamSayi_data()

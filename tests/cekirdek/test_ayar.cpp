@@ -3,6 +3,7 @@
 #include "gecici_depo.h"
 
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -87,13 +88,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, belge);
         Yuklu y(belge);
-        QTEST(y.ayar.bicim, "bicim");
-        QTEST(y.ayar.donanim, "donanim");
-        QTEST(y.ayar.oran, "oran");
-        QTEST(y.ayar.tampon, "tampon");
-        QTEST(y.ayar.yetiskin, "yetiskin");
-        QTEST(y.ayar.radyoSes, "radyoSes");
-        QTEST(y.ayar.arayuzDili, "arayuzDili");
+        QTEST(kelime(y.ayar.bicim()), "bicim");
+        QTEST(y.ayar.donanim(), "donanim");
+        QTEST(kelime(y.ayar.oran()), "oran");
+        QTEST(y.ayar.tampon(), "tampon");
+        QTEST(y.ayar.yetiskin(), "yetiskin");
+        QTEST(y.ayar.radyoSes(), "radyoSes");
+        QTEST(y.ayar.arayuzDili(), "arayuzDili");
     }
 
     void yuklemeDiliUygular()
@@ -130,18 +131,49 @@ private Q_SLOTS:
         QTEST(Ayar::yetiskinMi(ad), "yetiskin");
     }
 
+    // Setters keep each value in its range, write the whole document every
+    // time (also the same value again) and signal only a change.
+    void ayarlayicilar()
+    {
+        Yuklu y(std::nullopt);
+        QSignalSpy tampon(&y.ayar, &Ayar::tamponDegisti);
+        QSignalSpy ses(&y.ayar, &Ayar::radyoSesDegisti);
+        QSignalSpy dil(&y.ayar, &Ayar::arayuzDiliDegisti);
+        QSignalSpy oran(&y.ayar, &Ayar::oranDegisti);
+        y.ayar.tamponAyarla(300);
+        QCOMPARE(y.ayar.tampon(), 256);
+        y.ayar.tamponAyarla(8);
+        QCOMPARE(y.ayar.tampon(), 16);
+        y.ayar.radyoSesAyarla(150);
+        QCOMPARE(y.ayar.radyoSes(), 100.0);
+        y.ayar.radyoSesAyarla(-5);
+        QCOMPARE(y.ayar.radyoSes(), 0.0);
+        y.ayar.arayuzDiliAyarla(u"es"_s);
+        QCOMPARE(y.ayar.arayuzDili(), QString());
+        QCOMPARE(dil.size(), 0);
+        y.ayar.arayuzDiliAyarla(u"de"_s);
+        QCOMPARE(y.ayar.arayuzDili(), u"de"_s);
+        QCOMPARE(tampon.size(), 2);
+        QCOMPARE(ses.size(), 2);
+        QCOMPARE(dil.size(), 1);
+        QVERIFY(y.kayitli().contains(u"\"tampon\":16"_s));
+        QVERIFY(y.kayitli().contains(u"\"arayuzDili\":\"de\""_s));
+        y.g.depo()->yaz(u"ayar"_s, u"{}"_s);
+        y.ayar.oranAyarla(ResimOrani::Sigdir); // the same value: written, not signalled
+        QCOMPARE(oran.size(), 0);
+        QVERIFY(y.kayitli().contains(u"\"oran\":\"sigdir\""_s));
+    }
+
     void oranDongusu()
     {
         Yuklu y(u"{\"oran\":\"uzat\"}"_s);
-        QCOMPARE(y.ayar.sonrakiOran(), u"sigdir"_s);
+        QCOMPARE(kelime(y.ayar.sonrakiOran()), u"sigdir"_s);
         QVERIFY(y.kayitli().contains(u"\"oran\":\"sigdir\""_s)); // written at once
-        QCOMPARE(y.ayar.sonrakiOran(), u"doldur"_s);
-        QCOMPARE(y.ayar.sonrakiOran(), u"uzat"_s);
-        y.ayar.oran = u"bilinmeyen"_s;
-        QCOMPARE(y.ayar.sonrakiOran(), u"sigdir"_s);
+        QCOMPARE(kelime(y.ayar.sonrakiOran()), u"doldur"_s);
+        QCOMPARE(kelime(y.ayar.sonrakiOran()), u"uzat"_s);
         Dil::kur(u"tr"_s); // loading followed the device's language
-        QCOMPARE(Ayar::oranAdi(u"doldur"_s), u"Doldur (kırp)"_s);
-        QCOMPARE(Ayar::oranAdi(u"x"_s), u"Sığdır (oranı koru)"_s);
+        QCOMPARE(Ayar::oranAdi(ResimOrani::Doldur), u"Doldur (kırp)"_s);
+        QCOMPARE(Ayar::oranAdi(ResimOrani::Sigdir), u"Sığdır (oranı koru)"_s);
     }
 
     void duzSifreYukseltilir()
@@ -150,14 +182,14 @@ private Q_SLOTS:
         QVERIFY(y.ayar.sifreVar());
         QVERIFY(!y.ayar.sifreDogru(u"12345"_s));
         QVERIFY(!y.ayar.sifreDogru(QString()));
-        QCOMPARE(y.ayar.sifre, u"1234"_s); // a wrong entry changes nothing
+        QCOMPARE(y.ayar.sifre(), u"1234"_s); // a wrong entry changes nothing
         QVERIFY(y.ayar.sifreDogru(u"1234"_s));
 
         // Now protected: salt and digest, never the digits, also on disk.
         const QRegularExpression korumali(u"^[0-9a-f]{32}:[0-9a-f]{64}$"_s);
-        QVERIFY(korumali.match(y.ayar.sifre).hasMatch());
+        QVERIFY(korumali.match(y.ayar.sifre()).hasMatch());
         QVERIFY(!y.kayitli().contains(u"1234"_s));
-        QVERIFY(y.kayitli().contains(y.ayar.sifre));
+        QVERIFY(y.kayitli().contains(y.ayar.sifre()));
 
         QVERIFY(y.ayar.sifreDogru(u"1234"_s));
         QVERIFY(!y.ayar.sifreDogru(u"1235"_s));
@@ -170,9 +202,9 @@ private Q_SLOTS:
         QVERIFY(!y.ayar.sifreVar());
         QVERIFY(!y.ayar.sifreDogru(QString()));
         y.ayar.sifreAyarla(u"0000"_s);
-        const QString ilk = y.ayar.sifre;
+        const QString ilk = y.ayar.sifre();
         y.ayar.sifreAyarla(u"0000"_s);
-        QVERIFY(y.ayar.sifre != ilk); // a fresh salt each time
+        QVERIFY(y.ayar.sifre() != ilk); // a fresh salt each time
         QVERIFY(y.ayar.sifreDogru(u"0000"_s));
         y.ayar.sifreAyarla(QString());
         QVERIFY(!y.ayar.sifreVar());

@@ -202,7 +202,7 @@ private Q_SLOTS:
             DenemeSunucusu::yanitYaz(s, 200, govde);
         });
         Ayar ayar;
-        ayar.yetiskin = false;
+        ayar.yetiskinAyarla(false);
         Veri veri(ayar);
         Json::Deger giris = Json::Deger::object();
         giris["domain"] = Json::stdMetin(sunucu.tabanMetni());
@@ -220,7 +220,7 @@ private Q_SLOTS:
         QCOMPARE(liste, (QStringList{u"9"_s, u"3"_s, u"77"_s, u"1"_s, u"2"_s}));
 
         // Allowed again, the adult channel is back in its place.
-        ayar.yetiskin = true;
+        ayar.yetiskinAyarla(true);
         QCOMPARE(sidler(d.kanallar(katId, veri.gorunurKanallar())),
                  (QStringList{u"9"_s, u"3"_s, u"1"_s, u"2"_s}));
     }

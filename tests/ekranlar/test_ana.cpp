@@ -124,7 +124,7 @@ private Q_SLOTS:
         }
         QVERIFY(!yetiskin.isEmpty() && !normal.isEmpty());
 
-        Ayar::ortak().yetiskin = true; // adult channels never show in this strip
+        Ayar::ortak().yetiskinAyarla(true); // adult channels never show in this strip
         Duzen::ortak().son = {u"yok-999"_s, yetiskin, normal};
         auto *e = ac();
         const QVariantList seri = e->sonKanallar();
@@ -133,7 +133,7 @@ private Q_SLOTS:
 
         Duzen::ortak().son = {u"yok-999"_s};
         QVERIFY(e->sonKanallar().isEmpty());
-        Ayar::ortak().yetiskin = false;
+        Ayar::ortak().yetiskinAyarla(false);
     }
 
     void afisSeritleri()

@@ -58,7 +58,17 @@ private Q_SLOTS:
     void init()
     {
         Dil::kur(u"tr"_s);
-        Ayar::ortak() = Ayar();
+        // Back to the defaults (no store is open here: nothing is written).
+        Ayar &a = Ayar::ortak();
+        a.bicimAyarla(YayinBicimi::Ts);
+        a.donanimAyarla(true);
+        a.oranAyarla(ResimOrani::Sigdir);
+        a.tamponAyarla(Ayar::tamponVarsayilan);
+        a.yetiskinAyarla(false);
+        a.sifreAyarla(QString());
+        a.sonRadyoAyarla(QString());
+        a.radyoSesAyarla(80);
+        a.arayuzDiliAyarla(QString());
         static_cast<DuzenAlanlari &>(Duzen::ortak()) = {};
         auto &k = AyarlarKaynaklari::ortak();
         k = {};
@@ -215,15 +225,15 @@ private Q_SLOTS:
         o.tamponSec(64);
         o.donanimSec(false);
         QCOMPARE(degisti.size(), 4);
-        QCOMPARE(Ayar::ortak().bicim, u"m3u8"_s);
-        QCOMPARE(Ayar::ortak().oran, u"uzat"_s);
-        QCOMPARE(Ayar::ortak().tampon, 64);
-        QVERIFY(!Ayar::ortak().donanim);
+        QCOMPARE(Ayar::ortak().bicim(), YayinBicimi::M3u8);
+        QCOMPARE(Ayar::ortak().oran(), ResimOrani::Uzat);
+        QCOMPARE(Ayar::ortak().tampon(), 64);
+        QVERIFY(!Ayar::ortak().donanim());
         o.bicimSec(u"mp4"_s); // not offered: ignored
-        QCOMPARE(Ayar::ortak().bicim, u"m3u8"_s);
+        QCOMPARE(Ayar::ortak().bicim(), YayinBicimi::M3u8);
 
         // A stored 256 matches no offered level.
-        Ayar::ortak().tampon = 256;
+        Ayar::ortak().tamponAyarla(256);
         for (const QVariant &s : o.tamponlar())
             QVERIFY(s.toMap()[u"deger"_s].toInt() != o.tampon());
     }
@@ -238,23 +248,23 @@ private Q_SLOTS:
 
         // Without a password it switches at once.
         e->yetiskinSec(true);
-        QVERIFY(Ayar::ortak().yetiskin);
+        QVERIFY(Ayar::ortak().yetiskin());
         e->yetiskinSec(false);
-        QVERIFY(!Ayar::ortak().yetiskin);
+        QVERIFY(!Ayar::ortak().yetiskin());
 
         Ayar::ortak().sifreAyarla(u"2468"_s);
         yardimci.sonra([](Diyalog *d) { sifreGir(d, u"1357"_s); });
         e->yetiskinSec(true);
         QTRY_COMPARE(bildirimler.size(), 1);
         QCOMPARE(bildirimler.last().first().toString(), u"Şifre yanlış"_s);
-        QVERIFY(!Ayar::ortak().yetiskin);
+        QVERIFY(!Ayar::ortak().yetiskin());
 
         yardimci.sonra([](Diyalog *d) { sifreGir(d, u"2468"_s); });
         e->yetiskinSec(true);
-        QTRY_VERIFY(Ayar::ortak().yetiskin);
+        QTRY_VERIFY(Ayar::ortak().yetiskin());
         const int once = yardimci.gorulen;
         e->yetiskinSec(false); // never asks
-        QVERIFY(!Ayar::ortak().yetiskin);
+        QVERIFY(!Ayar::ortak().yetiskin());
         QCOMPARE(yardimci.gorulen, once);
     }
 
@@ -291,7 +301,7 @@ private Q_SLOTS:
         QPointer<Ekran> eskiKok = kok;
         g->dilSec(u"en"_s);
         QCOMPARE(Dil::kod(), u"en"_s);
-        QCOMPARE(Ayar::ortak().arayuzDili, u"en"_s);
+        QCOMPARE(Ayar::ortak().arayuzDili(), u"en"_s);
         // A new home screen with the settings window on the general tab.
         QCOMPARE(Gezgin::ortak().derinlik(), 2);
         QVERIFY(Gezgin::ortak().ekranAt(0) != eskiKok.data());

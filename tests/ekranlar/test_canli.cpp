@@ -305,7 +305,7 @@ class TestCanli : public QObject
             {u"ses"_s, QString::number(e->oynatma()->ses())},
             {u"numara"_s, e->girilenNumara()},
             {u"fav"_s, QString::number(Duzen::ortak().fav.size())},
-            {u"oran"_s, Ayar::ortak().oran},
+            {u"oran"_s, kelime(Ayar::ortak().oran())},
             {u"arama"_s, b(e->aramaOdakta())},
             {u"sorgu"_s, e->liste()->sorgu()},
             {u"kapandi"_s, b(!Gezgin::ortak().yiginda(e))},
@@ -414,9 +414,9 @@ private Q_SLOTS:
     {
         m_simdi = baslangic();
         static_cast<DuzenAlanlari &>(Duzen::ortak()) = DuzenAlanlari();
-        Ayar::ortak().yetiskin = false;
-        Ayar::ortak().oran = u"sigdir"_s;
-        Ayar::ortak().bicim = u"ts"_s;
+        Ayar::ortak().yetiskinAyarla(false);
+        Ayar::ortak().oranAyarla(ResimOrani::Sigdir);
+        Ayar::ortak().bicimAyarla(YayinBicimi::Ts);
         m_bildirimler.clear();
         s_gunluk.clear();
         m_kisaEpg.clear();
@@ -553,7 +553,7 @@ private Q_SLOTS:
     // Adult channels are never recorded nor listed among the recently watched.
     void yetiskinSonIzlenendeYok()
     {
-        Ayar::ortak().yetiskin = true;
+        Ayar::ortak().yetiskinAyarla(true);
         Duzen::ortak().son = {u"301"_s, u"201"_s};
         CanliEkran *e = ac(u"301"_s, u"__son__"_s);
         QCOMPARE(e->oynayanSid(), u"301"_s);
@@ -1375,8 +1375,8 @@ private Q_SLOTS:
 
     void oynatmaSirasi()
     {
-        Ayar::ortak().bicim = u"m3u8"_s;
-        Ayar::ortak().oran = u"uzat"_s;
+        Ayar::ortak().bicimAyarla(YayinBicimi::M3u8);
+        Ayar::ortak().oranAyarla(ResimOrani::Uzat);
         Duzen::ortak().sonKanal = u"202"_s;
         CanliEkran *e = ac();
         QVERIFY(m_oynatici);

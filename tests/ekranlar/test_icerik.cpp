@@ -200,7 +200,7 @@ private Q_SLOTS:
     void kategorilerVeSayilar()
     {
         QFETCH(bool, yetiskin);
-        m_o->ayar.yetiskin = yetiskin;
+        m_o->ayar.yetiskinAyarla(yetiskin);
         IcerikEkran *e = ac();
         QTEST(anahtarlar(e->kategoriler()), "satirlar");
         QTEST(int(e->icerik().size()), "icerik");
@@ -532,7 +532,7 @@ private Q_SLOTS:
         QFETCH(int, tus);
         QFETCH(int, degistirici);
         QFETCH(QString, metin);
-        m_o->ayar.yetiskin = true;
+        m_o->ayar.yetiskinAyarla(true);
         IcerikEkran *e = ac();
         QCOMPARE(e->_liste().size(), 7);
         e->boyutBildir(1280, 990, 1); // six columns, one row seen

@@ -56,7 +56,7 @@ private Q_SLOTS:
                         R"({"stream_id":9,"name":"Gece","category_id":"99"}])";
             DenemeSunucusu::yanitYaz(s, 200, govde);
         });
-        m_ayar.yetiskin = false;
+        m_ayar.yetiskinAyarla(false);
         m_veri = std::make_unique<Veri>(m_ayar);
         Json::Deger giris = Json::Deger::object();
         giris["domain"] = Json::stdMetin(m_sunucu.tabanMetni());

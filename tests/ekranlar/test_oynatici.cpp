@@ -167,8 +167,8 @@ private Q_SLOTS:
     void init()
     {
         m_izleme.sifirla();
-        m_ayar.oran = u"sigdir"_s;
-        m_ayar.tampon = 32;
+        m_ayar.oranAyarla(ResimOrani::Sigdir);
+        m_ayar.tamponAyarla(32);
         m_pencereArayuzu.tam = false;
         m_pencereArayuzu.islemler.clear();
         m_bildirimler.clear();
@@ -187,7 +187,7 @@ private Q_SLOTS:
 
     void acilis()
     {
-        m_ayar.tampon = 48;
+        m_ayar.tamponAyarla(48);
         OynaticiEkran *e = ac(sezon(3), 1, 754.0);
         QCOMPARE(m_o->istek.tampon, 96 << 20);
         QVERIFY(m_o->istek.sonundaBekle);
@@ -935,9 +935,9 @@ private Q_SLOTS:
         const QStringList beklenen{u"doldur"_s, u"uzat"_s, u"sigdir"_s};
         for (const QString &o : beklenen) {
             QVERIFY(e->tus(Qt::Key_O, 0, false));
-            QCOMPARE(m_ayar.oran, o);
+            QCOMPARE(kelime(m_ayar.oran()), o);
             QCOMPARE(m_o->oran, kelimeden<ResimOrani>(o));
-            QCOMPARE(m_bildirimler.last(), u"Görüntü: "_s + Ayar::oranAdi(o));
+            QCOMPARE(m_bildirimler.last(), u"Görüntü: "_s + Ayar::oranAdi(*kelimeden<ResimOrani>(o)));
         }
     }
 

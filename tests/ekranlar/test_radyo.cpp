@@ -191,7 +191,7 @@ class TestRadyo : public QObject
     // the station column active.
     RadyoEkran *calanEkran()
     {
-        m_ayar.sonRadyo = u"601"_s;
+        m_ayar.sonRadyoAyarla(u"601"_s);
         RadyoEkran *e = ac();
         bas(e, u"Enter"_s);
         m_oynatici->acilisBitir();
@@ -258,9 +258,9 @@ private Q_SLOTS:
     void init()
     {
         m_simdi = QDateTime(QDate(2025, 12, 17), QTime(20, 10));
-        m_ayar.yetiskin = false;
-        m_ayar.sonRadyo.clear();
-        m_ayar.radyoSes = 80;
+        m_ayar.yetiskinAyarla(false);
+        m_ayar.sonRadyoAyarla({});
+        m_ayar.radyoSesAyarla(80);
         m_ayar.kaydet();
     }
 
@@ -295,7 +295,7 @@ private Q_SLOTS:
         QFETCH(bool, yetiskin);
         QFETCH(QStringList, katlar);
         QFETCH(QList<QStringList>, istasyonlar);
-        m_ayar.yetiskin = yetiskin;
+        m_ayar.yetiskinAyarla(yetiskin);
         RadyoEkran *e = ac();
         QStringList idler;
         for (const Kategori &k : e->kategoriler())
@@ -325,8 +325,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, sonRadyo);
         QFETCH(int, satir);
-        m_ayar.sonRadyo = sonRadyo;
-        m_ayar.radyoSes = 55;
+        m_ayar.sonRadyoAyarla(sonRadyo);
+        m_ayar.radyoSesAyarla(55);
         RadyoEkran *e = ac();
         QCOMPARE(e->katIndeks(), 0);
         QCOMPARE(e->istasyonIndeks(), satir);
@@ -353,7 +353,7 @@ private Q_SLOTS:
         QCOMPARE(e->durumSatiri(), QString());
 
         // The started station is remembered on disk.
-        QCOMPARE(m_ayar.sonRadyo, k.sid);
+        QCOMPARE(m_ayar.sonRadyo(), k.sid);
         QCOMPARE(QString::fromStdString(kayitli()["sonRadyo"].get<std::string>()), k.sid);
     }
 
@@ -710,7 +710,7 @@ private Q_SLOTS:
     {
         QFETCH(double, baslangic);
         QFETCH(QStringList, adimlar);
-        m_ayar.radyoSes = baslangic;
+        m_ayar.radyoSesAyarla(baslangic);
         m_ayar.kaydet();
         RadyoEkran *e = ac();
         for (const QString &a : adimlar) {
@@ -721,7 +721,7 @@ private Q_SLOTS:
             else
                 QVERIFY(bas(e, a));
         }
-        const QString gorulen = u"%1 %2 %3 %4 %5"_s.arg(m_ayar.radyoSes)
+        const QString gorulen = u"%1 %2 %3 %4 %5"_s.arg(m_ayar.radyoSes())
                                     .arg(e->ses())
                                     .arg(m_oynatici->ses())
                                     .arg(e->sessiz() ? 1 : 0)

@@ -230,7 +230,7 @@ void PanelEntegrasyonTest::hesapDegisince()
     QCOMPARE(durumu(ilk), u"ok"_s);
     bekle(Hesap::denetle(ilk, depo));
     Duzen::ortak().favoriDegis(u"5"_s);
-    Ayar::ortak().sonRadyo = u"9"_s;
+    Ayar::ortak().sonRadyoAyarla(u"9"_s);
     bekle(Hesap::denetle(bekle(Panel::aktivasyon()), depo));
     QCOMPARE(Duzen::ortak().fav, QStringList{u"5"_s});
 
@@ -242,7 +242,7 @@ void PanelEntegrasyonTest::hesapDegisince()
     QCOMPARE(Panel::alan(yeni, "username"), u"ikinci"_s);
     bekle(Hesap::denetle(yeni, depo));
     QVERIFY(Duzen::ortak().fav.isEmpty());
-    QCOMPARE(Ayar::ortak().sonRadyo, QString());
+    QCOMPARE(Ayar::ortak().sonRadyo(), QString());
     const QString iz = depo->oku(u"hesap"_s).value_or(QString());
     QVERIFY(iz.endsWith(u"|ikinci"_s));
     QVERIFY(!iz.contains(u"ikinci-sifre"_s)); // no password at rest

@@ -123,7 +123,7 @@ private Q_SLOTS:
         QVERIFY(o->izler().size() == o->sesIzleri().size()); // nothing but sound
         QCOMPARE(o->genislik(), 0);
         QCOMPARE(e->durumSatiri(), u"Çalıyor"_s);
-        QCOMPARE(Ayar::ortak().sonRadyo, QString::number(DemoKatalog::ilkRadyo));
+        QCOMPARE(Ayar::ortak().sonRadyo(), QString::number(DemoKatalog::ilkRadyo));
     }
 
     // The stream is cut a few seconds in and every reconnection, the

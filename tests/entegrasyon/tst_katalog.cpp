@@ -190,13 +190,13 @@ private Q_SLOTS:
             return ids;
         };
 
-        ayar.yetiskin = false;
+        ayar.yetiskinAyarla(false);
         QVERIFY(!kategoriIdleri(v.tvKategoriler()).contains(yetiskin.first().id));
         QVERIFY(!kanalKategorileri(v.gorunurKanallar()).contains(yetiskin.first().id));
         QVERIFY(v.gorunurKanallar().size() < v.kanallar().size());
         QCOMPARE(v.suz(yetiskin), QList<Kategori>());
 
-        ayar.yetiskin = true;
+        ayar.yetiskinAyarla(true);
         QVERIFY(kategoriIdleri(v.tvKategoriler()).contains(yetiskin.first().id));
         QCOMPARE(v.gorunurKanallar(), v.kanallar());
         QCOMPARE(v.suz(yetiskin), yetiskin);
@@ -204,7 +204,7 @@ private Q_SLOTS:
         // Independent of the setting.
         for (const Kanal &k : v.kanallar())
             QCOMPARE(v.yetiskinKanal(k), k.katId == yetiskin.first().id);
-        ayar.yetiskin = false;
+        ayar.yetiskinAyarla(false);
         for (const Kanal &k : v.kanallar())
             QCOMPARE(v.yetiskinKanal(k), k.katId == yetiskin.first().id);
 
@@ -275,7 +275,7 @@ private Q_SLOTS:
         Kanal k;
         k.sid = u"7"_s;
         QCOMPARE(a.yayinAdresi(k), u"http://h:8080/live/ali/s/1/7.ts"_s);
-        QCOMPARE(a.yayinAdresi(k, u"m3u8"_s), u"http://h:8080/live/ali/s/1/7.m3u8"_s);
+        QCOMPARE(a.yayinAdresi(k, YayinBicimi::M3u8), u"http://h:8080/live/ali/s/1/7.m3u8"_s);
         QCOMPARE(a.filmAdresi(u"9"_s, u""_s), u"http://h:8080/movie/ali/s/1/9.mp4"_s);
         Bolum bl;
         bl.id = u"3"_s;

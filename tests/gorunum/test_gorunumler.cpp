@@ -217,7 +217,7 @@ private Q_SLOTS:
     {
         QFETCH(QVariant, cevap);
         Dil::kur(u"tr"_s);
-        Ayar::ortak().yetiskin = false;
+        Ayar::ortak().yetiskinAyarla(false);
         Ayar::ortak().sifreAyarla(u"1357"_s);
         auto *e = new AyarlarEkran(3);
         Gezgin::ortak().yenidenKur({e});
@@ -236,20 +236,20 @@ private Q_SLOTS:
         auto *sifre = qobject_cast<Diyalog *>(Gezgin::ortak().diyaloglar().constLast());
         sifre->bitir(cevap);
         const bool dogru = cevap.toString() == u"1357";
-        QTRY_COMPARE(Ayar::ortak().yetiskin, dogru);
+        QTRY_COMPARE(Ayar::ortak().yetiskin(), dogru);
         QTRY_COMPARE(anahtar->property("checked").toBool(), dogru);
 
         // Switched off by hand it needs no password, and stays bound.
         if (dogru) {
             QTest::mouseClick(m_pencere, Qt::LeftButton, {}, sahnede(anahtar).center().toPoint());
-            QTRY_COMPARE(Ayar::ortak().yetiskin, false);
+            QTRY_COMPARE(Ayar::ortak().yetiskin(), false);
             QVERIFY(!anahtar->property("checked").toBool());
-            Ayar::ortak().yetiskin = true; // changed elsewhere: the switch follows
+            Ayar::ortak().yetiskinAyarla(true); // changed elsewhere: the switch follows
             Q_EMIT qobject_cast<EbeveynSekmesi *>(e->ebeveyn())->degisti();
             QVERIFY(anahtar->property("checked").toBool());
         }
         Ayar::ortak().sifreAyarla(QString());
-        Ayar::ortak().yetiskin = false;
+        Ayar::ortak().yetiskinAyarla(false);
         Gezgin::ortak().yenidenKur({new AcilisEkran});
     }
 

@@ -149,7 +149,7 @@ private Q_SLOTS:
         QFETCH(QString, dil);
         Dil::kur(dil);
         Veri &veri = katalog(true);
-        m_ayar.sonRadyo = u"610"_s;
+        m_ayar.sonRadyoAyarla(u"610"_s);
         RadyoEkran *e = ac(veri);
 
         QStringList gorulen = metinler();
@@ -187,7 +187,7 @@ private Q_SLOTS:
     {
         Dil::kur(u"tr"_s);
         Veri &veri = katalog(true);
-        m_ayar.sonRadyo.clear();
+        m_ayar.sonRadyoAyarla({});
         RadyoEkran *e = ac(veri);
         QQuickItem *satir = nullptr;
         const std::function<void(QQuickItem *)> ara = [&](QQuickItem *oge) {
