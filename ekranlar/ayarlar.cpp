@@ -277,7 +277,8 @@ OynaticiSekmesi::OynaticiSekmesi(QObject *ust)
 
 QVariantList OynaticiSekmesi::bicimler() const
 {
-    return {secenek(u"ts"_s, dil(u"MPEG-TS (önerilen)"_s)), secenek(u"m3u8"_s, u"HLS (m3u8)"_s)};
+    return {secenek(kelime(YayinBicimi::Ts), dil(u"MPEG-TS (önerilen)"_s)),
+            secenek(kelime(YayinBicimi::M3u8), u"HLS (m3u8)"_s)};
 }
 
 QVariantList OynaticiSekmesi::oranlar() const
