@@ -14,10 +14,12 @@
 #include "arayuz.h"
 #include "ayar.h"
 #include "duzen.h"
+#include "epg.h"
 #include "ekran_yigini.h"
 #include "gezgin.h"
 #include "gizle.h"
 #include "gunluk.h"
+#include "pencere.h"
 #include "izleme.h"
 #include "kimlik.h"
 #include "libmpv.h"
@@ -140,7 +142,8 @@ void ekranlariBagla()
 {
     EkranUreticileri::ortak().ana = [] { return new AnaEkran; };
     EkranUreticileri::ortak().canli = [](const QString &sid, const QString &katId) {
-        return new CanliEkran(sid, katId, &oynaticiYap);
+        return new CanliEkran({Veri::ortak(), Duzen::ortak(), Epg::ortak(), Ayar::ortak(), Pencere::ortak()}, sid,
+                              katId, &oynaticiYap);
     };
     EkranUreticileri::ortak().oynatici = [](const QList<Parca> &parcalar, int ilk, std::optional<double> konum,
                                             std::function<void(int)> degisince) {

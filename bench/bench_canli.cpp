@@ -11,6 +11,9 @@
 #include "bekle.h"
 #include "canli.h"
 #include "duzen.h"
+#include "ayar.h"
+#include "epg.h"
+#include "pencere.h"
 #include "kimlik.h"
 #include "mpv_kareler.h"
 #include "sessiz_oturum.h"
@@ -32,6 +35,12 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The screen over the program's own stores, which yukle fills.
+CanliEkran::Baglam baglam()
+{
+    return {Veri::ortak(), Duzen::ortak(), Epg::ortak(), Ayar::ortak(), Pencere::ortak()};
+}
 
 Json::Deger girisi(YerelOperator &op)
 {
@@ -172,7 +181,7 @@ void BM_CanliEkranZap(benchmark::State &durum)
     }
     MpvOturumu *oturum = nullptr;
     std::unique_ptr<Kareler> kareler;
-    auto *e = new CanliEkran(u"13"_s, QString(), [&](const OynaticiIstegi &istek, QObject *ust) -> Oynatici * {
+    auto *e = new CanliEkran(baglam(), u"13"_s, QString(), [&](const OynaticiIstegi &istek, QObject *ust) -> Oynatici * {
         oturum = new MpvOturumu(sessizAyar(istek, MpvAyari::Cikis::Yuzey), ust);
         kareler = std::make_unique<Kareler>(oturum->tutamac()->h());
         oturum->cizimHazir();
@@ -245,7 +254,7 @@ void BM_AdSuzgeci(benchmark::State &durum)
     std::vector<double> sureler;
     qsizetype kanal = 0;
     for (auto _ : durum) {
-        CanliEkran e(QString(), QString(), &sahte);
+        CanliEkran e(baglam(), QString(), QString(), &sahte);
         e.ara(); // selects the list of all channels
         kanal = e.liste()->kanalListesi().size();
         for (const QString &sorgu : {u"kapadokya"_s, u"ist"_s, u"şimşek 4"_s, u"paket"_s, u"ÇAĞ"_s}) {
@@ -281,7 +290,7 @@ void BM_ListeKurulumu(benchmark::State &durum)
     for (auto _ : durum) {
         QElapsedTimer t;
         t.start();
-        CanliEkran e(QString(), QString(), &sahte);
+        CanliEkran e(baglam(), QString(), QString(), &sahte);
         sureler.push_back(double(t.nsecsElapsed()) / 1e6);
         durum.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
         // The list of all channels, as Ctrl+F shows it.

@@ -23,15 +23,16 @@ using namespace Qt::StringLiterals;
 
 Q_LOGGING_CATEGORY(lcCanli, "tovarin.canli")
 
-CanliEkran::CanliEkran(const QString &kanalSid, const QString &tercihKat, OynaticiUretici uretici,
+CanliEkran::CanliEkran(Baglam baglam, const QString &kanalSid, const QString &tercihKat, OynaticiUretici uretici,
                        QObject *ust, Uyku uyku)
     : Ekran(ust)
+    , m_baglam(baglam)
     , m_kanalSid(kanalSid)
     , m_tercihKat(tercihKat)
     , m_uretici(std::move(uretici))
     , m_uyku(uyku ? std::move(uyku) : [](std::chrono::milliseconds ms) { return QCoro::sleepFor(ms); })
-    , m_liste(Duzen::ortak(), Veri::ortak(), this)
-    , m_rehber(Epg::ortak(), this)
+    , m_liste(baglam.duzen, baglam.veri, this)
+    , m_rehber(baglam.epg, this)
     , m_oynatma(oynatmaKurallari(), [this](const QString &sid) { return _adres(sid); },
                 {{u"User-Agent"_s, QString::fromLatin1(Ag::akisKimligi)}}, m_uyku, this)
 {
@@ -68,7 +69,7 @@ void CanliEkran::_baslat()
     m_liste.kategorileriKur();
 
     const bool kanalIstendi = !m_kanalSid.isEmpty();
-    const std::optional<QString> gosterilecek = kanalIstendi ? std::optional(m_kanalSid) : Duzen::ortak().sonKanal;
+    const std::optional<QString> gosterilecek = kanalIstendi ? std::optional(m_kanalSid) : m_baglam.duzen.sonKanal;
     if (gosterilecek && m_liste.konumla(*gosterilecek, kanalIstendi ? std::optional(m_tercihKat) : std::nullopt)) {
         _oynat();
     } else {
@@ -102,7 +103,7 @@ void CanliEkran::_kapat()
         m_oynatici->deleteLater();
     }
     // Leaving the live screen always leaves the window's full screen.
-    Pencere::ortak().tamEkran(false);
+    m_baglam.pencere.tamEkran(false);
 }
 
 // --- Keys -----------------------------------------------------------------------------
@@ -216,7 +217,7 @@ void CanliEkran::_eylem(CanliEylem eylem, const QString &metin)
         _sec();
         break;
     case CanliEylem::SonrakiOran: {
-        const ResimOrani yeni = Ayar::ortak().sonrakiOran();
+        const ResimOrani yeni = m_baglam.ayar.sonrakiOran();
         bildir(dil(u"Görüntü: {0}"_s, Ayar::oranAdi(yeni)));
         break;
     }
@@ -377,7 +378,7 @@ QCoro::Task<> CanliEkran::ara()
 
     // "Tümü" is hidden: the search window over every visible channel.
     QPointer<CanliEkran> ben = this;
-    const QVariant sonuc = co_await Gezgin::ortak().diyalog(new KanalAramaDiyalogu(Veri::ortak().gorunurKanallar()));
+    const QVariant sonuc = co_await Gezgin::ortak().diyalog(new KanalAramaDiyalogu(m_baglam.veri.gorunurKanallar()));
     if (!ben)
         co_return;
     _odakla();

@@ -35,6 +35,10 @@ Q_DECLARE_LOGGING_CATEGORY(lcCanli)
 // (CanliEkrani.qml) lays it out, reports the pointer and its scroll
 // positions, and follows the signals.
 class Ayar;
+class Duzen;
+class Epg;
+class Pencere;
+class Veri;
 
 class CanliEkran : public Ekran, public MedyaKumandasi
 {
@@ -56,6 +60,15 @@ class CanliEkran : public Ekran, public MedyaKumandasi
 
 public:
     using Uyku = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
+
+    // The stores and the window control the screen works with.
+    struct Baglam {
+        Veri &veri;
+        Duzen &duzen;
+        Epg &epg;
+        Ayar &ayar;
+        Pencere &pencere;
+    };
 
     static constexpr int satirYuksekligi = 46;
     static constexpr int baslikYuksekligi = 105;
@@ -82,7 +95,7 @@ public:
 
     // kanalSid: the channel to open with; tercihKat: the list to show it in
     // (only with kanalSid). The player is made by `uretici` at first use.
-    CanliEkran(const QString &kanalSid, const QString &tercihKat, OynaticiUretici uretici,
+    CanliEkran(Baglam baglam, const QString &kanalSid, const QString &tercihKat, OynaticiUretici uretici,
                QObject *ust = nullptr, Uyku uyku = {});
     ~CanliEkran() override;
     QString gorunum() const override { return QStringLiteral("CanliEkrani"); }
@@ -217,6 +230,7 @@ private:
     QCoro::Task<> _katMenu(QPointF konum);
 
     // Parameters.
+    Baglam m_baglam;
     const QString m_kanalSid;
     const QString m_tercihKat;
     OynaticiUretici m_uretici;

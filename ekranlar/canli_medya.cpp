@@ -32,7 +32,7 @@ MedyaKumandasi::Medya CanliEkran::medya() const
     b.baslik = m_rehber.simdiSonra().value(u"simdiBaslik"_s).toString();
     // The desktop shows the logo to anyone on the session bus: not one whose
     // address carries the stream password.
-    const auto istemci = Veri::ortak().istemci();
+    const auto istemci = m_baglam.veri.istemci();
     if (!istemci || !Gizle::sirIceriyor(m_oynayan->logo, {istemci->sifre()}))
         b.resim = m_oynayan->logo;
     b.sonrakiVar = b.oncekiVar = m_liste.kanallar().size() > 1 || (m_oynayanKat && *m_oynayanKat != m_liste.kat().id);

@@ -51,24 +51,24 @@ Oynatici *CanliEkran::_oynaticiHazirla()
 {
     if (m_oynatici || m_kapandi)
         return m_oynatici;
-    m_oynatici = m_uretici(oynaticiIstegi(Ayar::ortak()), this);
+    m_oynatici = m_uretici(oynaticiIstegi(m_baglam.ayar), this);
     if (!m_oynatici)
         return nullptr;
     // The picture fit follows the setting, also when the key changes it.
     Oynatici *o = m_oynatici;
-    o->oranAyarla(Ayar::ortak().oran());
-    connect(&Ayar::ortak(), &Ayar::oranDegisti, o, [o] { o->oranAyarla(Ayar::ortak().oran()); });
+    o->oranAyarla(m_baglam.ayar.oran());
+    connect(&m_baglam.ayar, &Ayar::oranDegisti, o, [o, &ayar = m_baglam.ayar] { o->oranAyarla(ayar.oran()); });
     m_oynatma.oynaticiAyarla(m_oynatici);
     return m_oynatici;
 }
 
 QString CanliEkran::_adres(const QString &sid)
 {
-    const std::optional<Kanal> k = m_oynayan && m_oynayan->sid == sid ? m_oynayan : Veri::ortak().kanal(sid);
-    const std::shared_ptr<const Xtream> istemci = Veri::ortak().istemci();
+    const std::optional<Kanal> k = m_oynayan && m_oynayan->sid == sid ? m_oynayan : m_baglam.veri.kanal(sid);
+    const std::shared_ptr<const Xtream> istemci = m_baglam.veri.istemci();
     if (!k || !istemci)
         return {};
-    return istemci->yayinAdresi(*k, Ayar::ortak().bicim());
+    return istemci->yayinAdresi(*k, m_baglam.ayar.bicim());
 }
 
 // --- Playing a channel ----------------------------------------------------------------
@@ -87,8 +87,8 @@ void CanliEkran::_oynat()
     m_oynayanKat = m_liste.kat().id;
     m_rehber.oynat(k);
     _bilgiAc();
-    if (!Veri::ortak().yetiskinKanal(k))
-        Duzen::ortak().izlendi(k.sid);
+    if (!m_baglam.veri.yetiskinKanal(k))
+        m_baglam.duzen.izlendi(k.sid);
     _oynaticiHazirla();
     m_oynatma.oynat(k.sid);
     Q_EMIT oynayanDegisti();
@@ -106,7 +106,7 @@ QCoro::Task<> CanliEkran::tamEkran(bool acik)
     else
         _listeUyandir();
     QPointer<CanliEkran> ben = this;
-    co_await Pencere::ortak().tamEkran(acik);
+    co_await m_baglam.pencere.tamEkran(acik);
     if (ben)
         ben->_odakla();
 }

@@ -12,6 +12,7 @@
 #include "diyalog_yardimcisi.h"
 #include "dil.h"
 #include "duzen.h"
+#include "epg.h"
 #include "gezgin.h"
 #include "json.h"
 #include "menu.h"
@@ -262,7 +263,7 @@ class TestCanli : public QObject
     CanliEkran *ac(const QString &kanalSid = {}, const QString &tercih = {})
     {
         auto *e = new CanliEkran(
-            kanalSid, tercih,
+            {Veri::ortak(), Duzen::ortak(), Epg::ortak(), Ayar::ortak(), Pencere::ortak()}, kanalSid, tercih,
             [this](const OynaticiIstegi &istek, QObject *ust) {
                 auto *o = new SahteOynatici(istek, ust);
                 m_oynatici = o;

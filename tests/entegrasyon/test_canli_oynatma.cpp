@@ -6,8 +6,12 @@
 // is the real one moved on by every long wait, so back-off waits and the
 // watchdog's limits pass without sleeping through them.
 #include "bekle.h"
+#include "ayar.h"
 #include "canli.h"
 #include "duzen.h"
+#include "epg.h"
+#include "pencere.h"
+#include "veri.h"
 #include "gezgin.h"
 #include "sessiz_oturum.h"
 #include "panel.h"
@@ -48,7 +52,8 @@ class TestCanliOynatma : public QObject
 
     CanliEkran *ac(const QString &sid)
     {
-        auto *e = new CanliEkran(sid, Duzen::sonIzlenen, &sessizOynatici, nullptr, &uyku);
+        auto *e = new CanliEkran({Veri::ortak(), Duzen::ortak(), Epg::ortak(), Ayar::ortak(), Pencere::ortak()}, sid,
+                                 Duzen::sonIzlenen, &sessizOynatici, nullptr, &uyku);
         Gezgin::ortak().yenidenKur({e});
         return e;
     }

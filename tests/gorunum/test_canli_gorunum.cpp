@@ -6,17 +6,21 @@
 #include "ana.h"
 #include "bekle.h"
 #include "canli.h"
+#include "ayar.h"
 #include "dil.h"
 #include "gorunen_metinler.h"
 #include "duzen.h"
+#include "epg.h"
 #include "gezgin.h"
 #include "main.h"
 #include "menu.h"
 #include "metin.h"
 #include "sessiz_oturum.h"
 #include "panel.h"
+#include "pencere.h"
 #include "tercihler.h"
 #include "ureticiler.h"
+#include "veri.h"
 #include "operatore_gir.h"
 #include "yerel_operator.h"
 
@@ -74,7 +78,8 @@ private Q_SLOTS:
         ekranlariBagla();
         // The program's own screen, but quiet: no sound device in tests.
         EkranUreticileri::ortak().canli = [](const QString &sid, const QString &kat) {
-            return new CanliEkran(sid, kat, &sessizYuzeyliOynatici);
+            return new CanliEkran({Veri::ortak(), Duzen::ortak(), Epg::ortak(), Ayar::ortak(), Pencere::ortak()}, sid,
+                                  kat, &sessizYuzeyliOynatici);
         };
         m_pencere = pencereyiGoster(m_motor);
         QVERIFY(m_pencere);
