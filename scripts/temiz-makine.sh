@@ -83,7 +83,29 @@ icinde "xvfb-run -a -s '-screen 0 1280x760x24' bash -c '
 demo_s=$((SECONDS - b))
 cp "$HEDEF/root/demo.png" "$KAYIT/demo.png"
 
+# The Debian package as a user gets it: built with CPack from the tree the
+# test built, installed with apt (which pulls the dependencies dpkg-shlibdeps
+# found), then the installed program started against a local operator of its
+# own and photographed.
+bilgi "cpack, apt-get install the .deb, start /usr/bin/Tovarin_TV (log: $KAYIT/paket.log)"
+icinde "rm -rf /root/paket && mkdir -p /root/paket && cd build && cpack -B /root/paket \
+        && apt-get install -y /root/paket/tovarin-tv_*.deb \
+        && xvfb-run -a -s '-screen 0 1280x760x24' bash -c '
+    cikti=\$(mktemp)
+    ./sunucu/tovarin_operator --demo --port 0 >\$cikti 2>/dev/null & operator=\$!
+    for _ in \$(seq 1 100); do grep -q ^HAZIR \$cikti && break; sleep 0.1; done
+    panel=\$(sed -n \"s/^PANEL //p\" \$cikti)
+    [ -n \"\$panel\" ] || { echo \"the local operator did not start\"; exit 1; }
+    ZELVOR_PANEL=\$panel /usr/bin/Tovarin_TV & tv=\$!
+    sleep \${TOVARIN_DEMO_BEKLE:-40}
+    if ! kill -0 \$tv 2>/dev/null; then wait \$tv; echo \"the installed program exited early with status \$?\"; exit 1; fi
+    import -window root /root/kurulu.png
+    kill -TERM \$tv \$operator; wait \$tv || true'" >"$KAYIT/paket.log" 2>&1 \
+    || hata "the Debian package did not build, install or start; see $KAYIT/paket.log"
+cp "$HEDEF/root/kurulu.png" "$KAYIT/kurulu.png"
+
 echo "fresh system: $HEDEF"
 echo "./tovarin test: passed in $test_s s"
 echo "./tovarin demo: ran for $demo_s s; screenshot $KAYIT/demo.png"
+echo "Debian package: $(cd "$HEDEF/root/paket" && ls tovarin-tv_*.deb) installed and started; screenshot $KAYIT/kurulu.png"
 grep -E '^(==> Installing|[0-9]+% tests passed|Total Test time)' "$KAYIT/test.log" || true
