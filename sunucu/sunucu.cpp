@@ -923,6 +923,7 @@ void Operator::_film(const httplib::Request &req, httplib::Response &res, Yanit 
         res.status = 404;
         return;
     }
+    _araligiSay(req);
     const auto &d = f->uzanti == "mkv" ? Medya::ozelFilm : Medya::film;
     const std::string yol = _medya->dosyaBekle(d.ad, std::chrono::seconds(90));
     if (yol.empty()) {
@@ -930,6 +931,12 @@ void Operator::_film(const httplib::Request &req, httplib::Response &res, Yanit 
         return;
     }
     _dosyaSun(res, yol, d.mime);
+}
+
+void Operator::_araligiSay(const httplib::Request &req)
+{
+    if (!req.ranges.empty() && req.ranges.front().first > 0)
+        ++_aralikliIstek;
 }
 
 void Operator::_bolum(const httplib::Request &req, httplib::Response &res, Yanit &)
@@ -941,6 +948,7 @@ void Operator::_bolum(const httplib::Request &req, httplib::Response &res, Yanit
         res.status = 404;
         return;
     }
+    _araligiSay(req);
     const std::string yol = _medya->dosyaBekle(Medya::bolum.ad, std::chrono::seconds(90));
     if (yol.empty()) {
         res.status = 503;
@@ -1139,6 +1147,7 @@ void Operator::_adminDurum(const httplib::Request &, httplib::Response &, Yanit 
                 {"olcek", _a.buyuk ? "buyuk" : "demo"},
                 {"medya", {{"hazir", _medya->hazirMi()}, {"sure_ms", _medya->uretimSuresiMs()}, {"onbellekten", _medya->onbellektenMi()}}},
                 {"canli_izleyici", _medya->canliIzleyici()},
+                {"aralikli_istek", _aralikliIstek.load()},
                 {"demo", {{"kullanici", h.kullanici}, {"sifre", h.sifre}}}}
                .dump());
 }

@@ -74,6 +74,10 @@ private:
     Arizalar _arizalar;
     std::atomic<bool> _kayitli;
     std::atomic<bool> _duruyor{false};
+    // Film and episode requests that asked for a byte range past the start:
+    // a seek the client made through HTTP Range instead of reading on.
+    std::atomic<long long> _aralikliIstek{0};
+    void _araligiSay(const httplib::Request &req);
 
     struct _Onbellek {
         std::mutex kilit;

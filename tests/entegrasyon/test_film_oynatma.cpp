@@ -137,12 +137,18 @@ private Q_SLOTS:
     // then saves where it is.
     void oynarVeSarar()
     {
+        // The first answer trickles, so the far jump lands past what has
+        // arrived and must be fetched with a byte range, as on a real link.
+        QVERIFY(m_op.arizaEkle(u"^/movie/.*/%1\\.mp4$"_s.arg(DemoKatalog::film), u"yavas"_s, 200 * 1024) > 0);
         OynaticiEkran *e = ac({filmParcasi(DemoKatalog::film, u"mp4"_s)});
         Oynatici *o = e->oynaticiVarsa();
         QTRY_VERIFY_WITH_TIMEOUT(o->konum() > 0.5 && !e->donuyor(), 20000);
         QCOMPARE(qRound(o->sure()), 120);
+        const qint64 araliklarOnce = m_op.durum().value(u"aralikli_istek"_s).toInteger();
         QVERIFY(e->tus(Qt::Key_Right, Qt::ShiftModifier, false));
         QTRY_VERIFY_WITH_TIMEOUT(o->konum() >= 60 && o->konum() < 75, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_op.durum().value(u"aralikli_istek"_s).toInteger() > araliklarOnce, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(o->konum() >= 61 && !e->donuyor(), 15000);
         QVERIFY(e->tus(Qt::Key_Left, 0, false));
         QTRY_VERIFY_WITH_TIMEOUT(o->konum() >= 50 && o->konum() < 60, 15000);
         e->kayitZamani();
