@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovarin
 
@@ -26,6 +27,9 @@ FocusScope {
         anchors.fill: parent
         color: Qt.rgba(0, 0, 0, 0.6)
     }
+    // Clicks inside the box do not cancel. Beside the box rather than in it:
+    // the box is as tall as its children.
+    MouseArea { anchors.fill: kutu }
     Rectangle {
         id: kutu
         anchors.centerIn: parent
@@ -34,6 +38,5 @@ FocusScope {
         radius: 12
         color: Tema.yuzey
         border.color: Qt.rgba(1, 1, 1, 0.12)
-        MouseArea { anchors.fill: parent } // clicks inside do not cancel
     }
 }
