@@ -1,5 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovarin
+import Tovarin.Denetciler as Denetci
 
 // The window's content: the screen stack, the dialogs above it and the
 // notice above everything. It follows Gezgin; it decides nothing.
@@ -16,13 +18,15 @@ FocusScope {
     // Modal dialogs, newest on top; each takes the keyboard while shown.
     Repeater {
         id: diyaloglar
-        model: Gezgin.diyaloglar
+        model: Denetci.Gezgin.diyaloglar
         delegate: Loader {
-            required property var modelData
+            id: diyalogYeri
+            required property int index
+            required property Denetci.Diyalog modelData
             anchors.fill: parent
             focus: index === diyaloglar.count - 1
             Component.onCompleted: setSource(Qt.resolvedUrl("ortak/" + modelData.gorunum + ".qml"), { denetci: modelData })
-            onLoaded: item.forceActiveFocus()
+            onLoaded: (diyalogYeri.item as Item).forceActiveFocus()
         }
     }
 
@@ -34,7 +38,7 @@ FocusScope {
         z: 100
     }
     Connections {
-        target: yigin.ustteki ? yigin.ustteki.denetci : null
+        target: yigin.ustteki ? (yigin.ustteki as EkranGorunumu).denetci : null
         ignoreUnknownSignals: true
         function onBildirimGoster(metin) { bildirim.goster(metin) }
     }

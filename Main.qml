@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The window. Its content (Kabuk) is made before it, while the graphics

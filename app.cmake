@@ -4,12 +4,29 @@
 # engine loads it when a view first imports it.
 find_package(Qt6 REQUIRED COMPONENTS Gui Quick QuickControls2)
 
+# The screen controllers as QML types, so that the views can name them in
+# typed properties and qmllint checks every binding against them. A module of
+# its own, imported under a qualifier, because the dialog views carry their
+# controllers' names.
+qt_add_library(denetci_turleri STATIC)
+qt_add_qml_module(denetci_turleri
+    URI Tovarin.Denetciler
+    VERSION 1.0
+    OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/Tovarin/Denetciler
+    SOURCES ortak/qml_turleri.h
+)
+target_include_directories(denetci_turleri PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/ortak)
+target_link_libraries(denetci_turleri PUBLIC ekranlar Qt6::Qml PRIVATE tovarin_uyarilar)
+
 qt_add_library(App SHARED)
 # Must be set before the module is defined.
 set_source_files_properties(Tema.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 qt_add_qml_module(App
     URI Tovarin
     VERSION 1.0
+    OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/Tovarin
+    IMPORT_PATH ${CMAKE_BINARY_DIR}/qml
+    DEPENDENCIES QtQuick
     RESOURCE_PREFIX /
     NO_PLUGIN
     QML_FILES
@@ -37,6 +54,7 @@ qt_add_qml_module(App
         ortak/YatayListe.qml
         ekranlar/AcilisEkrani.qml
         ekranlar/AnaEkrani.qml
+        ekranlar/AnaSeritler.qml
         ekranlar/AyarlarEkrani.qml
         ekranlar/CanliEkrani.qml
         ekranlar/OynaticiEkrani.qml
@@ -49,7 +67,6 @@ qt_add_qml_module(App
         main.cpp main.h
         ortak/arayuz.cpp ortak/arayuz.h
         ortak/ekran_yigini.cpp ortak/ekran_yigini.h
-        ortak/mesaj_diyalogu.cpp ortak/mesaj_diyalogu.h
         ortak/pencere_qt.h
         ortak/resim_saglayici.cpp ortak/resim_saglayici.h
         ortak/yerel_resim.cpp ortak/yerel_resim.h
@@ -62,7 +79,7 @@ qt_add_qml_module(App
 target_include_directories(App PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/ortak)
 target_link_libraries(App
     PUBLIC ekranlar Qt6::Gui Qt6::Quick
-    PRIVATE oynatici oynatici_gorunum oynatici_gorunumplugin oynatici_mpris QCoro6::Core tovarin_uyarilar)
+    PRIVATE denetci_turleri denetci_turleriplugin oynatici oynatici_gorunum oynatici_gorunumplugin oynatici_mpris QCoro6::Core tovarin_uyarilar)
 
 qt_add_executable(Tovarin_TV host/main.cpp)
 target_link_libraries(Tovarin_TV PRIVATE App tovarin_uyarilar)

@@ -180,9 +180,6 @@ void arayuzuHazirla(QQmlApplicationEngine &motor)
     motor.addImportPath(u"qrc:/"_s);
     motor.addImageProvider(u"resim"_s, new ResimSaglayici);
     motor.addImageProvider(u"yerel"_s, new YerelResimSaglayici);
-    qmlRegisterSingletonInstance("Tovarin", 1, 0, "Arayuz", &Arayuz::ortak());
-    qmlRegisterSingletonInstance("Tovarin", 1, 0, "Gezgin", &Gezgin::ortak());
-    qmlRegisterType<EkranYigini>("Tovarin", 1, 0, "EkranYigini");
 
     // Compiled now, created later: the engine keeps what these components
     // compiled (with the modules they import) for the window and the first

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tovarin
@@ -46,14 +47,14 @@ EkranGorunumu {
                         etiket: Arayuz.dil("YENİLE")
                         boyut: 20 * kok.s
                         focus: true
-                        eylem: function () { kok.denetci.yenile() }
+                        onTiklandi: { kok.denetci.yenile() }
                         KeyNavigation.right: guncelle
                     }
                     KirmiziDugme {
                         id: guncelle
                         etiket: Arayuz.dil("GÜNCELLE")
                         boyut: 20 * kok.s
-                        eylem: function () { kok.denetci.guncelle() }
+                        onTiklandi: { kok.denetci.guncelle() }
                         KeyNavigation.left: yenile
                     }
                 }

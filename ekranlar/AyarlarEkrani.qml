@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -43,6 +44,7 @@ EkranGorunumu {
         Repeater {
             model: akis.secenekler
             delegate: Rectangle {
+                id: cip
                 required property var modelData
                 readonly property bool secilen: modelData.deger === akis.secili
                 readonly property bool vurgulu: cipFare.containsMouse || activeFocus
@@ -60,9 +62,9 @@ EkranGorunumu {
                 Text {
                     id: cipYazi
                     anchors.centerIn: parent
-                    text: modelData.etiket
+                    text: cip.modelData.etiket
                     textFormat: Text.PlainText
-                    color: parent.secilen ? "black" : "white"
+                    color: cip.secilen ? "black" : "white"
                     font.family: Tema.yazitipi
                     font.pixelSize: 14 * kok.s
                 }
@@ -71,7 +73,7 @@ EkranGorunumu {
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: { akis.secildi(modelData.deger); kok.odakla() }
+                    onClicked: { akis.secildi(cip.modelData.deger); kok.odakla() }
                 }
             }
         }
@@ -150,6 +152,7 @@ EkranGorunumu {
                 keyNavigationWraps: true
                 onCurrentIndexChanged: kok.denetci.sekme = currentIndex
                 delegate: Rectangle {
+                    id: sekmeSatiri
                     required property int index
                     required property string modelData
                     readonly property bool secili: ListView.isCurrentItem
@@ -162,17 +165,17 @@ EkranGorunumu {
                         spacing: 12 * kok.s
                         Text {
                             width: 20 * kok.s
-                            text: ["☺", "☰", "▶", "✱", "⚙", "⟳"][index]
-                            color: parent.parent.secili ? "black" : "white"
+                            text: ["☺", "☰", "▶", "✱", "⚙", "⟳"][sekmeSatiri.index]
+                            color: sekmeSatiri.secili ? "black" : "white"
                             font.family: "DejaVu Sans"
                             font.pixelSize: 18 * kok.s
                         }
                         Text {
-                            text: modelData
+                            text: sekmeSatiri.modelData
                             textFormat: Text.PlainText
-                            color: parent.parent.secili ? "black" : "white"
+                            color: sekmeSatiri.secili ? "black" : "white"
                             font.family: Tema.yazitipi
-                            font.bold: parent.parent.secili
+                            font.bold: sekmeSatiri.secili
                             font.pixelSize: 16 * kok.s
                         }
                     }
@@ -181,7 +184,7 @@ EkranGorunumu {
                         anchors.fill: parent
                         hoverEnabled: true
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: { kok.denetci.sekme = index; kok.odakla() }
+                        onClicked: { kok.denetci.sekme = sekmeSatiri.index; kok.odakla() }
                     }
                 }
             }
@@ -191,7 +194,7 @@ EkranGorunumu {
                 anchors.bottomMargin: 24 * kok.s
                 olcek: kok.s
                 etiket: Arayuz.dil("Geri (Esc)")
-                eylem: function () { kok.denetci.kapat() }
+                onTiklandi: { kok.denetci.kapat() }
             }
         }
 
@@ -221,25 +224,27 @@ EkranGorunumu {
                                 { baslik: Arayuz.dil("Uygulama Bilgisi"), satirlar: kok.denetci.hesap.uygulama }
                             ]
                             delegate: ColumnLayout {
+                                id: bilgiBolumu
                                 required property var modelData
                                 Layout.bottomMargin: 20 * kok.s
                                 spacing: 8 * kok.s
-                                Baslik { text: modelData.baslik }
+                                Baslik { text: bilgiBolumu.modelData.baslik }
                                 Repeater {
-                                    model: modelData.satirlar
+                                    model: bilgiBolumu.modelData.satirlar
                                     delegate: RowLayout {
+                                        id: bilgiSatiri
                                         required property var modelData
                                         spacing: 12 * kok.s
                                         Text {
                                             Layout.preferredWidth: 170 * kok.s
-                                            text: modelData.etiket
+                                            text: bilgiSatiri.modelData.etiket
                                             textFormat: Text.PlainText
                                             color: Tema.gri
                                             font.family: Tema.yazitipi
                                             font.pixelSize: 16 * kok.s
                                         }
                                         TextEdit {
-                                            text: modelData.deger
+                                            text: bilgiSatiri.modelData.deger
                                             textFormat: TextEdit.PlainText
                                             readOnly: true
                                             selectByMouse: true
@@ -345,7 +350,7 @@ EkranGorunumu {
                     KirmiziDugme {
                         etiket: Arayuz.dil("Sıfırla")
                         boyut: 15 * kok.s
-                        eylem: function () { kok.denetci.kategoriler.sifirla(); kok.odakla() }
+                        onTiklandi: { kok.denetci.kategoriler.sifirla(); kok.odakla() }
                     }
                 }
 
@@ -397,13 +402,13 @@ EkranGorunumu {
                         KirmiziDugme {
                             etiket: ebeveynSutun.e.sifreVar ? Arayuz.dil("Şifreyi değiştir") : Arayuz.dil("Şifre belirle")
                             boyut: 15 * kok.s
-                            eylem: function () { ebeveynSutun.e.sifreBelirle() }
+                            onTiklandi: { ebeveynSutun.e.sifreBelirle() }
                         }
                         KirmiziDugme {
                             visible: ebeveynSutun.e.sifreVar
                             etiket: Arayuz.dil("Şifreyi kaldır")
                             boyut: 15 * kok.s
-                            eylem: function () { ebeveynSutun.e.sifreKaldir() }
+                            onTiklandi: { ebeveynSutun.e.sifreKaldir() }
                         }
                     }
                     Anahtar {
@@ -429,25 +434,22 @@ EkranGorunumu {
                     KirmiziDugme {
                         etiket: Arayuz.dil("Önbelleği temizle")
                         boyut: 15 * kok.s
-                        eylem: function () { genelSutun.g.onbellegiTemizle() }
+                        onTiklandi: { genelSutun.g.onbellegiTemizle() }
                     }
                     AltBaslik { text: Arayuz.dil("Liste düzeni") }
                     Aciklama { text: Arayuz.dil("Kategori ve kanal sırası, gizlenen / silinen kanallar ve favoriler ilk haline döner.") }
                     KirmiziDugme {
                         etiket: Arayuz.dil("Düzeni sıfırla")
                         boyut: 15 * kok.s
-                        eylem: function () { genelSutun.g.duzeniSifirla() }
+                        onTiklandi: { genelSutun.g.duzeniSifirla() }
                     }
                     Item { Layout.fillHeight: true }
                 }
 
                 // Update
-                Loader {
-                    active: kok.denetci.sekme === 5
-                    sourceComponent: GuncellePaneli {
-                        denetci: kok.denetci.guncelle
-                        olcek: kok.s
-                    }
+                GuncellePaneli {
+                    denetci: kok.denetci.guncelle
+                    olcek: kok.s
                 }
             }
         }

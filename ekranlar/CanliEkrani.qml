@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tovarin
@@ -10,6 +11,71 @@ EkranGorunumu {
     id: kok
     readonly property real s: Tema.olcek(width, 0.7, 1.6)
     readonly property var d: denetci
+
+    // The search field over the channel list, while the whole list is shown.
+    component AramaKutusu: Rectangle {
+        property alias alan: alan
+        radius: 8 * kok.s
+        color: Qt.rgba(1, 1, 1, 0.1)
+        border.width: alan.activeFocus ? 2 : 0
+        border.color: "white"
+        Text {
+            id: aramaSimgesi
+            x: 8 * kok.s
+            anchors.verticalCenter: parent.verticalCenter
+            text: "⌕"
+            color: Tema.gri
+            font.family: "DejaVu Sans"
+            font.pixelSize: 18 * kok.s
+        }
+        TextField {
+            id: alan
+            anchors.left: aramaSimgesi.right
+            anchors.right: temizle.visible ? temizle.left : aramaSayaci.left
+            anchors.verticalCenter: parent.verticalCenter
+            text: kok.d.liste.aramaMetni
+            placeholderText: Arayuz.dil("Kanal adı ara…")
+            placeholderTextColor: Tema.gri
+            color: "white"
+            font.family: Tema.yazitipi
+            font.pixelSize: 14 * kok.s
+            background: null
+            onTextEdited: kok.d.sorguDegis(text)
+            onActiveFocusChanged: kok.d.aramaOdakta = activeFocus
+            Keys.onPressed: (olay) => {
+                olay.accepted = kok.d.tus(olay.key, olay.modifiers, olay.isAutoRepeat, olay.text)
+            }
+            TapHandler { onTapped: kok.d.aramaTiklandi() }
+        }
+        Text {
+            id: temizle
+            anchors.right: aramaSayaci.left
+            anchors.rightMargin: 6 * kok.s
+            anchors.verticalCenter: parent.verticalCenter
+            visible: kok.d.liste.sorgu !== ""
+            text: "✕"
+            color: temizleFare.containsMouse ? "white" : Tema.gri
+            font.family: "DejaVu Sans"
+            font.pixelSize: 14 * kok.s
+            MouseArea {
+                id: temizleFare
+                anchors.fill: parent
+                anchors.margins: -6 * kok.s
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: { kok.d.sorguDegis(""); kok.odakla() }
+            }
+        }
+        Yazi {
+            id: aramaSayaci
+            anchors.right: parent.right
+            anchors.rightMargin: 8 * kok.s
+            anchors.verticalCenter: parent.verticalCenter
+            text: kok.d.liste.sayac
+            color: Tema.gri
+            font.pixelSize: 12 * kok.s
+        }
+    }
     readonly property color amber: "#FFB300"
     // The accent green at a given strength, for the selected rows.
     function yesil(a) { return Qt.rgba(0x22 / 255, 0xA0 / 255, 0x5A / 255, a) }
@@ -286,7 +352,7 @@ EkranGorunumu {
                 y: 14 * kok.s
                 olcek: kok.s
                 etiket: Arayuz.dil("Ana Menü")
-                eylem: function () { kok.d.ayrilmaIstegi(); kok.odakla() }
+                onTiklandi: { kok.d.ayrilmaIstegi(); kok.odakla() }
             }
 
             Row {
@@ -365,81 +431,18 @@ EkranGorunumu {
                 // Channels.
                 Column {
                     id: kanalSutunu
-                    property Item aramaAlani: aramaYukleyici.item ? aramaYukleyici.item.alan : null
+                    property TextField aramaAlani: aramaKutusu.visible ? aramaKutusu.alan : null
                     width: (parent.width - parent.spacing) * 66 / 100
                     height: parent.height
 
                     Item {
                         width: parent.width
                         height: 41 * kok.s
-                        Loader {
-                            id: aramaYukleyici
+                        AramaKutusu {
+                            id: aramaKutusu
                             anchors.fill: parent
                             anchors.bottomMargin: 4 * kok.s
-                            active: kok.d.liste.tumde
-                            sourceComponent: Rectangle {
-                                property alias alan: alan
-                                radius: 8 * kok.s
-                                color: Qt.rgba(1, 1, 1, 0.1)
-                                border.width: alan.activeFocus ? 2 : 0
-                                border.color: "white"
-                                Text {
-                                    id: aramaSimgesi
-                                    x: 8 * kok.s
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: "⌕"
-                                    color: Tema.gri
-                                    font.family: "DejaVu Sans"
-                                    font.pixelSize: 18 * kok.s
-                                }
-                                TextField {
-                                    id: alan
-                                    anchors.left: aramaSimgesi.right
-                                    anchors.right: temizle.visible ? temizle.left : aramaSayaci.left
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: kok.d.liste.aramaMetni
-                                    placeholderText: Arayuz.dil("Kanal adı ara…")
-                                    placeholderTextColor: Tema.gri
-                                    color: "white"
-                                    font.family: Tema.yazitipi
-                                    font.pixelSize: 14 * kok.s
-                                    background: null
-                                    onTextEdited: kok.d.sorguDegis(text)
-                                    onActiveFocusChanged: kok.d.aramaOdakta = activeFocus
-                                    Keys.onPressed: (olay) => {
-                                        olay.accepted = kok.d.tus(olay.key, olay.modifiers, olay.isAutoRepeat, olay.text)
-                                    }
-                                    TapHandler { onTapped: kok.d.aramaTiklandi() }
-                                }
-                                Text {
-                                    id: temizle
-                                    anchors.right: aramaSayaci.left
-                                    anchors.rightMargin: 6 * kok.s
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    visible: kok.d.liste.sorgu !== ""
-                                    text: "✕"
-                                    color: temizleFare.containsMouse ? "white" : Tema.gri
-                                    font.family: "DejaVu Sans"
-                                    font.pixelSize: 14 * kok.s
-                                    MouseArea {
-                                        id: temizleFare
-                                        anchors.fill: parent
-                                        anchors.margins: -6 * kok.s
-                                        hoverEnabled: true
-                                        cursorShape: Qt.PointingHandCursor
-                                        onClicked: { kok.d.sorguDegis(""); kok.odakla() }
-                                    }
-                                }
-                                Yazi {
-                                    id: aramaSayaci
-                                    anchors.right: parent.right
-                                    anchors.rightMargin: 8 * kok.s
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: kok.d.liste.sayac
-                                    color: Tema.gri
-                                    font.pixelSize: 12 * kok.s
-                                }
-                            }
+                            visible: kok.d.liste.tumde
                         }
                         Yazi {
                             visible: !kok.d.liste.tumde
@@ -748,7 +751,7 @@ EkranGorunumu {
     // --- 6. The guide panel ------------------------------------------------------------------------------
     Rectangle {
         id: akisPaneli
-        property ListView liste: akisYukleyici.item
+        property ListView liste: kok.d.rehber.acik ? rehberListesi : null
         visible: kok.d.rehber.acik
         anchors.right: parent.right
         width: Math.max(360, Math.min(620, parent.width * 0.4))
@@ -838,66 +841,64 @@ EkranGorunumu {
             text: Arayuz.dil("Bu kanal için yayın akışı bilgisi yok.")
             color: Tema.gri
         }
-        Loader {
-            id: akisYukleyici
-            active: kok.d.rehber.acik
+        ListView {
+            id: rehberListesi
             anchors.top: akisBasi.bottom
             anchors.topMargin: 10 * kok.s
             anchors.bottom: akisAlt.top
             anchors.bottomMargin: 8 * kok.s
             x: 12 * kok.s
             width: parent.width - 24 * kok.s
-            sourceComponent: ListView {
-                clip: true
-                visible: !kok.d.rehber.yukleniyor
-                model: kok.d.rehber.satirlar
-                spacing: 4 * kok.s
-                boundsBehavior: Flickable.StopAtBounds
-                function bildir() { kok.d.sutunBildir(2, contentY - originY, height, contentHeight) }
-                onContentYChanged: bildir()
-                onHeightChanged: bildir()
-                onContentHeightChanged: bildir()
-                delegate: Rectangle {
-                    id: programSatiri
-                    required property var modelData
-                    width: ListView.view.width
-                    height: Math.max(54, programSutunu.implicitHeight + 12 * kok.s)
-                    radius: 8 * kok.s
-                    color: modelData.simdi ? Qt.rgba(0.13, 0.63, 0.35, 0.18) : "transparent"
-                    border.width: modelData.simdi ? 1.5 : 0
-                    border.color: Tema.vurgu
-                    opacity: modelData.gecmis ? 0.5 : 1
-                    Row {
-                        x: 8 * kok.s
-                        y: 6 * kok.s
-                        spacing: 10 * kok.s
+            clip: true
+            visible: kok.d.rehber.acik && !kok.d.rehber.yukleniyor
+            // Built only while the panel is open; each opening starts at the top.
+            model: kok.d.rehber.acik ? kok.d.rehber.satirlar : []
+            spacing: 4 * kok.s
+            boundsBehavior: Flickable.StopAtBounds
+            function bildir() { kok.d.sutunBildir(2, contentY - originY, height, contentHeight) }
+            onContentYChanged: bildir()
+            onHeightChanged: bildir()
+            onContentHeightChanged: bildir()
+            delegate: Rectangle {
+                id: programSatiri
+                required property var modelData
+                width: ListView.view.width
+                height: Math.max(54, programSutunu.implicitHeight + 12 * kok.s)
+                radius: 8 * kok.s
+                color: modelData.simdi ? Qt.rgba(0.13, 0.63, 0.35, 0.18) : "transparent"
+                border.width: modelData.simdi ? 1.5 : 0
+                border.color: Tema.vurgu
+                opacity: modelData.gecmis ? 0.5 : 1
+                Row {
+                    x: 8 * kok.s
+                    y: 6 * kok.s
+                    spacing: 10 * kok.s
+                    Yazi {
+                        width: 104 * kok.s
+                        text: programSatiri.modelData.saat
+                        color: programSatiri.modelData.simdi ? kok.amber : Tema.gri
+                        font.bold: programSatiri.modelData.simdi
+                        font.pixelSize: 13 * kok.s
+                        font.family: "DejaVu Sans Mono"
+                    }
+                    Column {
+                        id: programSutunu
+                        width: programSatiri.width - 130 * kok.s
+                        spacing: 3 * kok.s
+                        Yazi { width: parent.width; text: programSatiri.modelData.baslik; font.bold: true }
                         Yazi {
-                            width: 104 * kok.s
-                            text: programSatiri.modelData.saat
-                            color: programSatiri.modelData.simdi ? kok.amber : Tema.gri
-                            font.bold: programSatiri.modelData.simdi
-                            font.pixelSize: 13 * kok.s
-                            font.family: "DejaVu Sans Mono"
+                            visible: programSatiri.modelData.aciklama !== ""
+                            width: parent.width
+                            text: programSatiri.modelData.aciklama
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 3
+                            color: "#BDBDBD"
+                            font.pixelSize: 12 * kok.s
                         }
-                        Column {
-                            id: programSutunu
-                            width: programSatiri.width - 130 * kok.s
-                            spacing: 3 * kok.s
-                            Yazi { width: parent.width; text: programSatiri.modelData.baslik; font.bold: true }
-                            Yazi {
-                                visible: programSatiri.modelData.aciklama !== ""
-                                width: parent.width
-                                text: programSatiri.modelData.aciklama
-                                wrapMode: Text.Wrap
-                                maximumLineCount: 3
-                                color: "#BDBDBD"
-                                font.pixelSize: 12 * kok.s
-                            }
-                            Ilerleme {
-                                visible: programSatiri.modelData.ilerleme >= 0
-                                width: parent.width
-                                oran: programSatiri.modelData.ilerleme
-                            }
+                        Ilerleme {
+                            visible: programSatiri.modelData.ilerleme >= 0
+                            width: parent.width
+                            oran: programSatiri.modelData.ilerleme
                         }
                     }
                 }
@@ -950,6 +951,6 @@ EkranGorunumu {
         y: 14 * kok.s
         olcek: kok.s
         etiket: Arayuz.dil("Liste")
-        eylem: function () { kok.d.listeyeDon(); kok.odakla() }
+        onTiklandi: { kok.d.listeyeDon(); kok.odakla() }
     }
 }

@@ -1,6 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tovarin
+import Tovarin.Denetciler as Denetci
 
 // The details layout that the movie and series details share: backdrop,
 // poster, the information column with the buttons, and an optional lower
@@ -11,7 +13,9 @@ EkranGorunumu {
     readonly property var d: denetci
     readonly property real s: Tema.olcek(width, 0.7, 1.6)
     // The lower pane, or none.
-    property Component alt: null
+    // The part under the details (a series' seasons and episodes), if any.
+    property bool altVar: false
+    property alias alt: altYer.data
 
     component Yazi: Text {
         textFormat: Text.PlainText
@@ -115,7 +119,7 @@ EkranGorunumu {
 
                 Item {
                     id: afisKutusu
-                    width: kok.alt ? kok.height * 0.36 * 2 / 3 : kok.width * 0.19
+                    width: kok.altVar ? kok.height * 0.36 * 2 / 3 : kok.width * 0.19
                     height: width * 1.5
                     AfisKarti {
                         anchors.fill: parent
@@ -180,30 +184,33 @@ EkranGorunumu {
                         spacing: 12 * kok.s
                         Repeater {
                             model: kok.d.dugmeler
-                            delegate: Loader {
+                            // The first button in the accent colour, the others faint.
+                            delegate: Item {
                                 id: dugmeYeri
                                 required property int index
                                 required property var modelData
+                                readonly property bool birincil: modelData.birincil
                                 readonly property bool odakta: kok.d.odak === 0 && kok.d.dugmeOdak === index
                                                                && kok.activeFocus
-                                sourceComponent: modelData.birincil ? birincil : ikincil
-                                Component {
-                                    id: birincil
-                                    KirmiziDugme {
-                                        etiket: dugmeYeri.modelData.etiket
-                                        boyut: 17
-                                        odakta: dugmeYeri.odakta
-                                        activeFocusOnTab: false
-                                        eylem: function () { kok.d.dugmeTikla(dugmeYeri.index); kok.odakla() }
-                                    }
+                                implicitWidth: birincil ? birincilDugme.implicitWidth : ikincilDugme.implicitWidth
+                                implicitHeight: birincil ? birincilDugme.implicitHeight : ikincilDugme.implicitHeight
+                                width: implicitWidth
+                                height: implicitHeight
+                                KirmiziDugme {
+                                    id: birincilDugme
+                                    visible: dugmeYeri.birincil
+                                    etiket: dugmeYeri.modelData.etiket
+                                    boyut: 17
+                                    odakta: dugmeYeri.odakta
+                                    activeFocusOnTab: false
+                                    onTiklandi: { kok.d.dugmeTikla(dugmeYeri.index); kok.odakla() }
                                 }
-                                Component {
-                                    id: ikincil
-                                    IkinciDugme {
-                                        etiket: dugmeYeri.modelData.etiket
-                                        odakta: dugmeYeri.odakta
-                                        onTiklandi: { kok.d.dugmeTikla(dugmeYeri.index); kok.odakla() }
-                                    }
+                                IkinciDugme {
+                                    id: ikincilDugme
+                                    visible: !dugmeYeri.birincil
+                                    etiket: dugmeYeri.modelData.etiket
+                                    odakta: dugmeYeri.odakta
+                                    onTiklandi: { kok.d.dugmeTikla(dugmeYeri.index); kok.odakla() }
                                 }
                             }
                         }
@@ -222,7 +229,7 @@ EkranGorunumu {
                             boyut: 14 * kok.s
                             odakta: kok.activeFocus && kok.d.odak === 0
                             activeFocusOnTab: false
-                            eylem: function () { kok.d.tekrarDene(); kok.odakla() }
+                            onTiklandi: { kok.d.tekrarDene(); kok.odakla() }
                         }
                     }
                     Item { width: 1; height: 18 * kok.s }
@@ -233,7 +240,7 @@ EkranGorunumu {
                         color: "#E0E0E0"
                         lineHeight: 1.45
                         wrapMode: Text.Wrap
-                        maximumLineCount: kok.alt ? 8 : 16
+                        maximumLineCount: kok.altVar ? 8 : 16
                     }
                     Item { width: 1; height: 6 * kok.s; visible: kok.d.yonetmen !== "" }
                     Etiket { ad: Arayuz.dil("Yönetmen"); deger: kok.d.yonetmen }
@@ -242,14 +249,14 @@ EkranGorunumu {
                 }
             }
 
-            Loader {
+            Item {
+                id: altYer
                 anchors.top: ustSatir.bottom
                 anchors.topMargin: 18 * kok.s
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                active: kok.alt !== null
-                sourceComponent: kok.alt
+                visible: kok.altVar
             }
         }
 
@@ -257,6 +264,7 @@ EkranGorunumu {
             x: 18 * kok.s
             y: 16 * kok.s
             olcek: kok.s
+            onTiklandi: Denetci.Gezgin.geri()
         }
     }
 }

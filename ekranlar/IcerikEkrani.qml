@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tovarin
@@ -21,8 +22,10 @@ EkranGorunumu {
         const satir = Math.max(1, Math.floor((izgaraAlani.height - (14 + 20) * s) / (d.hucreYukseklik + 16 * s)))
         d.boyutBildir(width, ic, satir)
     }
-    onWidthChanged: Qt.callLater(boyutBildir)
-    onHeightChanged: Qt.callLater(boyutBildir)
+    // A width and a height change together are reported once.
+    onWidthChanged: boyutZamani.restart()
+    onHeightChanged: boyutZamani.restart()
+    Timer { id: boyutZamani; interval: 0; onTriggered: kok.boyutBildir() }
     Component.onCompleted: boyutBildir()
 
     Connections {
@@ -33,12 +36,10 @@ EkranGorunumu {
             alan.cursorPosition = alan.text.length
         }
         function onBasaDonIstendi() {
-            if (izgaraYukleyici.item)
-                izgaraYukleyici.item.positionViewAtBeginning()
+            izgara.positionViewAtBeginning()
         }
         function onOdakDegisti() {
-            const izgara = izgaraYukleyici.item
-            if (izgara && kok.d.odak === kok.izgarada)
+            if (kok.d.odak === kok.izgarada)
                 izgara.positionViewAtIndex(kok.d.kartOdak, GridView.Contain)
             if (kok.d.odak === kok.kategoride)
                 katListesi.positionViewAtIndex(kok.d.katOdak, ListView.Contain)
@@ -108,7 +109,7 @@ EkranGorunumu {
                 spacing: 14 * kok.s
                 GeriDugme {
                     olcek: kok.s
-                    eylem: function () { kok.d.geriDugmesi() }
+                    onTiklandi: { kok.d.geriDugmesi() }
                 }
                 Simge {
                     anchors.verticalCenter: parent.verticalCenter
@@ -224,7 +225,7 @@ EkranGorunumu {
                     visible: kok.d.tekrarDenenir
                     etiket: Arayuz.dil("Tekrar dene")
                     boyut: 15 * kok.s
-                    eylem: function () { kok.d.tekrarDene() }
+                    onTiklandi: { kok.d.tekrarDene() }
                 }
             }
 
@@ -312,8 +313,8 @@ EkranGorunumu {
                 height: parent.height
                 // Clipped here, not by the grid: the focused card grows into the insets.
                 clip: true
-                onWidthChanged: Qt.callLater(kok.boyutBildir)
-                onHeightChanged: Qt.callLater(kok.boyutBildir)
+                onWidthChanged: boyutZamani.restart()
+                onHeightChanged: boyutZamani.restart()
 
                 Yazi {
                     anchors.centerIn: parent
@@ -323,52 +324,47 @@ EkranGorunumu {
                     font.pixelSize: 16 * kok.s
                 }
 
-                Loader {
-                    id: izgaraYukleyici
-                    anchors.fill: parent
-                    active: !kok.d.yukleniyor && kok.d.hata === ""
-                    sourceComponent: GridView {
-                        id: izgara
-                        visible: kok.d.bosMetin === ""
-                        x: 16 * kok.s
-                        width: izgaraAlani.width - (16 + 18) * kok.s + 14 * kok.s + 0.5
-                        height: parent.height
-                        topMargin: 14 * kok.s
-                        bottomMargin: 20 * kok.s
-                        cellWidth: kok.d.hucreGenislik + 14 * kok.s
-                        cellHeight: kok.d.hucreYukseklik + 16 * kok.s
-                        model: kok.d.icerikModeli
-                        boundsBehavior: Flickable.StopAtBounds
-                        cacheBuffer: cellHeight * 2
-                        reuseItems: true
-                        ScrollBar.vertical: ScrollBar {
-                            policy: ScrollBar.AlwaysOn
-                            parent: izgaraAlani
-                            anchors.top: parent.top
-                            anchors.right: parent.right
-                            anchors.bottom: parent.bottom
-                        }
-                        delegate: Item {
-                            id: hucre
-                            required property int index
-                            required property var afis
-                            required property real ilerleme
-                            required property string rozet
-                            width: izgara.cellWidth
-                            height: izgara.cellHeight
-                            AfisKarti {
-                                width: kok.d.hucreGenislik
-                                height: kok.d.hucreYukseklik
-                                afis: hucre.afis
-                                olcek: kok.s
-                                ilerleme: hucre.ilerleme
-                                rozet: hucre.rozet
-                                resimGenisligi: Math.ceil(width)
-                                activeFocusOnTab: false
-                                odakta: kok.activeFocus && kok.d.odak === kok.izgarada
-                                        && kok.d.kartOdak === hucre.index
-                                eylem: function () { kok.d.kartTikla(hucre.index) }
-                            }
+                GridView {
+                    id: izgara
+                    visible: !kok.d.yukleniyor && kok.d.hata === "" && kok.d.bosMetin === ""
+                    x: 16 * kok.s
+                    width: izgaraAlani.width - (16 + 18) * kok.s + 14 * kok.s + 0.5
+                    height: parent.height
+                    topMargin: 14 * kok.s
+                    bottomMargin: 20 * kok.s
+                    cellWidth: kok.d.hucreGenislik + 14 * kok.s
+                    cellHeight: kok.d.hucreYukseklik + 16 * kok.s
+                    model: kok.d.icerikModeli
+                    boundsBehavior: Flickable.StopAtBounds
+                    cacheBuffer: cellHeight * 2
+                    reuseItems: true
+                    ScrollBar.vertical: ScrollBar {
+                        policy: ScrollBar.AlwaysOn
+                        parent: izgaraAlani
+                        anchors.top: parent.top
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                    }
+                    delegate: Item {
+                        id: hucre
+                        required property int index
+                        required property var afis
+                        required property real ilerleme
+                        required property string rozet
+                        width: izgara.cellWidth
+                        height: izgara.cellHeight
+                        AfisKarti {
+                            width: kok.d.hucreGenislik
+                            height: kok.d.hucreYukseklik
+                            afis: hucre.afis
+                            olcek: kok.s
+                            ilerleme: hucre.ilerleme
+                            rozet: hucre.rozet
+                            resimGenisligi: Math.ceil(width)
+                            activeFocusOnTab: false
+                            odakta: kok.activeFocus && kok.d.odak === kok.izgarada
+                                    && kok.d.kartOdak === hucre.index
+                            onTiklandi: { kok.d.kartTikla(hucre.index) }
                         }
                     }
                 }

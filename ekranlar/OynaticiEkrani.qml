@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tovarin
@@ -162,7 +163,7 @@ EkranGorunumu {
                 anchors.horizontalCenter: parent.horizontalCenter
                 boyut: 15 * kok.s
                 etiket: kok.d.mesajDugmesi
-                eylem: function () { kok.d.mesajDugmesiTikla() }
+                onTiklandi: { kok.d.mesajDugmesiTikla() }
             }
         }
     }
@@ -188,7 +189,7 @@ EkranGorunumu {
             GeriDugme {
                 id: geri
                 olcek: kok.s
-                eylem: function () { kok.d.geriDugmesi() }
+                onTiklandi: { kok.d.geriDugmesi() }
             }
             Column {
                 anchors.verticalCenter: geri.verticalCenter

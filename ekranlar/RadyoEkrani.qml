@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tovarin
@@ -111,7 +112,7 @@ EkranGorunumu {
                 x: 20 * kok.s
                 anchors.verticalCenter: parent.verticalCenter
                 olcek: kok.s
-                eylem: () => kok.d.kapat()
+                onTiklandi: kok.d.kapat()
             }
             Row {
                 anchors.left: geri.right

@@ -31,6 +31,14 @@ QList<QObject *> Gezgin::diyaloglar() const
     return l;
 }
 
+QVariantList Gezgin::diyalogModeli() const
+{
+    QVariantList l;
+    for (Diyalog *d : m_diyaloglar)
+        l << QVariant::fromValue<QObject *>(d);
+    return l;
+}
+
 void Gezgin::ac(Ekran *e)
 {
     e->setParent(this);

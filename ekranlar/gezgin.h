@@ -14,7 +14,8 @@ class Gezgin : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int derinlik READ derinlik NOTIFY degisti FINAL)
-    Q_PROPERTY(QList<QObject *> diyaloglar READ diyaloglar NOTIFY diyaloglarDegisti FINAL)
+    // For the views: the same dialogs, as a list QML can take as a model.
+    Q_PROPERTY(QVariantList diyaloglar READ diyalogModeli NOTIFY diyaloglarDegisti FINAL)
 
 public:
     static Gezgin &ortak();
@@ -26,6 +27,7 @@ public:
     Q_INVOKABLE Ekran *ekranAt(int i) const { return m_yigin.value(i); }
     bool yiginda(const Ekran *e) const;
     QList<QObject *> diyaloglar() const;
+    QVariantList diyalogModeli() const;
     bool diyalogAcik() const { return !m_diyaloglar.isEmpty(); }
 
     // Puts a screen on top.

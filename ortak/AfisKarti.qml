@@ -1,12 +1,13 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovarin
 
 // A poster card: picture (or the fallback), title band, rating and text
-// badges, progress bar. Enter, Space or a click runs `eylem`.
+// badges, progress bar. Enter, Space or a click emits `tiklandi`.
 FocusScope {
     id: kok
     property var afis: ({})
-    property var eylem: function () {}
+    signal tiklandi()
     property real olcek: 1
     property real ilerleme: 0
     property string rozet
@@ -23,15 +24,10 @@ FocusScope {
     z: vurgu ? 1 : 0
     Behavior on scale { NumberAnimation { duration: 140 } }
 
-    // Keep the focused card centred in its list.
-    onActiveFocusChanged: {
-        if (activeFocus && ListView.view)
-            ListView.view.positionViewAtIndex(index, ListView.Center)
-    }
     Keys.onPressed: (olay) => {
         if (olay.key === Qt.Key_Return || olay.key === Qt.Key_Enter || olay.key === Qt.Key_Space) {
             olay.accepted = true
-            kok.eylem()
+            kok.tiklandi()
         }
     }
 
@@ -167,6 +163,6 @@ FocusScope {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: kok.eylem()
+        onClicked: kok.tiklandi()
     }
 }

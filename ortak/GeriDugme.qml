@@ -1,12 +1,13 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tovarin
 
-// The back button: a click runs `eylem`, or closes the current screen.
+// The back button: a click emits `tiklandi`.
 // Not keyboard-focusable: the screens that show it close on Escape.
 Rectangle {
     id: kok
-    property var eylem: null
+    signal tiklandi()
     property real olcek: 1
     property string etiket: Arayuz.dil("Geri")
     readonly property bool vurgu: fare.containsMouse
@@ -46,7 +47,7 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: kok.eylem ? kok.eylem() : Gezgin.geri()
+        onClicked: kok.tiklandi()
         ToolTip.visible: containsMouse
         ToolTip.delay: Tema.ipucuGecikmesi
         ToolTip.text: Arayuz.dil("Geri (Esc)")

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tovarin
@@ -55,12 +56,12 @@ Column {
             visible: kok.denetci && kok.denetci.yeniVar
             etiket: kok.denetci ? kok.denetci.indirEtiketi : ""
             boyut: 15 * kok.olcek
-            eylem: function () { kok.denetci.indirKur() }
+            onTiklandi: { kok.denetci.indirKur() }
         }
         KirmiziDugme {
             etiket: Arayuz.dil("Güncellemeleri denetle")
             boyut: 15 * kok.olcek
-            eylem: function () { kok.denetci.denetle() }
+            onTiklandi: { kok.denetci.denetle() }
         }
     }
     Column {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovarin
 
@@ -20,7 +21,7 @@ DiyalogCercevesi {
             etiket: Arayuz.dil("Kapat")
             boyut: 15
             ilkOdak: true
-            eylem: function () { kok.denetci.bitir(true) }
+            onTiklandi: { kok.denetci.bitir(true) }
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The player's icons, drawn rather than taken from a font, so they look the

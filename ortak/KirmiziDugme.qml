@@ -1,11 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovarin
 
-// The action button: Enter, Space or a click runs `eylem`.
+// The action button: Enter, Space or a click emits `tiklandi`.
 FocusScope {
     id: kok
     property string etiket
-    property var eylem: function () {}
+    signal tiklandi()
     property bool ilkOdak: false
     property real boyut: 16
     // Set by a screen whose controller moves the keyboard between buttons.
@@ -22,7 +23,7 @@ FocusScope {
     Keys.onPressed: (olay) => {
         if (olay.key === Qt.Key_Return || olay.key === Qt.Key_Enter || olay.key === Qt.Key_Space) {
             olay.accepted = true
-            kok.eylem()
+            kok.tiklandi()
         }
     }
 
@@ -51,6 +52,6 @@ FocusScope {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: kok.eylem()
+        onClicked: kok.tiklandi()
     }
 }

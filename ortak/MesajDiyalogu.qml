@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovarin
 
@@ -112,7 +113,7 @@ DiyalogCercevesi {
             etiket: kok.denetci.dugme
             boyut: 16 * kok.s
             ilkOdak: true
-            eylem: function () { kok.denetci.bitir(true) }
+            onTiklandi: { kok.denetci.bitir(true) }
         }
     }
 }

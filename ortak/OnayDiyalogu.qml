@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovarin
 
@@ -24,14 +25,14 @@ DiyalogCercevesi {
             spacing: 12
             KirmiziDugme {
                 etiket: kok.denetci.hayir
-                eylem: function () { kok.denetci.bitir(false) }
+                onTiklandi: { kok.denetci.bitir(false) }
                 KeyNavigation.right: evet
             }
             KirmiziDugme {
                 id: evet
                 etiket: kok.denetci.evet
                 ilkOdak: true
-                eylem: function () { kok.denetci.bitir(true) }
+                onTiklandi: { kok.denetci.bitir(true) }
             }
         }
     }

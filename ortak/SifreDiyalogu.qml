@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tovarin
@@ -71,13 +72,13 @@ DiyalogCercevesi {
             KirmiziDugme {
                 etiket: Arayuz.dil("Vazgeç")
                 boyut: 15
-                eylem: function () { kok.denetci.vazgec() }
+                onTiklandi: { kok.denetci.vazgec() }
             }
             KirmiziDugme {
                 id: tamam
                 etiket: Arayuz.dil("Tamam")
                 boyut: 15
-                eylem: function () { kok.denetci.tamam() }
+                onTiklandi: { kok.denetci.tamam() }
             }
         }
     }

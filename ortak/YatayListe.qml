@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A strip that scrolls sideways; a plain wheel turn scrolls it sideways too,

@@ -4,6 +4,7 @@
 #include "gizle.h"
 #include "resim_saglayici.h"
 
+#include <QJSEngine>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -12,6 +13,12 @@ Arayuz &Arayuz::ortak()
 {
     static Arayuz *a = new Arayuz; // shared with the QML engine, which must not delete it
     return *a;
+}
+
+Arayuz *Arayuz::create(QQmlEngine *, QJSEngine *)
+{
+    QJSEngine::setObjectOwnership(&ortak(), QJSEngine::CppOwnership);
+    return &ortak();
 }
 
 QString Arayuz::dil(const QString &turkce, const QVariantList &argumanlar) const

@@ -3,16 +3,25 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
 
 // What every view may call: translation, masking and image addresses. The
 // views hold no logic; these are the few pure helpers they bind through.
 class Arayuz : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(int nesil READ nesil NOTIFY nesilDegisti FINAL)
 
 public:
     static Arayuz &ortak();
+    // The views' instance is the program's one: with no public constructor,
+    // the QML engine takes it from here instead of making its own.
+    static Arayuz *create(QQmlEngine *, QJSEngine *);
 
     // The translation function, as in C++: Arayuz.dil("Kanal: {0}", [ad]).
     Q_INVOKABLE QString dil(const QString &turkce, const QVariantList &argumanlar = {}) const;
@@ -33,5 +42,6 @@ Q_SIGNALS:
     void nesilDegisti();
 
 private:
+    Arayuz() = default;
     int m_nesil = 0;
 };

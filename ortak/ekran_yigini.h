@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPointer>
 #include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 
 class Ekran;
 class QPropertyAnimation;
@@ -19,6 +20,7 @@ class QQmlComponent;
 class EkranYigini : public QQuickItem
 {
     Q_OBJECT
+    QML_ELEMENT
     // The view of the top screen, or none.
     Q_PROPERTY(QQuickItem *ustteki READ ustteki NOTIFY usttekiDegisti FINAL)
 
