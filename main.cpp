@@ -140,7 +140,13 @@ void uygulamaAyarla()
 
 void ekranlariBagla()
 {
-    EkranUreticileri::ortak().ana = [] { return new AnaEkran; };
+    EkranUreticileri::ortak().ana = [] { return new AnaEkran({Veri::ortak(), Duzen::ortak(), Ayar::ortak()}); };
+    EkranUreticileri::ortak().acilis = [] {
+        return new AcilisEkran({Veri::ortak(), Duzen::ortak(), Izleme::ortak(), Ayar::ortak()});
+    };
+    EkranUreticileri::ortak().ayarlar = [](int sekme) {
+        return new AyarlarEkran({Ayar::ortak(), Duzen::ortak(), AyarlarKaynaklari::ortak()}, sekme);
+    };
     EkranUreticileri::ortak().canli = [](const QString &sid, const QString &katId) {
         return new CanliEkran({Veri::ortak(), Duzen::ortak(), Epg::ortak(), Ayar::ortak(), Pencere::ortak()}, sid,
                               katId, &oynaticiYap);
@@ -164,7 +170,7 @@ void ekranlariBagla()
     k.hesap = [] { return Veri::ortak().hesap(); };
     k.bitis = [] { return Veri::ortak().bitis(); };
     k.tvKategoriler = [] { return Veri::ortak().tvKategoriler(); };
-    k.anaEkran = [] { return new AnaEkran; };
+    k.anaEkran = [] { return EkranUreticileri::ortak().ana(); };
     k.guncellePaneli = [](QObject *ust) -> QObject * { return new GuncellePaneli(ust); };
     k.resimOnbellegiTemizle = [] { Arayuz::ortak().onbellegiTemizle(); };
 }
@@ -257,7 +263,7 @@ QCoro::Task<bool> Uygulama::baslat()
     // (whose creation needs the driver) only once it has.
     arayuzuHazirla(*m_motor);
     QQuickItem *icerik = icerigiYukle(*m_motor);
-    Gezgin::ortak().yenidenKur({new AcilisEkran});
+    Gezgin::ortak().yenidenKur({EkranUreticileri::ortak().acilis()});
     surucu.reset(); // waits for the driver
     m_pencere = pencereyiYukle(*m_motor, icerik);
     if (!m_pencere)

@@ -26,12 +26,12 @@ QString parmakIzi(const Json::Deger &sonuc)
     return host + u'|' + kullanici;
 }
 
-QCoro::Task<> denetle(Json::Deger sonuc)
+QCoro::Task<> denetle(Json::Deger sonuc, Depolar depolar)
 {
-    co_await denetle(std::move(sonuc), co_await TercihDeposu::al());
+    co_await denetle(std::move(sonuc), depolar, co_await TercihDeposu::al());
 }
 
-QCoro::Task<> denetle(Json::Deger sonuc, std::shared_ptr<TercihDeposu> depo)
+QCoro::Task<> denetle(Json::Deger sonuc, Depolar depolar, std::shared_ptr<TercihDeposu> depo)
 {
     const QString iz = parmakIzi(sonuc);
     const std::optional<QString> kayitli = depo->oku(anahtar);
@@ -42,9 +42,9 @@ QCoro::Task<> denetle(Json::Deger sonuc, std::shared_ptr<TercihDeposu> depo)
         // radio station mean nothing for this one. Each store writes itself
         // back at once.
         qCInfo(lcHesap) << "hesap değişti; izleme, düzen ve son radyo temizleniyor";
-        Izleme::ortak().sifirla();
-        Duzen::ortak().sifirla();
-        Ayar::ortak().sonRadyoAyarla(QString());
+        depolar.izleme.sifirla();
+        depolar.duzen.sifirla();
+        depolar.ayar.sonRadyoAyarla(QString());
     }
     if (!co_await depo->yaz(anahtar, iz))
         throw DepoHatasi("hesap yazılamadı");

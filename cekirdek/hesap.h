@@ -8,6 +8,9 @@
 
 #include <memory>
 
+class Ayar;
+class Duzen;
+class Izleme;
 class TercihDeposu;
 
 // The account-change check after a successful sign-in: when the device now
@@ -23,10 +26,17 @@ inline const QString anahtar = QStringLiteral("hesap");
 // plays no part (the fingerprint is stored in the clear).
 QString parmakIzi(const Json::Deger &sonuc);
 
+// What belongs to one stream account: the stores the check clears.
+struct Depolar {
+    Izleme &izleme;
+    Duzen &duzen;
+    Ayar &ayar;
+};
+
 // Compares with the stored fingerprint, clears the previous account's data
-// when it differs and stores the new one. Throws DepoHatasi when the
-// preference store fails.
-QCoro::Task<> denetle(Json::Deger sonuc);
-QCoro::Task<> denetle(Json::Deger sonuc, std::shared_ptr<TercihDeposu> depo);
+// in `depolar` when it differs and stores the new one. Throws DepoHatasi when
+// the preference store fails.
+QCoro::Task<> denetle(Json::Deger sonuc, Depolar depolar);
+QCoro::Task<> denetle(Json::Deger sonuc, Depolar depolar, std::shared_ptr<TercihDeposu> depo);
 
 } // namespace Hesap

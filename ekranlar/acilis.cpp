@@ -13,8 +13,9 @@
 
 using namespace Qt::StringLiterals;
 
-AcilisEkran::AcilisEkran(QObject *ust)
+AcilisEkran::AcilisEkran(Baglam baglam, QObject *ust)
     : Ekran(ust)
+    , m_baglam(baglam)
 {
     m_yenidenDene.setSingleShot(true);
     m_yenidenDene.setInterval(yenidenDenemeAraligi);
@@ -78,15 +79,17 @@ QCoro::Task<> AcilisEkran::dene()
     if (durum == u"ok") {
         durumYaz(dil(u"Lütfen bekleyin, içerik yükleniyor…"_s));
         ilerlemeYaz(0);
-        // The load outlives the screen when the window closes meanwhile.
+        // The load outlives the screen when the window closes meanwhile: it
+        // works on the stores, which outlive every screen.
+        const Baglam baglam = m_baglam;
         const auto ilerledi = [ben](int biten, int toplam) {
             if (ben)
                 ben->ilerlemeYaz(double(biten) / toplam);
         };
         QString hata;
         try {
-            co_await Hesap::denetle(sonuc);
-            co_await Veri::ortak().yukle(sonuc, ilerledi);
+            co_await Hesap::denetle(sonuc, {baglam.izleme, baglam.duzen, baglam.ayar});
+            co_await baglam.veri.yukle(sonuc, ilerledi);
         } catch (const std::exception &e) {
             hata = QString::fromUtf8(e.what());
         }

@@ -4,6 +4,11 @@
 
 #include <QTimer>
 
+class Ayar;
+class Duzen;
+class Izleme;
+class Veri;
+
 // The splash screen: signs the device in, checks for a change of stream
 // account, loads the catalogue, then gives way to the home screen. Shows the
 // device's MAC and KEY and a status line, and tries again every 15 seconds
@@ -22,7 +27,16 @@ class AcilisEkran : public Ekran
 public:
     static constexpr std::chrono::seconds yenidenDenemeAraligi{15};
 
-    explicit AcilisEkran(QObject *ust = nullptr);
+    // The catalogue it loads, and the stores of the account it signs in
+    // with (cleared when the account changed).
+    struct Baglam {
+        Veri &veri;
+        Duzen &duzen;
+        Izleme &izleme;
+        Ayar &ayar;
+    };
+
+    explicit AcilisEkran(Baglam baglam, QObject *ust = nullptr);
     QString gorunum() const override { return QStringLiteral("AcilisEkrani"); }
 
     QString durumMetni() const { return m_durum; }
@@ -50,6 +64,7 @@ private:
     void durumYaz(const QString &metin);
     void ilerlemeYaz(double oran);
 
+    Baglam m_baglam;
     QString m_durum;
     bool m_mesgul = false;
     double m_ilerleme = -1;

@@ -26,8 +26,9 @@ EkranUreticileri &EkranUreticileri::ortak()
     return u;
 }
 
-AnaEkran::AnaEkran(QObject *ust)
+AnaEkran::AnaEkran(Baglam baglam, QObject *ust)
     : Ekran(ust)
+    , m_baglam(baglam)
 {
     m_guncelleme.setSingleShot(true);
     m_guncelleme.setInterval(guncellemeGecikmesi);
@@ -52,9 +53,9 @@ QStringList AnaEkran::menu() const
 
 QVariantList AnaEkran::sonKanallar() const
 {
-    const Veri &veri = Veri::ortak();
+    const Veri &veri = m_baglam.veri;
     QVariantList karolar;
-    for (const QString &sid : Duzen::ortak().son) {
+    for (const QString &sid : m_baglam.duzen.son) {
         // The first TV channel with that id; adult channels never show here,
         // whatever the adult-content setting.
         for (const Kanal &k : veri.kanallar()) {
@@ -71,7 +72,7 @@ QVariantList AnaEkran::sonKanallar() const
 QVariantList AnaEkran::filmler() const
 {
     QVariantList l;
-    for (const Afis &a : Veri::ortak().filmler())
+    for (const Afis &a : m_baglam.veri.filmler())
         l << afisKarosu(a);
     return l;
 }
@@ -79,14 +80,14 @@ QVariantList AnaEkran::filmler() const
 QVariantList AnaEkran::diziler() const
 {
     QVariantList l;
-    for (const Afis &a : Veri::ortak().diziler())
+    for (const Afis &a : m_baglam.veri.diziler())
         l << afisKarosu(a);
     return l;
 }
 
 QString AnaEkran::bitis() const
 {
-    return Veri::ortak().bitis();
+    return m_baglam.veri.bitis();
 }
 
 bool AnaEkran::tus(int tus, int, bool, const QString &)
@@ -133,7 +134,7 @@ void AnaEkran::calistir(int satir)
     case Ayarlar: {
         QPointer<AnaEkran> ben = this;
         [](QPointer<AnaEkran> ben) -> QCoro::Task<> {
-            co_await ayarlarAc(ben.data());
+            co_await ayarlarAc(ben.data(), ben->m_baglam.ayar);
             if (ben)
                 Q_EMIT ben->yenilendi();
         }(ben);
@@ -153,7 +154,7 @@ void AnaEkran::kanalAc(const QString &sid)
 
 void AnaEkran::afisAc(bool dizi, int sira)
 {
-    const QList<Afis> &liste = dizi ? Veri::ortak().diziler() : Veri::ortak().filmler();
+    const QList<Afis> &liste = dizi ? m_baglam.veri.diziler() : m_baglam.veri.filmler();
     if (sira < 0 || sira >= liste.size())
         return;
     if (const auto &detay = EkranUreticileri::ortak().detay)

@@ -5,6 +5,10 @@
 #include <QTimer>
 #include <QVariantList>
 
+class Ayar;
+class Duzen;
+class Veri;
+
 // The home screen: the menu column and the strips of recently watched
 // channels and the newest movies and series. The bottom of the stack for the
 // rest of the run.
@@ -23,7 +27,15 @@ public:
     Q_ENUM(Satir)
     static constexpr std::chrono::seconds guncellemeGecikmesi{3};
 
-    explicit AnaEkran(QObject *ust = nullptr);
+    // The catalogue and the layout the strips show; the settings guard the
+    // settings window.
+    struct Baglam {
+        Veri &veri;
+        Duzen &duzen;
+        Ayar &ayar;
+    };
+
+    explicit AnaEkran(Baglam baglam, QObject *ust = nullptr);
     QString gorunum() const override { return QStringLiteral("AnaEkrani"); }
 
     int secili() const { return m_secili; }
@@ -55,6 +67,7 @@ Q_SIGNALS:
     void yenilendi();
 
 private:
+    Baglam m_baglam;
     int m_secili = 0;
     QTimer m_guncelleme;
 };

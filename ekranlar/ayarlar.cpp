@@ -5,6 +5,7 @@
 #include "duzen.h"
 #include "gezgin.h"
 #include "kimlik.h"
+#include "ureticiler.h"
 
 #include <QCoreApplication>
 
@@ -73,11 +74,10 @@ void SifreDiyalogu::tamam()
 
 // --- opening behind the password ---
 
-QCoro::Task<> ayarlarAc(Ekran *cagiran, int sekme)
+QCoro::Task<> ayarlarAc(Ekran *cagiran, Ayar &ayar, int sekme)
 {
     QPointer<Ekran> ekran = cagiran;
     Gezgin &gezgin = Gezgin::ortak();
-    Ayar &ayar = Ayar::ortak();
     if (ayar.sifreVar()) {
         const QVariant girilen = co_await gezgin.diyalog(new SifreDiyalogu(dil(u"Ayarlar şifresi"_s), false));
         if (!girilen.isValid())
@@ -88,21 +88,23 @@ QCoro::Task<> ayarlarAc(Ekran *cagiran, int sekme)
             co_return;
         }
     }
-    if (!ekran || !gezgin.yiginda(ekran.data()))
+    const auto &uretici = EkranUreticileri::ortak().ayarlar;
+    if (!ekran || !gezgin.yiginda(ekran.data()) || !uretici)
         co_return;
-    co_await gezgin.acVeBekle(new AyarlarEkran(sekme));
+    co_await gezgin.acVeBekle(uretici(sekme));
 }
 
 // --- the window ---
 
-AyarlarEkran::AyarlarEkran(int sekme, QObject *ust)
+AyarlarEkran::AyarlarEkran(Baglam baglam, int sekme, QObject *ust)
     : Ekran(ust)
+    , m_baglam(baglam)
     , m_sekme(std::clamp(sekme, 0, 5))
-    , m_hesap(new HesapSekmesi(this))
-    , m_kategoriler(new KategoriSekmesi(this))
-    , m_oynatici(new OynaticiSekmesi(this))
-    , m_ebeveyn(new EbeveynSekmesi(this))
-    , m_genel(new GenelSekmesi(this))
+    , m_hesap(new HesapSekmesi(baglam.kaynaklar, this))
+    , m_kategoriler(new KategoriSekmesi(this, baglam.duzen, baglam.kaynaklar))
+    , m_oynatici(new OynaticiSekmesi(baglam.ayar, this))
+    , m_ebeveyn(new EbeveynSekmesi(this, baglam.ayar))
+    , m_genel(new GenelSekmesi(this, baglam))
 {
 }
 
@@ -129,8 +131,8 @@ QObject *AyarlarEkran::genel() const { return m_genel; }
 
 QObject *AyarlarEkran::guncelle()
 {
-    if (!m_guncelle && AyarlarKaynaklari::ortak().guncellePaneli)
-        m_guncelle = AyarlarKaynaklari::ortak().guncellePaneli(this);
+    if (!m_guncelle && m_baglam.kaynaklar.guncellePaneli)
+        m_guncelle = m_baglam.kaynaklar.guncellePaneli(this);
     return m_guncelle;
 }
 
@@ -150,14 +152,15 @@ bool AyarlarEkran::tus(int tus, int, bool, const QString &)
 
 // --- account tab ---
 
-HesapSekmesi::HesapSekmesi(QObject *ust)
+HesapSekmesi::HesapSekmesi(const AyarlarKaynaklari &kaynaklar, QObject *ust)
     : QObject(ust)
+    , m_kaynaklar(kaynaklar)
 {
 }
 
 QVariantList HesapSekmesi::uyelik() const
 {
-    const auto &k = AyarlarKaynaklari::ortak();
+    const auto &k = m_kaynaklar;
     const QVariantMap hesap = k.hesap ? k.hesap() : QVariantMap();
     const QString kullanici = hesap.value(u"username"_s).toString();
 
@@ -187,22 +190,24 @@ QVariantList HesapSekmesi::uygulama() const
 
 // --- categories tab ---
 
-KategoriSekmesi::KategoriSekmesi(Ekran *ekran)
+KategoriSekmesi::KategoriSekmesi(Ekran *ekran, Duzen &duzen, const AyarlarKaynaklari &kaynaklar)
     : QObject(ekran)
     , m_ekran(ekran)
+    , m_duzen(duzen)
+    , m_kaynaklar(kaynaklar)
 {
 }
 
 QList<Kategori> KategoriSekmesi::liste() const
 {
-    const auto &k = AyarlarKaynaklari::ortak();
-    return Duzen::ortak().kategoriler(k.tvKategoriler ? k.tvKategoriler() : QList<Kategori>(), true);
+    const auto &k = m_kaynaklar;
+    return m_duzen.kategoriler(k.tvKategoriler ? k.tvKategoriler() : QList<Kategori>(), true);
 }
 
 QVariantList KategoriSekmesi::satirlar() const
 {
     const QList<Kategori> l = liste();
-    const QStringList &gizliler = Duzen::ortak().katGizli;
+    const QStringList &gizliler = m_duzen.katGizli;
     QVariantList satirlar;
     for (qsizetype i = 0; i < l.size(); ++i) {
         const bool gizli = gizliler.contains(l[i].id);
@@ -226,7 +231,7 @@ void KategoriSekmesi::tikla(int i)
         m_ekran->bildir(dil(u"Favoriler gizlenemez"_s));
         return;
     }
-    Duzen::ortak().katGizleDegis(l[i].id);
+    m_duzen.katGizleDegis(l[i].id);
     Q_EMIT degisti();
 }
 
@@ -236,7 +241,7 @@ void KategoriSekmesi::tasi(int eski, int yeni)
     if (eski < 0 || eski >= l.size() || yeni < 0 || yeni >= l.size())
         return;
     l.move(eski, yeni);
-    Duzen::ortak().katSiraYaz(l);
+    m_duzen.katSiraYaz(l);
     Q_EMIT degisti();
 }
 
@@ -257,21 +262,22 @@ void KategoriSekmesi::birak(int kaynak, int bosluk)
         return;
     const Kategori k = l.takeAt(kaynak);
     l.insert(kaynak < bosluk ? bosluk - 1 : bosluk, k);
-    Duzen::ortak().katSiraYaz(l);
+    m_duzen.katSiraYaz(l);
     Q_EMIT degisti();
 }
 
 void KategoriSekmesi::sifirla()
 {
-    Duzen::ortak().katSifirla();
+    m_duzen.katSifirla();
     Q_EMIT degisti();
     m_ekran->bildir(dil(u"Sıfırlandı"_s));
 }
 
 // --- player tab ---
 
-OynaticiSekmesi::OynaticiSekmesi(QObject *ust)
+OynaticiSekmesi::OynaticiSekmesi(Ayar &ayar, QObject *ust)
     : QObject(ust)
+    , m_ayar(ayar)
 {
 }
 
@@ -295,16 +301,16 @@ QVariantList OynaticiSekmesi::tamponlar() const
             secenek(128, dil(u"Çok yüksek"_s))};
 }
 
-QString OynaticiSekmesi::bicim() const { return kelime(Ayar::ortak().bicim()); }
-QString OynaticiSekmesi::oran() const { return kelime(Ayar::ortak().oran()); }
-int OynaticiSekmesi::tampon() const { return Ayar::ortak().tampon(); }
-bool OynaticiSekmesi::donanim() const { return Ayar::ortak().donanim(); }
+QString OynaticiSekmesi::bicim() const { return kelime(m_ayar.bicim()); }
+QString OynaticiSekmesi::oran() const { return kelime(m_ayar.oran()); }
+int OynaticiSekmesi::tampon() const { return m_ayar.tampon(); }
+bool OynaticiSekmesi::donanim() const { return m_ayar.donanim(); }
 
 // The chips hand over the stored words; anything else changes nothing.
 void OynaticiSekmesi::bicimSec(const QString &deger)
 {
     if (const auto bicim = kelimeden<YayinBicimi>(deger)) {
-        Ayar::ortak().bicimAyarla(*bicim);
+        m_ayar.bicimAyarla(*bicim);
         Q_EMIT degisti();
     }
 }
@@ -312,48 +318,50 @@ void OynaticiSekmesi::bicimSec(const QString &deger)
 void OynaticiSekmesi::oranSec(const QString &deger)
 {
     if (const auto oran = kelimeden<ResimOrani>(deger)) {
-        Ayar::ortak().oranAyarla(*oran);
+        m_ayar.oranAyarla(*oran);
         Q_EMIT degisti();
     }
 }
 
 void OynaticiSekmesi::tamponSec(int deger)
 {
-    Ayar::ortak().tamponAyarla(deger);
+    m_ayar.tamponAyarla(deger);
     Q_EMIT degisti();
 }
 
 void OynaticiSekmesi::donanimSec(bool acik)
 {
-    Ayar::ortak().donanimAyarla(acik);
+    m_ayar.donanimAyarla(acik);
     Q_EMIT degisti();
 }
 
 // --- parental tab ---
 
-EbeveynSekmesi::EbeveynSekmesi(Ekran *ekran)
+EbeveynSekmesi::EbeveynSekmesi(Ekran *ekran, Ayar &ayar)
     : QObject(ekran)
     , m_ekran(ekran)
+    , m_ayar(ayar)
 {
 }
 
 QString EbeveynSekmesi::sifreDurumu() const
 {
-    return dil(u"Ayarlar şifresi: {0}"_s, Ayar::ortak().sifreVar() ? dil(u"var"_s) : dil(u"yok"_s));
+    return dil(u"Ayarlar şifresi: {0}"_s, m_ayar.sifreVar() ? dil(u"var"_s) : dil(u"yok"_s));
 }
 
-bool EbeveynSekmesi::sifreVar() const { return Ayar::ortak().sifreVar(); }
-bool EbeveynSekmesi::yetiskin() const { return Ayar::ortak().yetiskin(); }
+bool EbeveynSekmesi::sifreVar() const { return m_ayar.sifreVar(); }
+bool EbeveynSekmesi::yetiskin() const { return m_ayar.yetiskin(); }
 
 QCoro::Task<bool> EbeveynSekmesi::eskiDogrula()
 {
-    if (!Ayar::ortak().sifreVar())
+    Ayar &ayar = m_ayar; // the store outlives the tab
+    if (!ayar.sifreVar())
         co_return true;
     QPointer<EbeveynSekmesi> ben = this;
     const QVariant girilen = co_await Gezgin::ortak().diyalog(new SifreDiyalogu(dil(u"Mevcut şifre"_s), false));
     if (!girilen.isValid())
         co_return false;
-    if (Ayar::ortak().sifreDogru(girilen.toString()))
+    if (ayar.sifreDogru(girilen.toString()))
         co_return true;
     if (ben && ben->m_ekran)
         ben->m_ekran->bildir(dil(u"Şifre yanlış"_s));
@@ -362,6 +370,7 @@ QCoro::Task<bool> EbeveynSekmesi::eskiDogrula()
 
 QCoro::Task<> EbeveynSekmesi::yetiskinDegistir(bool acik)
 {
+    Ayar &ayar = m_ayar; // the store outlives the tab
     QPointer<EbeveynSekmesi> ben = this;
     // Switching adult content on needs the password; switching it off never does.
     if (acik && !co_await eskiDogrula()) {
@@ -369,7 +378,7 @@ QCoro::Task<> EbeveynSekmesi::yetiskinDegistir(bool acik)
             Q_EMIT ben->degisti(); // the switch goes back to off
         co_return;
     }
-    Ayar::ortak().yetiskinAyarla(acik);
+    ayar.yetiskinAyarla(acik);
     if (ben)
         Q_EMIT ben->degisti();
 }
@@ -383,7 +392,7 @@ QCoro::Task<> EbeveynSekmesi::sifreBelirleGorevi()
         co_await Gezgin::ortak().diyalog(new SifreDiyalogu(dil(u"Yeni şifre (en az 4 hane)"_s), true));
     if (!yeni.isValid() || !ben || !Gezgin::ortak().yiginda(ben->m_ekran))
         co_return;
-    Ayar::ortak().sifreAyarla(yeni.toString());
+    ben->m_ayar.sifreAyarla(yeni.toString());
     Q_EMIT ben->degisti();
     ben->m_ekran->bildir(dil(u"Ayarlar şifresi kaydedildi"_s));
 }
@@ -393,7 +402,7 @@ QCoro::Task<> EbeveynSekmesi::sifreKaldirGorevi()
     QPointer<EbeveynSekmesi> ben = this;
     if (!co_await eskiDogrula() || !ben || !Gezgin::ortak().yiginda(ben->m_ekran))
         co_return;
-    Ayar::ortak().sifreAyarla(QString());
+    ben->m_ayar.sifreAyarla(QString());
     Q_EMIT ben->degisti();
     ben->m_ekran->bildir(dil(u"Ayarlar şifresi kaldırıldı"_s));
 }
@@ -404,9 +413,10 @@ void EbeveynSekmesi::sifreKaldir() { sifreKaldirGorevi(); }
 
 // --- general tab ---
 
-GenelSekmesi::GenelSekmesi(Ekran *ekran)
+GenelSekmesi::GenelSekmesi(Ekran *ekran, AyarlarEkran::Baglam baglam)
     : QObject(ekran)
     , m_ekran(ekran)
+    , m_baglam(baglam)
 {
 }
 
@@ -437,12 +447,12 @@ QVariantList GenelSekmesi::diller() const
 
 QString GenelSekmesi::arayuzDili() const
 {
-    return Ayar::ortak().arayuzDili();
+    return m_baglam.ayar.arayuzDili();
 }
 
 void GenelSekmesi::dilSec(const QString &deger)
 {
-    Ayar &ayar = Ayar::ortak();
+    Ayar &ayar = m_baglam.ayar;
     ayar.arayuzDiliAyarla(deger);
     if (!Dil::kur(ayar.arayuzDili())) {
         Q_EMIT degisti();
@@ -450,17 +460,17 @@ void GenelSekmesi::dilSec(const QString &deger)
     }
     // Texts are translated when a screen is built: rebuild the stack in the
     // new language, the settings window back on this tab.
-    const auto &k = AyarlarKaynaklari::ortak();
+    const auto &k = m_baglam.kaynaklar;
     QList<Ekran *> yeni;
     if (k.anaEkran)
         yeni << k.anaEkran();
-    yeni << new AyarlarEkran(4);
+    yeni << new AyarlarEkran(m_baglam, 4);
     Gezgin::ortak().yenidenKur(yeni);
 }
 
 void GenelSekmesi::onbellegiTemizle()
 {
-    if (const auto &temizle = AyarlarKaynaklari::ortak().resimOnbellegiTemizle)
+    if (const auto &temizle = m_baglam.kaynaklar.resimOnbellegiTemizle)
         temizle();
     if (m_ekran)
         m_ekran->bildir(dil(u"Önbellek temizlendi"_s));
@@ -469,11 +479,12 @@ void GenelSekmesi::onbellegiTemizle()
 QCoro::Task<> GenelSekmesi::duzeniSifirlaGorevi()
 {
     QPointer<GenelSekmesi> ben = this;
+    Duzen &duzen = m_baglam.duzen; // the store outlives the tab
     const QVariant cevap = co_await Gezgin::ortak().diyalog(
         new OnayDiyalogu(dil(u"Kanal sırası, silinen kanallar ve favoriler sıfırlansın mı?"_s)));
     if (!cevap.toBool())
         co_return;
-    Duzen::ortak().hepsiniSifirla();
+    duzen.hepsiniSifirla();
     if (ben && ben->m_ekran)
         ben->m_ekran->bildir(dil(u"Düzen sıfırlandı"_s));
 }

@@ -10,6 +10,9 @@
 
 #include <functional>
 
+class Ayar;
+class Duzen;
+
 // What the settings window needs from the rest of the program, filled once
 // at start-up (and by tests with their own stand-ins).
 struct AyarlarKaynaklari {
@@ -19,7 +22,7 @@ struct AyarlarKaynaklari {
     std::function<Ekran *()> anaEkran;             // a new home screen (language change)
     std::function<QObject *(QObject *ust)> guncellePaneli; // the update tab's panel
     std::function<void()> resimOnbellegiTemizle;
-    static AyarlarKaynaklari &ortak();
+    static AyarlarKaynaklari &ortak(); // the program's, for its start-up wiring
 };
 
 // The password prompt: digits only, at most 8, shown masked by the view.
@@ -61,9 +64,10 @@ private:
     QString m_hata;
 };
 
-// Opens the settings window behind the settings password. Returns when the
-// window has been closed again, or at once when the password is refused.
-QCoro::Task<> ayarlarAc(Ekran *cagiran, int sekme = 0);
+// Opens the settings window (from the program's builder) behind the
+// settings password that `ayar` keeps. Returns when the window has been
+// closed again, or at once when the password is refused.
+QCoro::Task<> ayarlarAc(Ekran *cagiran, Ayar &ayar, int sekme = 0);
 
 class HesapSekmesi;
 class KategoriSekmesi;
@@ -85,7 +89,14 @@ class AyarlarEkran : public Ekran
     Q_PROPERTY(QObject *guncelle READ guncelle CONSTANT FINAL)
 
 public:
-    explicit AyarlarEkran(int sekme = 0, QObject *ust = nullptr);
+    // The stores the tabs show and change, and the rest of the program.
+    struct Baglam {
+        Ayar &ayar;
+        Duzen &duzen;
+        const AyarlarKaynaklari &kaynaklar;
+    };
+
+    explicit AyarlarEkran(Baglam baglam, int sekme = 0, QObject *ust = nullptr);
     QString gorunum() const override { return QStringLiteral("AyarlarEkrani"); }
 
     int sekme() const { return m_sekme; }
@@ -106,6 +117,7 @@ Q_SIGNALS:
     void sekmeDegisti();
 
 private:
+    Baglam m_baglam;
     int m_sekme;
     HesapSekmesi *m_hesap;
     KategoriSekmesi *m_kategoriler;
@@ -123,10 +135,13 @@ class HesapSekmesi : public QObject
     Q_PROPERTY(QVariantList uygulama READ uygulama CONSTANT FINAL)
 
 public:
-    explicit HesapSekmesi(QObject *ust = nullptr);
+    explicit HesapSekmesi(const AyarlarKaynaklari &kaynaklar, QObject *ust = nullptr);
     // Rows of {etiket, deger}.
     QVariantList uyelik() const;
     QVariantList uygulama() const;
+
+private:
+    const AyarlarKaynaklari &m_kaynaklar;
 };
 
 // Categories tab: show or hide live TV categories and change their order.
@@ -136,7 +151,7 @@ class KategoriSekmesi : public QObject
     Q_PROPERTY(QVariantList satirlar READ satirlar NOTIFY degisti FINAL)
 
 public:
-    explicit KategoriSekmesi(Ekran *ekran);
+    KategoriSekmesi(Ekran *ekran, Duzen &duzen, const AyarlarKaynaklari &kaynaklar);
     // Rows of {id, etiket, gizli, ilk, son}.
     QVariantList satirlar() const;
     QList<Kategori> liste() const;
@@ -154,6 +169,8 @@ Q_SIGNALS:
 private:
     void tasi(int eski, int yeni);
     Ekran *m_ekran;
+    Duzen &m_duzen;
+    const AyarlarKaynaklari &m_kaynaklar;
 };
 
 // A row of choice chips: {deger, etiket}.
@@ -175,7 +192,7 @@ class OynaticiSekmesi : public QObject
     Q_PROPERTY(bool donanim READ donanim NOTIFY degisti FINAL)
 
 public:
-    explicit OynaticiSekmesi(QObject *ust = nullptr);
+    explicit OynaticiSekmesi(Ayar &ayar, QObject *ust = nullptr);
     QVariantList bicimler() const;
     QVariantList oranlar() const;
     QVariantList tamponlar() const;
@@ -191,6 +208,9 @@ public:
 
 Q_SIGNALS:
     void degisti();
+
+private:
+    Ayar &m_ayar;
 };
 
 // Parental tab: the settings password and adult content.
@@ -202,7 +222,7 @@ class EbeveynSekmesi : public QObject
     Q_PROPERTY(bool yetiskin READ yetiskin NOTIFY degisti FINAL)
 
 public:
-    explicit EbeveynSekmesi(Ekran *ekran);
+    EbeveynSekmesi(Ekran *ekran, Ayar &ayar);
     QString sifreDurumu() const;
     bool sifreVar() const;
     bool yetiskin() const;
@@ -221,6 +241,7 @@ Q_SIGNALS:
 private:
     QCoro::Task<bool> eskiDogrula();
     QPointer<Ekran> m_ekran;
+    Ayar &m_ayar;
 };
 
 // General tab: interface language, image cache, list layout reset.
@@ -232,7 +253,7 @@ class GenelSekmesi : public QObject
     Q_PROPERTY(QString arayuzDili READ arayuzDili NOTIFY degisti FINAL)
 
 public:
-    explicit GenelSekmesi(Ekran *ekran);
+    GenelSekmesi(Ekran *ekran, AyarlarEkran::Baglam baglam);
     QString dilBasligi() const;
     QVariantList diller() const;
     QString arayuzDili() const;
@@ -247,4 +268,5 @@ Q_SIGNALS:
 
 private:
     QPointer<Ekran> m_ekran;
+    AyarlarEkran::Baglam m_baglam;
 };

@@ -668,7 +668,7 @@ QCoro::Task<> CanliEkran::_katMenu(QPointF konum)
     } else if (deger == u"geri") {
         m_liste.silinenleriGeriGetir();
     } else if (deger == u"duzenle") {
-        co_await ayarlarAc(this, 1);
+        co_await ayarlarAc(this, m_baglam.ayar, 1);
         if (!ben)
             co_return;
         if (_gosteriliyor())

@@ -25,6 +25,11 @@ struct EkranUreticileri {
     std::function<Ekran *(const QList<Parca> &parcalar, int ilk, std::optional<double> konum,
                           std::function<void(int)> degisince)> oynatici;
     std::function<Ekran *()> ana;
+    // The splash screen the program starts with.
+    std::function<Ekran *()> acilis;
+    // The settings window on tab `sekme`; ayarlarAc asks for the settings
+    // password before it builds one.
+    std::function<Ekran *(int sekme)> ayarlar;
 
     static EkranUreticileri &ortak();
 };

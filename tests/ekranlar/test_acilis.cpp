@@ -1,9 +1,12 @@
 // The splash screen against the local operator: sign-in statuses, the retry
 // timer, the catalogue failure and the way to the home screen.
 #include "acilis.h"
+#include "ayar.h"
 #include "bekle.h"
 #include "dil.h"
+#include "duzen.h"
 #include "gezgin.h"
+#include "izleme.h"
 #include "kimlik.h"
 #include "panel.h"
 #include "tercihler.h"
@@ -33,11 +36,15 @@ class TestAcilis : public QObject
 
     YerelOperator m_op;
     QTemporaryDir m_dizin;
+    Ayar m_ayar;
+    Veri m_veri{m_ayar};
+    Duzen m_duzen;
+    Izleme m_izleme;
     QStringList m_durumlar; // every status the current splash screen showed
 
     AcilisEkran *ac()
     {
-        auto *e = new AcilisEkran;
+        auto *e = new AcilisEkran({m_veri, m_duzen, m_izleme, m_ayar});
         m_durumlar.clear();
         connect(e, &AcilisEkran::durumDegisti, this, [this, e] {
             if (m_durumlar.isEmpty() || m_durumlar.last() != e->durumMetni())
@@ -171,7 +178,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, durum);
         QFETCH(QString, neden);
-        const QList<Kanal> yuklu = Veri::ortak().kanallar();
+        const QList<Kanal> yuklu = m_veri.kanallar();
         QVERIFY(!yuklu.isEmpty()); // from the sign-in before
 
         QVERIFY(m_op.hesapDurumu(durum));
@@ -180,7 +187,7 @@ private Q_SLOTS:
         QCOMPARE(e->durumMetni(), u"Yayın sunucusundan liste alınamadı ("_s + neden
                                       + u").\n15 sn sonra yeniden denenecek. Hemen denemek için YENİLE."_s);
         QVERIFY(!anaEkranda());
-        QCOMPARE(Veri::ortak().kanallar(), yuklu);
+        QCOMPARE(m_veri.kanallar(), yuklu);
 
         // In the user's language.
         Dil::kur(u"en"_s);

@@ -38,10 +38,13 @@ class TestAna : public QObject
 
     YerelOperator m_op;
     QTemporaryDir m_dizin;
+    Ayar m_ayar;
+    Veri m_veri{m_ayar};
+    Duzen m_duzen;
 
     AnaEkran *ac()
     {
-        auto *e = new AnaEkran;
+        auto *e = new AnaEkran({m_veri, m_duzen, m_ayar});
         Gezgin::ortak().yenidenKur({e});
         return e;
     }
@@ -56,8 +59,8 @@ private Q_SLOTS:
         const QString panel = m_op.panelAdresi().toString();
         Panel::tabanKaynagi([panel] { return QStringList{panel}; });
         Dil::kur(u"tr"_s);
-        bekle(Veri::ortak().yukle(bekle(Panel::aktivasyon())));
-        QVERIFY(!Veri::ortak().kanallar().isEmpty());
+        bekle(m_veri.yukle(bekle(Panel::aktivasyon())));
+        QVERIFY(!m_veri.kanallar().isEmpty());
     }
 
     void cleanupTestCase()
@@ -114,7 +117,7 @@ private Q_SLOTS:
 
     void sonKanallarSeridi()
     {
-        const Veri &veri = Veri::ortak();
+        const Veri &veri = m_veri;
         QString yetiskin, normal;
         for (const Kanal &k : veri.kanallar()) {
             if (veri.yetiskinKanal(k) && yetiskin.isEmpty())
@@ -124,22 +127,22 @@ private Q_SLOTS:
         }
         QVERIFY(!yetiskin.isEmpty() && !normal.isEmpty());
 
-        Ayar::ortak().yetiskinAyarla(true); // adult channels never show in this strip
-        Duzen::ortak().son = {u"yok-999"_s, yetiskin, normal};
+        m_ayar.yetiskinAyarla(true); // adult channels never show in this strip
+        m_duzen.son = {u"yok-999"_s, yetiskin, normal};
         auto *e = ac();
         const QVariantList seri = e->sonKanallar();
         QCOMPARE(seri.size(), 1);
         QCOMPARE(seri.first().toMap()[u"sid"_s].toString(), normal);
 
-        Duzen::ortak().son = {u"yok-999"_s};
+        m_duzen.son = {u"yok-999"_s};
         QVERIFY(e->sonKanallar().isEmpty());
-        Ayar::ortak().yetiskinAyarla(false);
+        m_ayar.yetiskinAyarla(false);
     }
 
     void afisSeritleri()
     {
         auto *e = ac();
-        QCOMPARE(e->filmler().size(), Veri::ortak().filmler().size());
+        QCOMPARE(e->filmler().size(), m_veri.filmler().size());
         QVERIFY(!e->filmler().isEmpty());
         QVERIFY(!e->diziler().isEmpty());
         for (const QVariant &a : e->filmler() + e->diziler())

@@ -4,6 +4,7 @@
 #include "dil.h"
 #include "duzen.h"
 #include "gezgin.h"
+#include "ureticiler.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -54,12 +55,23 @@ class TestAyarlar : public QObject
 {
     Q_OBJECT
 
+    Ayar m_ayar;
+    Duzen m_duzen;
+    AyarlarKaynaklari m_kaynaklar;
+
+    AyarlarEkran::Baglam baglam() { return {m_ayar, m_duzen, m_kaynaklar}; }
+
 private Q_SLOTS:
+    void initTestCase()
+    {
+        EkranUreticileri::ortak().ayarlar = [this](int sekme) { return new AyarlarEkran(baglam(), sekme); };
+    }
+
     void init()
     {
         Dil::kur(u"tr"_s);
         // Back to the defaults (no store is open here: nothing is written).
-        Ayar &a = Ayar::ortak();
+        Ayar &a = m_ayar;
         a.bicimAyarla(YayinBicimi::Ts);
         a.donanimAyarla(true);
         a.oranAyarla(ResimOrani::Sigdir);
@@ -69,8 +81,8 @@ private Q_SLOTS:
         a.sonRadyoAyarla(QString());
         a.radyoSesAyarla(80);
         a.arayuzDiliAyarla(QString());
-        static_cast<DuzenAlanlari &>(Duzen::ortak()) = {};
-        auto &k = AyarlarKaynaklari::ortak();
+        static_cast<DuzenAlanlari &>(m_duzen) = {};
+        auto &k = m_kaynaklar;
         k = {};
         k.tvKategoriler = [] {
             return QList<Kategori>{{u"10"_s, u"Ulusal"_s}, {u"20"_s, u"Spor"_s}, {u"30"_s, u"Haber"_s}};
@@ -82,7 +94,7 @@ private Q_SLOTS:
     void sifresizHemenAcilir()
     {
         auto *kok = kokKur();
-        ayarlarAc(kok, 1);
+        ayarlarAc(kok, m_ayar, 1);
         QVERIFY(ustAyarlar());
         QCOMPARE(ustAyarlar()->sekme(), 1);
         // Escape closes it from any tab.
@@ -93,7 +105,7 @@ private Q_SLOTS:
 
     void sekmeSiniri()
     {
-        AyarlarEkran a(9);
+        AyarlarEkran a(baglam(), 9);
         QCOMPARE(a.sekme(), 5);
         a.sekmeSec(-1);
         QCOMPARE(a.sekme(), 0);
@@ -116,7 +128,7 @@ private Q_SLOTS:
         QFETCH(QString, girilen);
         QFETCH(bool, acilir);
         QFETCH(bool, uyari);
-        Ayar::ortak().sifreAyarla(u"4321"_s);
+        m_ayar.sifreAyarla(u"4321"_s);
         auto *kok = kokKur();
         QSignalSpy bildirimler(kok, &Ekran::bildirimGoster);
         DiyalogYardimcisi yardimci;
@@ -126,7 +138,7 @@ private Q_SLOTS:
             else
                 sifreGir(d, girilen);
         });
-        auto gorev = ayarlarAc(kok);
+        auto gorev = ayarlarAc(kok, m_ayar);
         QTRY_COMPARE(yardimci.gorulen, 1);
         QTRY_COMPARE(Gezgin::ortak().diyalogAcik(), false);
         QCOMPARE(bool(ustAyarlar()), acilir);
@@ -164,15 +176,15 @@ private Q_SLOTS:
 
     void hesapSekmesi()
     {
-        HesapSekmesi h;
+        HesapSekmesi h(m_kaynaklar);
         const auto satirlar = h.uyelik();
         QCOMPARE(satirlar[0].toMap()[u"deger"_s].toString(), u"ali"_s);
         QCOMPARE(satirlar[1].toMap()[u"deger"_s].toString(), u"31/12/2027"_s);
         QCOMPARE(satirlar[2].toMap()[u"deger"_s].toString(), u"Evet"_s);
         QCOMPARE(h.uygulama()[2].toMap()[u"deger"_s].toString(), u"mac 1.2.1"_s);
 
-        AyarlarKaynaklari::ortak().hesap = [] { return QVariantMap(); };
-        AyarlarKaynaklari::ortak().bitis = [] { return QString(); };
+        m_kaynaklar.hesap = [] { return QVariantMap(); };
+        m_kaynaklar.bitis = [] { return QString(); };
         Dil::kur(u"de"_s);
         const auto bos = h.uyelik();
         QCOMPARE(bos[0].toMap()[u"deger"_s].toString(), u"—"_s);
@@ -183,14 +195,14 @@ private Q_SLOTS:
     void kategoriSekmesi()
     {
         auto *kok = kokKur();
-        ayarlarAc(kok, 1);
+        ayarlarAc(kok, m_ayar, 1);
         auto *k = qobject_cast<KategoriSekmesi *>(ustAyarlar()->kategoriler());
         QSignalSpy bildirimler(ustAyarlar(), &Ekran::bildirimGoster);
 
         k->tikla(0); // favourites can never be hidden
         QCOMPARE(bildirimler.size(), 1);
         QCOMPARE(bildirimler.first().first().toString(), u"Favoriler gizlenemez"_s);
-        QVERIFY(Duzen::ortak().katGizli.isEmpty());
+        QVERIFY(m_duzen.katGizli.isEmpty());
 
         k->tikla(3); // "Spor" hidden: keeps its place and number, greyed
         const QVariantMap spor = k->satirlar()[3].toMap();
@@ -202,38 +214,38 @@ private Q_SLOTS:
         k->yukari(0);
         k->asagi(int(once.size()) - 1);
         QCOMPARE(kategoriIdleri(k), once); // nothing moved
-        QVERIFY(Duzen::ortak().katSira.isEmpty());
+        QVERIFY(m_duzen.katSira.isEmpty());
 
         k->birak(0, 3); // the first dragged below the third: third place
         QCOMPARE(kategoriIdleri(k), (QStringList{u"__tum__"_s, u"10"_s, u"__fav__"_s, u"20"_s, u"30"_s}));
-        QCOMPARE(Duzen::ortak().katSira, kategoriIdleri(k)); // every category stored
+        QCOMPARE(m_duzen.katSira, kategoriIdleri(k)); // every category stored
         k->asagi(0);
         QCOMPARE(kategoriIdleri(k).mid(0, 2), (QStringList{u"10"_s, u"__tum__"_s}));
 
         k->sifirla();
         QCOMPARE(kategoriIdleri(k), (QStringList{u"__fav__"_s, u"__tum__"_s, u"10"_s, u"20"_s, u"30"_s}));
-        QVERIFY(Duzen::ortak().katGizli.isEmpty());
+        QVERIFY(m_duzen.katGizli.isEmpty());
         QCOMPARE(bildirimler.last().first().toString(), u"Sıfırlandı"_s);
     }
 
     void oynaticiSekmesi()
     {
-        OynaticiSekmesi o;
+        OynaticiSekmesi o(m_ayar);
         QSignalSpy degisti(&o, &OynaticiSekmesi::degisti);
         o.bicimSec(u"m3u8"_s);
         o.oranSec(u"uzat"_s);
         o.tamponSec(64);
         o.donanimSec(false);
         QCOMPARE(degisti.size(), 4);
-        QCOMPARE(Ayar::ortak().bicim(), YayinBicimi::M3u8);
-        QCOMPARE(Ayar::ortak().oran(), ResimOrani::Uzat);
-        QCOMPARE(Ayar::ortak().tampon(), 64);
-        QVERIFY(!Ayar::ortak().donanim());
+        QCOMPARE(m_ayar.bicim(), YayinBicimi::M3u8);
+        QCOMPARE(m_ayar.oran(), ResimOrani::Uzat);
+        QCOMPARE(m_ayar.tampon(), 64);
+        QVERIFY(!m_ayar.donanim());
         o.bicimSec(u"mp4"_s); // not offered: ignored
-        QCOMPARE(Ayar::ortak().bicim(), YayinBicimi::M3u8);
+        QCOMPARE(m_ayar.bicim(), YayinBicimi::M3u8);
 
         // A stored 256 matches no offered level.
-        Ayar::ortak().tamponAyarla(256);
+        m_ayar.tamponAyarla(256);
         for (const QVariant &s : o.tamponlar())
             QVERIFY(s.toMap()[u"deger"_s].toInt() != o.tampon());
     }
@@ -241,37 +253,37 @@ private Q_SLOTS:
     void yetiskinIcerik()
     {
         auto *kok = kokKur();
-        ayarlarAc(kok, 3);
+        ayarlarAc(kok, m_ayar, 3);
         auto *e = qobject_cast<EbeveynSekmesi *>(ustAyarlar()->ebeveyn());
         QSignalSpy bildirimler(ustAyarlar(), &Ekran::bildirimGoster);
         DiyalogYardimcisi yardimci;
 
         // Without a password it switches at once.
         e->yetiskinSec(true);
-        QVERIFY(Ayar::ortak().yetiskin());
+        QVERIFY(m_ayar.yetiskin());
         e->yetiskinSec(false);
-        QVERIFY(!Ayar::ortak().yetiskin());
+        QVERIFY(!m_ayar.yetiskin());
 
-        Ayar::ortak().sifreAyarla(u"2468"_s);
+        m_ayar.sifreAyarla(u"2468"_s);
         yardimci.sonra([](Diyalog *d) { sifreGir(d, u"1357"_s); });
         e->yetiskinSec(true);
         QTRY_COMPARE(bildirimler.size(), 1);
         QCOMPARE(bildirimler.last().first().toString(), u"Şifre yanlış"_s);
-        QVERIFY(!Ayar::ortak().yetiskin());
+        QVERIFY(!m_ayar.yetiskin());
 
         yardimci.sonra([](Diyalog *d) { sifreGir(d, u"2468"_s); });
         e->yetiskinSec(true);
-        QTRY_VERIFY(Ayar::ortak().yetiskin());
+        QTRY_VERIFY(m_ayar.yetiskin());
         const int once = yardimci.gorulen;
         e->yetiskinSec(false); // never asks
-        QVERIFY(!Ayar::ortak().yetiskin());
+        QVERIFY(!m_ayar.yetiskin());
         QCOMPARE(yardimci.gorulen, once);
     }
 
     void sifreBelirleVeKaldir()
     {
         auto *kok = kokKur();
-        ayarlarAc(kok, 3);
+        ayarlarAc(kok, m_ayar, 3);
         auto *e = qobject_cast<EbeveynSekmesi *>(ustAyarlar()->ebeveyn());
         QSignalSpy bildirimler(ustAyarlar(), &Ekran::bildirimGoster);
         DiyalogYardimcisi yardimci;
@@ -279,13 +291,13 @@ private Q_SLOTS:
 
         yardimci.sonra([](Diyalog *d) { sifreGir(d, u"9876"_s, u"9876"_s); }); // no current one to ask for
         e->sifreBelirle();
-        QTRY_VERIFY(Ayar::ortak().sifreVar());
+        QTRY_VERIFY(m_ayar.sifreVar());
         QCOMPARE(bildirimler.last().first().toString(), u"Ayarlar şifresi kaydedildi"_s);
         QCOMPARE(e->sifreDurumu(), u"Ayarlar şifresi: var"_s);
 
         yardimci.sonra([](Diyalog *d) { sifreGir(d, u"9876"_s); }); // the current one first
         e->sifreKaldir();
-        QTRY_VERIFY(!Ayar::ortak().sifreVar());
+        QTRY_VERIFY(!m_ayar.sifreVar());
         QCOMPARE(bildirimler.last().first().toString(), u"Ayarlar şifresi kaldırıldı"_s);
         QCOMPARE(yardimci.gorulen, 2);
     }
@@ -293,15 +305,15 @@ private Q_SLOTS:
     void dilDegisimiEkranlariYenidenKurar()
     {
         auto *kok = kokKur();
-        AyarlarKaynaklari::ortak().anaEkran = [] { return new KokEkran; };
-        ayarlarAc(kok, 4);
+        m_kaynaklar.anaEkran = [] { return new KokEkran; };
+        ayarlarAc(kok, m_ayar, 4);
         auto *g = qobject_cast<GenelSekmesi *>(ustAyarlar()->genel());
         QCOMPARE(g->dilBasligi(), u"Dil / Language"_s);
 
         QPointer<Ekran> eskiKok = kok;
         g->dilSec(u"en"_s);
         QCOMPARE(Dil::kod(), u"en"_s);
-        QCOMPARE(Ayar::ortak().arayuzDili(), u"en"_s);
+        QCOMPARE(m_ayar.arayuzDili(), u"en"_s);
         // A new home screen with the settings window on the general tab.
         QCOMPARE(Gezgin::ortak().derinlik(), 2);
         QVERIFY(Gezgin::ortak().ekranAt(0) != eskiKok.data());
@@ -320,22 +332,22 @@ private Q_SLOTS:
     void duzenSifirlamaOnayIster()
     {
         auto *kok = kokKur();
-        ayarlarAc(kok, 4);
+        ayarlarAc(kok, m_ayar, 4);
         auto *g = qobject_cast<GenelSekmesi *>(ustAyarlar()->genel());
         DiyalogYardimcisi yardimci;
-        Duzen::ortak().fav = {u"1"_s};
-        Duzen::ortak().son = {u"2"_s};
+        m_duzen.fav = {u"1"_s};
+        m_duzen.son = {u"2"_s};
 
         yardimci.sonra([](Diyalog *d) { d->vazgec(); });
         g->duzeniSifirla();
         QTRY_COMPARE(yardimci.gorulen, 1);
         QTRY_VERIFY(!Gezgin::ortak().diyalogAcik());
-        QCOMPARE(Duzen::ortak().fav, QStringList{u"1"_s});
+        QCOMPARE(m_duzen.fav, QStringList{u"1"_s});
 
         yardimci.sonra([](Diyalog *d) { d->bitir(true); });
         g->duzeniSifirla();
-        QTRY_VERIFY(Duzen::ortak().fav.isEmpty());
-        QCOMPARE(Duzen::ortak().son, QStringList{u"2"_s}); // recents stay
+        QTRY_VERIFY(m_duzen.fav.isEmpty());
+        QCOMPARE(m_duzen.son, QStringList{u"2"_s}); // recents stay
     }
 };
 

@@ -166,6 +166,12 @@ class TestCanli : public QObject
 
     QTemporaryDir m_dizin;
     DenemeSunucusu m_sunucu;
+    // The screen's own stores and window control, not the program's.
+    Ayar m_ayar;
+    Veri m_veri{m_ayar};
+    Duzen m_duzen;
+    Epg m_epg{m_veri};
+    Pencere m_pencereDenetimi;
     QDateTime m_simdi;
     SahteUyku m_uyku{m_simdi};
     QPointer<SahteOynatici> m_oynatici;
@@ -263,7 +269,7 @@ class TestCanli : public QObject
     CanliEkran *ac(const QString &kanalSid = {}, const QString &tercih = {})
     {
         auto *e = new CanliEkran(
-            {Veri::ortak(), Duzen::ortak(), Epg::ortak(), Ayar::ortak(), Pencere::ortak()}, kanalSid, tercih,
+            {m_veri, m_duzen, m_epg, m_ayar, m_pencereDenetimi}, kanalSid, tercih,
             [this](const OynaticiIstegi &istek, QObject *ust) {
                 auto *o = new SahteOynatici(istek, ust);
                 m_oynatici = o;
@@ -280,7 +286,7 @@ class TestCanli : public QObject
     // "Spor 2", the channel column focused, the list view.
     CanliEkran *sporEkrani()
     {
-        Duzen::ortak().sonKanal = u"202"_s;
+        m_duzen.sonKanal = u"202"_s;
         CanliEkran *e = ac();
         bas(e, u"Aşağı"_s);
         bas(e, u"Enter"_s);
@@ -305,8 +311,8 @@ class TestCanli : public QObject
             {u"duraklat"_s, b(e->oynatma()->duraklatildi())},
             {u"ses"_s, QString::number(e->oynatma()->ses())},
             {u"numara"_s, e->girilenNumara()},
-            {u"fav"_s, QString::number(Duzen::ortak().fav.size())},
-            {u"oran"_s, kelime(Ayar::ortak().oran())},
+            {u"fav"_s, QString::number(m_duzen.fav.size())},
+            {u"oran"_s, kelime(m_ayar.oran())},
             {u"arama"_s, b(e->aramaOdakta())},
             {u"sorgu"_s, e->liste()->sorgu()},
             {u"kapandi"_s, b(!Gezgin::ortak().yiginda(e))},
@@ -400,8 +406,8 @@ private Q_SLOTS:
         giris["domain"] = Json::stdMetin(taban);
         giris["username"] = "kullanici";
         giris["password"] = "sifre";
-        bekle(Veri::ortak().yukle(giris));
-        QCOMPARE(Veri::ortak().kanallar().size(), 20);
+        bekle(m_veri.yukle(giris));
+        QCOMPARE(m_veri.kanallar().size(), 20);
     }
 
     void cleanupTestCase()
@@ -414,10 +420,10 @@ private Q_SLOTS:
     void init()
     {
         m_simdi = baslangic();
-        static_cast<DuzenAlanlari &>(Duzen::ortak()) = DuzenAlanlari();
-        Ayar::ortak().yetiskinAyarla(false);
-        Ayar::ortak().oranAyarla(ResimOrani::Sigdir);
-        Ayar::ortak().bicimAyarla(YayinBicimi::Ts);
+        static_cast<DuzenAlanlari &>(m_duzen) = DuzenAlanlari();
+        m_ayar.yetiskinAyarla(false);
+        m_ayar.oranAyarla(ResimOrani::Sigdir);
+        m_ayar.bicimAyarla(YayinBicimi::Ts);
         m_bildirimler.clear();
         s_gunluk.clear();
         m_kisaEpg.clear();
@@ -438,7 +444,7 @@ private Q_SLOTS:
                 DenemeSunucusu::yanitYaz(soket, 200, akisJson({}));
         }
         m_bekleyenCevaplar.clear();
-        Pencere::ortak().arayuzAyarla(nullptr);
+        m_pencereDenetimi.arayuzAyarla(nullptr);
     }
 
     // --- Lists ------------------------------------------------------------------------
@@ -521,7 +527,7 @@ private Q_SLOTS:
         QFETCH(QString, tercih);
         QFETCH(QString, sonKanal);
         QFETCH(QString, oynayan);
-        Duzen &duzen = Duzen::ortak();
+        Duzen &duzen = m_duzen;
         QFETCH(QStringList, fav);
         QFETCH(QStringList, son);
         QFETCH(QStringList, gizli);
@@ -535,7 +541,7 @@ private Q_SLOTS:
         QTEST(e->liste()->kat().id, "kat");
         QCOMPARE(e->oynayanSid(), oynayan);
         QTEST(e->tamEkranda(), "tamEkranda");
-        QCOMPARE(Pencere::ortak().tam(), false); // the window is not asked for full screen
+        QCOMPARE(m_pencereDenetimi.tam(), false); // the window is not asked for full screen
         if (oynayan.isEmpty()) {
             // Everything hidden: one "Favoriler" list, nothing to play.
             QCOMPARE(e->liste()->katListesi().size(), 1);
@@ -554,20 +560,20 @@ private Q_SLOTS:
     // Adult channels are never recorded nor listed among the recently watched.
     void yetiskinSonIzlenendeYok()
     {
-        Ayar::ortak().yetiskinAyarla(true);
-        Duzen::ortak().son = {u"301"_s, u"201"_s};
+        m_ayar.yetiskinAyarla(true);
+        m_duzen.son = {u"301"_s, u"201"_s};
         CanliEkran *e = ac(u"301"_s, u"__son__"_s);
         QCOMPARE(e->oynayanSid(), u"301"_s);
         QCOMPARE(e->liste()->kat().id, u"3"_s); // not found in "__son__", shown in its own category
-        QCOMPARE(Duzen::ortak().son, (QStringList{u"301"_s, u"201"_s}));
-        QVERIFY(!Duzen::ortak().sonKanal);
+        QCOMPARE(m_duzen.son, (QStringList{u"301"_s, u"201"_s}));
+        QVERIFY(!m_duzen.sonKanal);
 
         e->katTikla(katYeri(e, Duzen::sonIzlenen));
         QCOMPARE(sidler(e->liste()->kanalListesi()), QStringList{u"201"_s});
         e->kanalTikla(0);
         QCOMPARE(e->oynayanSid(), u"201"_s);
-        QCOMPARE(Duzen::ortak().son, (QStringList{u"201"_s, u"301"_s}));
-        QCOMPARE(Duzen::ortak().sonKanal, std::optional(u"201"_s));
+        QCOMPARE(m_duzen.son, (QStringList{u"201"_s, u"301"_s}));
+        QCOMPARE(m_duzen.sonKanal, std::optional(u"201"_s));
     }
 
     // --- Keys -----------------------------------------------------------------------------
@@ -755,7 +761,7 @@ private Q_SLOTS:
         QFETCH(int, satir);
         QFETCH(QString, tus);
         QFETCH(QString, sonrakiKat);
-        Duzen::ortak().sonKanal = u"101"_s;
+        m_duzen.sonKanal = u"101"_s;
         CanliEkran *e = ac();
         e->katTikla(katYeri(e, kat));
         for (int i = 0; i < satir; ++i)
@@ -766,7 +772,7 @@ private Q_SLOTS:
         QVERIFY(e->tus(t.kod, 0, true, QString()));
         QCOMPARE(e->liste()->kat().id, sonrakiKat);
         QTEST(e->liste()->kanalIndeks(), "sonrakiSatir");
-        QCOMPARE(e->liste()->kanalListesi(), Duzen::ortak().kanallar(sonrakiKat, Veri::ortak().gorunurKanallar()));
+        QCOMPARE(e->liste()->kanalListesi(), m_duzen.kanallar(sonrakiKat, m_veri.gorunurKanallar()));
         QCOMPARE(e->oynayanSid(), u"101"_s);
         QCOMPARE(acilisSayisi(m_oynatici), 1);
     }
@@ -787,7 +793,7 @@ private Q_SLOTS:
         QFETCH(double, kaydirma);
         QFETCH(int, satir);
         QFETCH(double, hedef);
-        Duzen::ortak().sonKanal = u"201"_s;
+        m_duzen.sonKanal = u"201"_s;
         CanliEkran *e = ac();
         QCoreApplication::processEvents(); // the scroll of the opening, before the column is laid out
         e->sutunBildir(1, kaydirma, 460, 14 * 46);
@@ -837,11 +843,11 @@ private Q_SLOTS:
         QFETCH(int, secim);
         QFETCH(bool, katGizlenir);
         QFETCH(QString, tus);
-        Duzen::ortak().sonKanal = baslangic;
+        m_duzen.sonKanal = baslangic;
         CanliEkran *e = ac();
         QCOMPARE(e->oynayanSid(), baslangic);
         if (katGizlenir) {
-            Duzen::ortak().katGizleDegis(u"2"_s);
+            m_duzen.katGizleDegis(u"2"_s);
             e->liste()->kategorileriKur();
         }
         if (!gezilen.isEmpty())
@@ -874,7 +880,7 @@ private Q_SLOTS:
         QFETCH(QString, kat);
         QFETCH(QString, rakamlar);
         QFETCH(QString, oynayan);
-        Duzen::ortak().sonKanal = u"201"_s;
+        m_duzen.sonKanal = u"201"_s;
         CanliEkran *e = ac();
         e->katTikla(katYeri(e, kat));
         QStringList beklenenBildirimler;
@@ -894,7 +900,7 @@ private Q_SLOTS:
 
     void oncekiKanal()
     {
-        Duzen::ortak().sonKanal = u"201"_s;
+        m_duzen.sonKanal = u"201"_s;
         CanliEkran *e = ac();
         QVERIFY(bas(e, u"R"_s));
         QCOMPARE(m_bildirimler.takeLast(), u"Önceki kanal yok"_s);
@@ -916,7 +922,7 @@ private Q_SLOTS:
         QCOMPARE(e->oncekiKanal(), std::optional(u"203"_s));
 
         // The previous channel comes back in the list it was played from.
-        Duzen::ortak().fav = {u"202"_s};
+        m_duzen.fav = {u"202"_s};
         bas(e, u"F1"_s);
         bas(e, u"Enter"_s);
         QCOMPARE(e->oynayanKat(), std::optional(u"__fav__"_s));
@@ -928,7 +934,7 @@ private Q_SLOTS:
         QCOMPARE(e->liste()->kat().id, u"__fav__"_s);
 
         // Gone from every shown list.
-        Duzen::ortak().katGizleDegis(u"1"_s);
+        m_duzen.katGizleDegis(u"1"_s);
         e->liste()->kategorileriKur();
         bas(e, u"R"_s);
         QCOMPARE(m_bildirimler.takeLast(), u"Önceki kanal listede yok"_s);
@@ -937,19 +943,19 @@ private Q_SLOTS:
 
     void tasimaModu()
     {
-        Duzen::ortak().sonKanal = u"201"_s;
+        m_duzen.sonKanal = u"201"_s;
         CanliEkran *e = ac();
         QVERIFY(bas(e, u"T"_s));
         QVERIFY(e->tasimaModu());
         QVERIFY(m_bildirimler.isEmpty());
         QVERIFY(bas(e, u"Yukarı"_s)); // first row: no wrapping
         QCOMPARE(e->liste()->kanalIndeks(), 0);
-        QVERIFY(!Duzen::ortak().sira.contains(u"2"_s));
+        QVERIFY(!m_duzen.sira.contains(u"2"_s));
         QVERIFY(bas(e, u"Aşağı"_s));
         QVERIFY(bas(e, u"Aşağı"_s));
         QCOMPARE(e->liste()->kanalIndeks(), 2);
         QCOMPARE(sidler(e->liste()->kanalListesi()).mid(0, 4), (QStringList{u"202"_s, u"203"_s, u"201"_s, u"204"_s}));
-        QCOMPARE(Duzen::ortak().sira.value(u"2"_s).mid(0, 3), (QStringList{u"202"_s, u"203"_s, u"201"_s}));
+        QCOMPARE(m_duzen.sira.value(u"2"_s).mid(0, 3), (QStringList{u"202"_s, u"203"_s, u"201"_s}));
         QCOMPARE(e->liste()->tasimaMetni(), u"↕ Spor 1   3 / 14      ↑ ↓ taşı · Enter bitir"_s);
         bas(e, u"Enter"_s);
         QVERIFY(!e->tasimaModu());
@@ -957,12 +963,12 @@ private Q_SLOTS:
         QCOMPARE(e->oynayanSid(), u"201"_s);
 
         // In the favourites the order of the favourites itself changes.
-        Duzen::ortak().fav = {u"101"_s, u"102"_s, u"103"_s};
+        m_duzen.fav = {u"101"_s, u"102"_s, u"103"_s};
         bas(e, u"F1"_s);
         bas(e, u"T"_s);
         bas(e, u"Aşağı"_s);
         bas(e, u"Escape"_s);
-        QCOMPARE(Duzen::ortak().fav, (QStringList{u"102"_s, u"101"_s, u"103"_s}));
+        QCOMPARE(m_duzen.fav, (QStringList{u"102"_s, u"101"_s, u"103"_s}));
         QVERIFY(Gezgin::ortak().yiginda(e));
     }
 
@@ -986,13 +992,13 @@ private Q_SLOTS:
         QFETCH(int, eski);
         QFETCH(int, yeni);
         QFETCH(bool, bildirim);
-        Duzen::ortak().sonKanal = u"201"_s;
+        m_duzen.sonKanal = u"201"_s;
         CanliEkran *e = ac();
         e->katTikla(katYeri(e, kat));
         e->surukleBirak(eski, yeni);
         QTEST(sidler(e->liste()->kanalListesi()).mid(0, 3), "ilkUc");
         QCOMPARE(m_bildirimler, bildirim ? QStringList{u"Yeni sıra kaydedildi"_s} : QStringList());
-        QCOMPARE(Duzen::ortak().sira.contains(kat), bildirim);
+        QCOMPARE(m_duzen.sira.contains(kat), bildirim);
     }
 
     // Deleting keeps the row number selected.
@@ -1019,10 +1025,10 @@ private Q_SLOTS:
         QFETCH(int, satir);
         QFETCH(QString, bildirim);
         QFETCH(QStringList, kalan);
-        Duzen::ortak().sonKanal = u"401"_s;
+        m_duzen.sonKanal = u"401"_s;
         CanliEkran *e = ac();
-        Duzen::ortak().fav = {u"101"_s, u"201"_s, u"102"_s};
-        Duzen::ortak().son = {u"101"_s, u"102"_s};
+        m_duzen.fav = {u"101"_s, u"201"_s, u"102"_s};
+        m_duzen.son = {u"101"_s, u"102"_s};
         e->liste()->kategorileriKur();
         e->katTikla(katYeri(e, kat));
         const qsizetype n = e->liste()->kanalListesi().size();
@@ -1175,8 +1181,8 @@ private Q_SLOTS:
     // With "Tümü" hidden, Ctrl+F opens the search window; Enter plays the first match.
     void aramaTumuGizliyken()
     {
-        Duzen::ortak().katGizli = {Duzen::tumu};
-        Duzen::ortak().sonKanal = u"101"_s;
+        m_duzen.katGizli = {Duzen::tumu};
+        m_duzen.sonKanal = u"101"_s;
         CanliEkran *e = ac();
         QSignalSpy odak(e, &CanliEkran::odakIstendi);
         DiyalogYardimcisi yardimci;
@@ -1245,10 +1251,10 @@ private Q_SLOTS:
         QFETCH(int, satir);
         QFETCH(QString, secim);
         QFETCH(QString, bildirim);
-        Duzen::ortak().sonKanal = u"203"_s;
+        m_duzen.sonKanal = u"203"_s;
         CanliEkran *e = ac();
-        Duzen::ortak().fav = {u"101"_s, u"202"_s};
-        Duzen::ortak().son = {u"101"_s, u"102"_s};
+        m_duzen.fav = {u"101"_s, u"202"_s};
+        m_duzen.son = {u"101"_s, u"102"_s};
         e->liste()->kategorileriKur();
         e->katTikla(katYeri(e, kat));
         const QString ad = e->liste()->kanalListesi()[satir].ad;
@@ -1268,7 +1274,7 @@ private Q_SLOTS:
             QVERIFY(!e->tasimaModu());
         }
         QCOMPARE(odak.size(), 1); // the keys work again
-        QTEST(Duzen::ortak().fav, "favSonra");
+        QTEST(m_duzen.fav, "favSonra");
         QCOMPARE(m_bildirimler, bildirim.isEmpty() ? QStringList() : QStringList{bildirim});
         QTEST(e->oynayanSid(), "oynayan");
         QCOMPARE(e->tasimaModu(), secim == u"tasi");
@@ -1283,7 +1289,7 @@ private Q_SLOTS:
     // The reset entry is offered only while the list has an order of its own.
     void siraSifirlama()
     {
-        Duzen::ortak().sonKanal = u"201"_s;
+        m_duzen.sonKanal = u"201"_s;
         CanliEkran *e = ac();
         const QString sifirla = u"⟲  Bu kategorinin sırasını sıfırla"_s;
         const auto menu = [e] { bas(e, u"Menü"_s); };
@@ -1335,7 +1341,7 @@ private Q_SLOTS:
         QFETCH(QString, secim);
         QFETCH(QString, bildirim);
         QFETCH(QString, sonrakiKat);
-        Duzen::ortak().sonKanal = u"101"_s;
+        m_duzen.sonKanal = u"101"_s;
         CanliEkran *e = ac();
         e->katTikla(katYeri(e, kat));
         for (int i = 0; i < silinen; ++i)
@@ -1364,7 +1370,7 @@ private Q_SLOTS:
     // The context-menu key opens the channel menu just below the selected row.
     void kanalMenusuKonumu()
     {
-        Duzen::ortak().sonKanal = u"205"_s;
+        m_duzen.sonKanal = u"205"_s;
         CanliEkran *e = ac();
         e->sutunBildir(1, 92, 400, 14 * 46);
         const MenuIcerigi m = menuCevapla([e] { bas(e, u"Menü"_s); }, QString());
@@ -1376,9 +1382,9 @@ private Q_SLOTS:
 
     void oynatmaSirasi()
     {
-        Ayar::ortak().bicimAyarla(YayinBicimi::M3u8);
-        Ayar::ortak().oranAyarla(ResimOrani::Uzat);
-        Duzen::ortak().sonKanal = u"202"_s;
+        m_ayar.bicimAyarla(YayinBicimi::M3u8);
+        m_ayar.oranAyarla(ResimOrani::Uzat);
+        m_duzen.sonKanal = u"202"_s;
         CanliEkran *e = ac();
         QVERIFY(m_oynatici);
         QCOMPARE(m_oynatici->sonAdres, QString(m_sunucu.tabanMetni() + u"/live/kullanici/sifre/202.m3u8"_s));
@@ -1392,8 +1398,8 @@ private Q_SLOTS:
         QCOMPARE(m_oynatici->oran, ResimOrani::Uzat);
         bas(e, u"O"_s); // the picture-fit key reaches the picture
         QCOMPARE(m_oynatici->oran, ResimOrani::Sigdir);
-        QCOMPARE(Duzen::ortak().son, QStringList{u"202"_s});
-        QCOMPARE(Duzen::ortak().sonKanal, std::optional(u"202"_s));
+        QCOMPARE(m_duzen.son, QStringList{u"202"_s});
+        QCOMPARE(m_duzen.sonKanal, std::optional(u"202"_s));
         QVERIFY(e->oynatma()->bekciZamanlayici().isActive());
         QCOMPARE(e->oynatma()->bekciZamanlayici().interval(), 2000);
         QVERIFY(e->oynatma()->goruntuZamanlayici().isActive());
@@ -1418,7 +1424,7 @@ private Q_SLOTS:
         QFETCH(int, duraklat);
         QFETCH(int, sonTik);
         QFETCH(int, yenidenAcilis);
-        Duzen::ortak().sonKanal = u"201"_s;
+        m_duzen.sonKanal = u"201"_s;
         CanliEkran *e = ac();
         const QDateTime acilis = m_simdi;
         if (duraklat > 0)
@@ -1443,7 +1449,7 @@ private Q_SLOTS:
     // Failures in a row wait 0, 2, 4, 8, 16, 16 seconds; good playback ends the back-off.
     void geriCekilme()
     {
-        Duzen::ortak().sonKanal = u"201"_s;
+        m_duzen.sonKanal = u"201"_s;
         CanliEkran *e = ac();
         const QList<int> beklemeler{0, 2, 4, 8, 16, 16};
         QStringList beklenenGunluk;
@@ -1493,7 +1499,7 @@ private Q_SLOTS:
     // A channel change while a reopen waits cancels that reopen.
     void bekleyenYenidenAcilisIptal()
     {
-        Duzen::ortak().sonKanal = u"201"_s;
+        m_duzen.sonKanal = u"201"_s;
         CanliEkran *e = ac();
         m_simdi = m_simdi.addSecs(2);
         m_oynatici->hataBildir(u"x"_s);
@@ -1529,7 +1535,7 @@ private Q_SLOTS:
         QFETCH(int, ms);
         QFETCH(bool, bitis);
         QFETCH(bool, yenidenAcilir);
-        Duzen::ortak().sonKanal = u"201"_s;
+        m_duzen.sonKanal = u"201"_s;
         CanliEkran *e = ac();
         m_simdi = m_simdi.addSecs(60);
         bas(e, u"PageDown"_s); // the zap
@@ -1547,7 +1553,7 @@ private Q_SLOTS:
 
     void duraklatma()
     {
-        Duzen::ortak().sonKanal = u"201"_s;
+        m_duzen.sonKanal = u"201"_s;
         CanliEkran *e = ac();
         QVERIFY(bas(e, u"Space"_s));
         QVERIFY(e->oynatma()->duraklatildi());
@@ -1722,7 +1728,7 @@ private Q_SLOTS:
     // A newer open stops the watch of an older one; so does closing the screen.
     void orguYeniAcilis()
     {
-        Duzen::ortak().sonKanal = u"201"_s;
+        m_duzen.sonKanal = u"201"_s;
         CanliEkran *e = ac();
         m_oynatici->acilisBitir();
         QCOMPARE(m_uyku.bekleyen(1200), 1);
@@ -1903,7 +1909,7 @@ private Q_SLOTS:
     {
         m_kisaEpg.insert(u"102"_s, programlar({u"Tek|0 20:00|0 21:00"_s}));
         m_kisaEpg.insert(u"101"_s, programlar({u"Bir|0 20:00|0 21:00"_s, u"İki|0 21:00|0 22:00"_s}));
-        Duzen::ortak().sonKanal = u"102"_s;
+        m_duzen.sonKanal = u"102"_s;
         const int once102 = istekSayisi(u"get_short_epg"_s, u"102"_s);
         const int once101 = istekSayisi(u"get_short_epg"_s, u"101"_s);
         CanliEkran *e = ac();
@@ -2001,7 +2007,7 @@ private Q_SLOTS:
     {
         SahtePencere &pencere = m_pencere;
         pencere = SahtePencere();
-        Pencere::ortak().arayuzAyarla(&pencere);
+        m_pencereDenetimi.arayuzAyarla(&pencere);
         CanliEkran *e = ac(u"202"_s, u"2"_s);
         QVERIFY(e->tamEkranda()); // the view only
         QVERIFY(pencere.islemler.isEmpty());

@@ -221,18 +221,23 @@ void PanelEntegrasyonTest::tabanSirasi()
 
 void PanelEntegrasyonTest::hesapDegisince()
 {
+    // Stores of this test's own, over a preference file of its own.
+    Izleme izleme;
+    Duzen duzen;
+    Ayar ayar;
+    const Hesap::Depolar depolar{izleme, duzen, ayar};
     auto depo = TercihDeposu::ac(m_dizin.filePath(u"hesap.db"_s));
-    Izleme::ortak().yukle(depo);
-    Duzen::ortak().yukle(depo);
-    Ayar::ortak().yukle(depo);
+    izleme.yukle(depo);
+    duzen.yukle(depo);
+    ayar.yukle(depo);
 
     const Json::Deger ilk = bekle(Panel::aktivasyon());
     QCOMPARE(durumu(ilk), u"ok"_s);
-    bekle(Hesap::denetle(ilk, depo));
-    Duzen::ortak().favoriDegis(u"5"_s);
-    Ayar::ortak().sonRadyoAyarla(u"9"_s);
-    bekle(Hesap::denetle(bekle(Panel::aktivasyon()), depo));
-    QCOMPARE(Duzen::ortak().fav, QStringList{u"5"_s});
+    bekle(Hesap::denetle(ilk, depolar, depo));
+    duzen.favoriDegis(u"5"_s);
+    ayar.sonRadyoAyarla(u"9"_s);
+    bekle(Hesap::denetle(bekle(Panel::aktivasyon()), depolar, depo));
+    QCOMPARE(duzen.fav, QStringList{u"5"_s});
 
     // The operator assigns the device another stream account.
     QJsonObject hesap{{u"kullanici"_s, u"ikinci"_s}, {u"sifre"_s, u"ikinci-sifre"_s}};
@@ -240,9 +245,9 @@ void PanelEntegrasyonTest::hesapDegisince()
     QVERIFY(m_op.cihazKaydet(Kimlik::mac(), Kimlik::key(), u"aktif"_s, u"ikinci"_s));
     const Json::Deger yeni = bekle(Panel::aktivasyon());
     QCOMPARE(Panel::alan(yeni, "username"), u"ikinci"_s);
-    bekle(Hesap::denetle(yeni, depo));
-    QVERIFY(Duzen::ortak().fav.isEmpty());
-    QCOMPARE(Ayar::ortak().sonRadyo(), QString());
+    bekle(Hesap::denetle(yeni, depolar, depo));
+    QVERIFY(duzen.fav.isEmpty());
+    QCOMPARE(ayar.sonRadyo(), QString());
     const QString iz = depo->oku(u"hesap"_s).value_or(QString());
     QVERIFY(iz.endsWith(u"|ikinci"_s));
     QVERIFY(!iz.contains(u"ikinci-sifre"_s)); // no password at rest

@@ -62,7 +62,7 @@ class TestCanliGorunum : public QObject
     CanliEkran *ac(const QString &sid = {})
     {
         auto *e = qobject_cast<CanliEkran *>(EkranUreticileri::ortak().canli(sid, sid.isEmpty() ? QString() : Duzen::sonIzlenen));
-        Gezgin::ortak().yenidenKur({new AnaEkran, e});
+        Gezgin::ortak().yenidenKur({EkranUreticileri::ortak().ana(), e});
         return e;
     }
 

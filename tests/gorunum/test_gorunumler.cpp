@@ -2,8 +2,6 @@
 // settings tab shows its key texts. The pictures are kept in the build
 // folder (gorunumler/) to be looked at.
 #include "../ortak/deneme_sunucusu.h"
-#include "acilis.h"
-#include "ana.h"
 #include "arayuz.h"
 #include "ayar.h"
 #include "ayarlar.h"
@@ -16,6 +14,7 @@
 #include "mesaj_diyalogu.h"
 #include "panel.h"
 #include "tercihler.h"
+#include "ureticiler.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -130,9 +129,8 @@ private Q_SLOTS:
         QFETCH(int, sekme);
         QFETCH(QStringList, beklenen);
         Dil::kur(dil);
-        Ekran *e = ekran == u"acilis" ? static_cast<Ekran *>(new AcilisEkran)
-            : ekran == u"ana"          ? static_cast<Ekran *>(new AnaEkran)
-                                       : static_cast<Ekran *>(new AyarlarEkran(sekme));
+        const auto &u = EkranUreticileri::ortak();
+        Ekran *e = ekran == u"acilis" ? u.acilis() : ekran == u"ana" ? u.ana() : u.ayarlar(sekme);
         Gezgin::ortak().yenidenKur({e});
         QTest::qWait(400); // the view is built and the fade is over
         const QStringList metinler = gorunenMetinler();
@@ -158,7 +156,7 @@ private Q_SLOTS:
         QFETCH(QSize, pencere);
         QFETCH(int, uzunluk);
         Dil::kur(u"tr"_s);
-        Gezgin::ortak().yenidenKur({new AcilisEkran});
+        Gezgin::ortak().yenidenKur({EkranUreticileri::ortak().acilis()});
         m_pencere->resize(pencere);
         QString metin;
         for (int i = 0; metin.size() < uzunluk; ++i)
@@ -219,7 +217,7 @@ private Q_SLOTS:
         Dil::kur(u"tr"_s);
         Ayar::ortak().yetiskinAyarla(false);
         Ayar::ortak().sifreAyarla(u"1357"_s);
-        auto *e = new AyarlarEkran(3);
+        auto *e = qobject_cast<AyarlarEkran *>(EkranUreticileri::ortak().ayarlar(3));
         Gezgin::ortak().yenidenKur({e});
         QTRY_VERIFY(gorunumu(e));
         QTest::qWait(400);
@@ -250,7 +248,7 @@ private Q_SLOTS:
         }
         Ayar::ortak().sifreAyarla(QString());
         Ayar::ortak().yetiskinAyarla(false);
-        Gezgin::ortak().yenidenKur({new AcilisEkran});
+        Gezgin::ortak().yenidenKur({EkranUreticileri::ortak().acilis()});
     }
 
     // "Önbelleği temizle" reloads the pictures on screen.
@@ -306,7 +304,7 @@ private Q_SLOTS:
         arayuzuHazirla(motor);
         QQuickItem *icerik = icerigiYukle(motor);
         QVERIFY(icerik);
-        auto *acilis = new AcilisEkran;
+        Ekran *acilis = EkranUreticileri::ortak().acilis();
         Gezgin::ortak().yenidenKur({acilis});
         QQuickWindow *pencere = pencereyiYukle(motor, icerik);
         QVERIFY(pencere);
@@ -336,13 +334,13 @@ private Q_SLOTS:
             return false;
         };
 
-        auto *ana = new AnaEkran;
+        Ekran *ana = EkranUreticileri::ortak().ana();
         Gezgin::ortak().yenidenKur({ana});
         QPointer<QQuickItem> anaGorunum = yigin->ustteki();
         QCOMPARE(denetcisi(anaGorunum), ana);
         QCOMPARE(anaGorunum->opacity(), 1.0);
 
-        auto *ayarlar = new AyarlarEkran(0);
+        Ekran *ayarlar = EkranUreticileri::ortak().ayarlar(0);
         Gezgin::ortak().ac(ayarlar);
         QPointer<QQuickItem> ayarGorunum = yigin->ustteki();
         QCOMPARE(denetcisi(ayarGorunum), ayarlar);
@@ -359,11 +357,11 @@ private Q_SLOTS:
         QTRY_VERIFY(!ayarGorunum); // deleted
 
         // A second change during a fade ends the fade at once.
-        auto *acilis = new AcilisEkran;
+        Ekran *acilis = EkranUreticileri::ortak().acilis();
         Gezgin::ortak().degistir(acilis);
         QPointer<QQuickItem> acilisGorunum = yigin->ustteki();
         QCOMPARE(denetcisi(acilisGorunum), acilis);
-        Gezgin::ortak().ac(new AyarlarEkran(0));
+        Gezgin::ortak().ac(EkranUreticileri::ortak().ayarlar(0));
         QCOMPARE(acilisGorunum->opacity(), 1.0);
         QTRY_VERIFY(!anaGorunum); // the replaced view is gone
         QCOMPARE(yigin->childItems().size(), 2);

@@ -156,7 +156,7 @@ private Q_SLOTS:
             e = u.detay(a);
         }
         QVERIFY(e);
-        Gezgin::ortak().yenidenKur({new AnaEkran, e});
+        Gezgin::ortak().yenidenKur({EkranUreticileri::ortak().ana(), e});
         if (auto *i = qobject_cast<IcerikEkran *>(e)) {
             QTRY_VERIFY(!i->yukleniyor());
             if (ekran == u"arama")
@@ -178,7 +178,7 @@ private Q_SLOTS:
     {
         Izleme::ortak().sifirla();
         auto *e = qobject_cast<IcerikEkran *>(EkranUreticileri::ortak().icerik(false));
-        Gezgin::ortak().yenidenKur({new AnaEkran, e});
+        Gezgin::ortak().yenidenKur({EkranUreticileri::ortak().ana(), e});
         QTRY_VERIFY(!e->yukleniyor());
         QTest::qWait(400);
         QVERIFY(e->sutun() >= 4);

@@ -123,7 +123,7 @@ private Q_SLOTS:
             {Veri::ortak().istemci()->filmAdresi(id, u"mkv"_s), u"Özel Film"_s, u"S1 B2"_s, u"b9002"_s}};
         auto *e = qobject_cast<OynaticiEkran *>(EkranUreticileri::ortak().oynatici(parcalar, 0, 20.0, {}));
         QVERIFY(e);
-        Gezgin::ortak().yenidenKur({new AnaEkran, e});
+        Gezgin::ortak().yenidenKur({EkranUreticileri::ortak().ana(), e});
         Oynatici *o = e->oynaticiVarsa();
         QTRY_VERIFY_WITH_TIMEOUT(o->konum() > 20.5 && o->sesIzleri().size() == 2, 30000);
         e->_hizAyarla(1.5);
@@ -184,7 +184,7 @@ private Q_SLOTS:
         QTest::qWait(300);
         gorunmeli({::dil(u"Bitti"_s), ::dil(u"Baştan izle"_s), u"S1 B2"_s});
         kaydet(etiket + u"_bitti"_s);
-        Gezgin::ortak().yenidenKur({new AnaEkran});
+        Gezgin::ortak().yenidenKur({EkranUreticileri::ortak().ana()});
     }
 };
 
