@@ -22,17 +22,6 @@ QString ozet(const QByteArray &veri)
     return QString::fromLatin1(QCryptographicHash::hash(veri, QCryptographicHash::Sha256).toHex());
 }
 
-template <typename T>
-QString hataMetni(QCoro::Task<T> &&g)
-{
-    try {
-        bekle(std::move(g));
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    }
-    return {};
-}
-
 } // namespace
 
 class GuncellemeTest : public QObject

@@ -69,18 +69,6 @@ class TestXtream : public QObject
         return g;
     }
 
-    // The text of a request that must fail; null when it succeeded.
-    template <typename T>
-    static QString hata(QCoro::Task<T> &&gorev)
-    {
-        try {
-            bekle(std::move(gorev));
-        } catch (const std::exception &h) {
-            return QString::fromUtf8(h.what());
-        }
-        return {};
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
@@ -192,7 +180,7 @@ private Q_SLOTS:
     {
         m_yanitlar.insert({}, "{'user_info':{'auth':1,'status':'Expired'}}");
         Dil::kur(u"en"_s);
-        const QString en = hata(istemci().canliKanallar());
+        const QString en = hataMetni(istemci().canliKanallar());
         Dil::kur(u"tr"_s);
         QCOMPARE(en, u"the stream account has expired"_s);
     }
@@ -280,7 +268,7 @@ private Q_SLOTS:
         const auto oncekiIstemci = v.istemci();
 
         m_yanitlar.insert(u"get_live_streams"_s, govde);
-        QCOMPARE(TestXtream::hata(v.yukle(giris())), hata);
+        QCOMPARE(hataMetni(v.yukle(giris())), hata);
         if (hata.isNull()) {
             QVERIFY(v.kanallar().isEmpty());
         } else {

@@ -8,6 +8,7 @@
 #include "gezgin.h"
 #include "izleme.h"
 #include "kimlik.h"
+#include "operatore_gir.h"
 #include "panel.h"
 #include "tercihler.h"
 #include "ureticiler.h"
@@ -65,12 +66,8 @@ class TestAcilis : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_dizin.isValid());
-        TercihDeposu::varsayilanDosyaAyarla(m_dizin.filePath(u"tercihler.sqlite"_s));
-        bekle(Kimlik::hazirla());
-        QVERIFY(m_op.baslat());
-        const QString panel = m_op.panelAdresi().toString();
-        Panel::tabanKaynagi([panel] { return QStringList{panel}; });
+        QVERIFY(depoVeOperatorHazirla(m_dizin, m_op));
+        operatoreYonel(m_op);
         EkranUreticileri::ortak().ana = [] { return new SahteAna; };
         Dil::kur(u"tr"_s);
     }
@@ -134,8 +131,7 @@ private Q_SLOTS:
         auto *e = ac();
         QTRY_VERIFY_WITH_TIMEOUT(bekliyor(e), 20000);
         QCOMPARE(e->durumMetni(), u"Sunucuya bağlanılamadı. İnternet bağlantınızı kontrol edin."_s);
-        const QString panel = m_op.panelAdresi().toString();
-        Panel::tabanKaynagi([panel] { return QStringList{panel}; });
+        operatoreYonel(m_op);
     }
 
     void beklenmeyenDurumMaskelenir()

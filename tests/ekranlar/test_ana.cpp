@@ -10,6 +10,7 @@
 #include "gezgin.h"
 #include "guncelle_paneli.h"
 #include "kimlik.h"
+#include "operatore_gir.h"
 #include "panel.h"
 #include "tercihler.h"
 #include "ureticiler.h"
@@ -52,12 +53,8 @@ class TestAna : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_dizin.isValid());
-        TercihDeposu::varsayilanDosyaAyarla(m_dizin.filePath(u"tercihler.sqlite"_s));
-        bekle(Kimlik::hazirla());
-        QVERIFY(m_op.baslat());
-        const QString panel = m_op.panelAdresi().toString();
-        Panel::tabanKaynagi([panel] { return QStringList{panel}; });
+        QVERIFY(depoVeOperatorHazirla(m_dizin, m_op));
+        operatoreYonel(m_op);
         Dil::kur(u"tr"_s);
         bekle(m_veri.yukle(bekle(Panel::aktivasyon())));
         QVERIFY(!m_veri.kanallar().isEmpty());

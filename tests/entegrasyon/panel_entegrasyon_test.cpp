@@ -16,6 +16,7 @@
 #include "tercihler.h"
 
 #include "../ortak/bekle.h"
+#include "operatore_gir.h"
 #include "yerel_operator.h"
 
 #include <QCryptographicHash>
@@ -48,17 +49,6 @@ public:
 QString durumu(const Json::Deger &d)
 {
     return Panel::alan(d, "durum");
-}
-
-template <typename T>
-QString hataMetni(QCoro::Task<T> &&g)
-{
-    try {
-        bekle(std::move(g));
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    }
-    return {};
 }
 
 } // namespace
@@ -106,9 +96,7 @@ private Q_SLOTS:
 
 void PanelEntegrasyonTest::initTestCase()
 {
-    TercihDeposu::varsayilanDosyaAyarla(m_dizin.filePath(u"t.db"_s));
-    bekle(Kimlik::hazirla());
-    QVERIFY(m_op.baslat());
+    QVERIFY(depoVeOperatorHazirla(m_dizin, m_op));
     QVERIFY(m_op.cihazKaydet(Kimlik::mac(), Kimlik::key()));
 }
 

@@ -107,9 +107,7 @@ class TestFilmOynatma : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_dizin.isValid());
-        TercihDeposu::varsayilanDosyaAyarla(m_dizin.filePath(u"t.sqlite"_s));
-        QVERIFY(m_op.baslat());
+        QVERIFY(depoVeOperatorHazirla(m_dizin, m_op));
         QVERIFY(m_op.medyaBekle());
         operatoreGir(m_op);
         bekle(Izleme::ortak().yukle());

@@ -6,6 +6,7 @@
 #include "epg.h"
 #include "gizle.h"
 #include "kimlik.h"
+#include "operatore_gir.h"
 #include "panel.h"
 #include "saat.h"
 #include "tercihler.h"
@@ -37,27 +38,11 @@ class TstKatalog : public QObject
         return g;
     }
 
-    // Runs a request that must fail and returns its text.
-    template <typename T>
-    QString _hata(QCoro::Task<T> &&gorev)
-    {
-        try {
-            bekle(std::move(gorev));
-        } catch (const std::exception &h) {
-            return QString::fromUtf8(h.what());
-        }
-        return {};
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(_dizin.isValid());
-        TercihDeposu::varsayilanDosyaAyarla(_dizin.filePath(u"tercihler.db"_s));
-        bekle(Kimlik::hazirla());
-        QVERIFY(_op.baslat());
-        const QString panel = _op.panelAdresi().toString();
-        Panel::tabanKaynagi([panel] { return QStringList{panel}; });
+        QVERIFY(depoVeOperatorHazirla(_dizin, _op));
+        operatoreYonel(_op);
         _simdi = QDateTime::currentDateTime();
         Saat::ayarla([this] { return _simdi; });
     }
@@ -151,7 +136,7 @@ private Q_SLOTS:
         const QList<Afis> filmler = v.filmler();
 
         QVERIFY(_op.arizaEkle(desen, tur, deger, 0) > 0);
-        const QString hata = _hata(v.yukle(_giris()));
+        const QString hata = hataMetni(v.yukle(_giris()));
         QVERIFY(!hata.isEmpty());
         if (!beklenen.isNull())
             QCOMPARE(hata, beklenen);
@@ -233,8 +218,8 @@ private Q_SLOTS:
         // If the two callers made two requests, the second would succeed.
         auto a = v.filmListesi();
         auto b = v.filmListesi();
-        QCOMPARE(_hata(std::move(a)), u"HTTP 500"_s);
-        QCOMPARE(_hata(std::move(b)), u"HTTP 500"_s);
+        QCOMPARE(hataMetni(std::move(a)), u"HTTP 500"_s);
+        QCOMPARE(hataMetni(std::move(b)), u"HTTP 500"_s);
 
         // The failure emptied the cache: the next call asks again.
         const Veri::Katalog k = bekle(v.filmListesi());
@@ -251,7 +236,7 @@ private Q_SLOTS:
 
         // Series have their own cache; both requests of a pair run together
         // and the pair fails with the first failure.
-        QCOMPARE(_hata(v.diziListesi()), u"HTTP 502"_s);
+        QCOMPARE(hataMetni(v.diziListesi()), u"HTTP 502"_s);
         const Veri::Katalog d = bekle(v.diziListesi());
         QVERIFY(!d.second.isEmpty());
         QVERIFY(d.second.first().dizi);
@@ -298,7 +283,7 @@ private Q_SLOTS:
         const Bilgi fb = bekle(v.istemci()->filmBilgi(f.second.first().id));
         QVERIFY(!fb.uzanti.isEmpty());
         QVERIFY(_op.arizaEkle(u"action=get_vod_info"_s, u"cop"_s, 0, 1) > 0);
-        QVERIFY(!_hata(v.istemci()->filmBilgi(f.second.first().id)).isEmpty());
+        QVERIFY(!hataMetni(v.istemci()->filmBilgi(f.second.first().id)).isEmpty());
     }
 
     // The server's guide where it has a current one, the panel's elsewhere.

@@ -1,7 +1,8 @@
 #pragma once
 
 // Helpers of the view tests: the program's window shown at its usual size,
-// and what a view shows (every text of a visible item, in item order).
+// what a view shows (every text of a visible item, in item order), and the
+// failure text when an expected text is not shown.
 
 #include "main.h"
 
@@ -39,4 +40,16 @@ inline QStringList gorunenMetinler(QQuickItem *kok)
     QStringList l;
     gorunenMetinleriTopla(kok, l);
     return l;
+}
+
+// The failure text of a view check: the first of `beklenen` that is not
+// among the texts `gorunen`, and every text shown; null when all of them show.
+inline QString eksikMetin(const QStringList &beklenen, const QStringList &gorunen)
+{
+    using namespace Qt::StringLiterals;
+    for (const QString &b : beklenen) {
+        if (!gorunen.contains(b))
+            return b + u" yok; görünen: "_s + gorunen.join(u" | "_s);
+    }
+    return {};
 }

@@ -133,9 +133,8 @@ private Q_SLOTS:
         Ekran *e = ekran == u"acilis" ? u.acilis() : ekran == u"ana" ? u.ana() : u.ayarlar(sekme);
         Gezgin::ortak().yenidenKur({e});
         QTest::qWait(400); // the view is built and the fade is over
-        const QStringList metinler = gorunenMetinler();
-        for (const QString &b : beklenen)
-            QVERIFY2(metinler.contains(b), qPrintable(b + u" yok; görünen: "_s + metinler.join(u" | "_s)));
+        const QString eksik = eksikMetin(beklenen, gorunenMetinler());
+        QVERIFY2(eksik.isNull(), qPrintable(eksik));
         kaydet(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
     }
 

@@ -64,9 +64,8 @@ class TestIcerikGorunum : public QObject
 
     void gorunmeli(const QStringList &beklenen)
     {
-        const QStringList metinler = gorunenMetinler();
-        for (const QString &b : beklenen)
-            QVERIFY2(metinler.contains(b), qPrintable(b + u" yok; görünen: "_s + metinler.join(u" | "_s)));
+        const QString eksik = eksikMetin(beklenen, gorunenMetinler());
+        QVERIFY2(eksik.isNull(), qPrintable(eksik));
     }
 
     static Afis afisBul(bool dizi, const QString &id)
@@ -82,9 +81,7 @@ class TestIcerikGorunum : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_dizin.isValid());
-        TercihDeposu::varsayilanDosyaAyarla(m_dizin.filePath(u"t.sqlite"_s));
-        QVERIFY(m_op.baslat());
+        QVERIFY(depoVeOperatorHazirla(m_dizin, m_op));
         operatoreGir(m_op);
         bekle(Izleme::ortak().yukle());
         ekranlariBagla();
@@ -165,9 +162,8 @@ private Q_SLOTS:
             QTRY_VERIFY(!d->yukleniyor());
         }
         QTest::qWait(700); // the posters arrive and the fade is over
-        const QStringList metinler = gorunenMetinler();
-        for (const QString &b : beklenen)
-            QVERIFY2(metinler.contains(b), qPrintable(b + u" yok; görünen: "_s + metinler.join(u" | "_s)));
+        const QString eksik = eksikMetin(beklenen, gorunenMetinler());
+        QVERIFY2(eksik.isNull(), qPrintable(eksik));
         kaydet(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
         Dil::kur(u"tr"_s);
     }

@@ -50,9 +50,8 @@ class TestOynaticiGorunum : public QObject
 
     void gorunmeli(const QStringList &beklenen)
     {
-        const QStringList metinler = gorunenMetinler();
-        for (const QString &b : beklenen)
-            QVERIFY2(metinler.contains(b), qPrintable(b + u" yok; görünen: "_s + metinler.join(u" | "_s)));
+        const QString eksik = eksikMetin(beklenen, gorunenMetinler());
+        QVERIFY2(eksik.isNull(), qPrintable(eksik));
     }
 
     // A named item of the scene, searched through the visual tree (dialogs
@@ -79,9 +78,7 @@ class TestOynaticiGorunum : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_dizin.isValid());
-        TercihDeposu::varsayilanDosyaAyarla(m_dizin.filePath(u"t.sqlite"_s));
-        QVERIFY(m_op.baslat());
+        QVERIFY(depoVeOperatorHazirla(m_dizin, m_op));
         QVERIFY(m_op.medyaBekle());
         operatoreGir(m_op);
         bekle(Izleme::ortak().yukle());

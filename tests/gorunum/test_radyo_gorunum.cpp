@@ -152,12 +152,11 @@ private Q_SLOTS:
         m_ayar.sonRadyoAyarla(u"610"_s);
         RadyoEkran *e = ac(veri);
 
-        QStringList gorulen = metinler();
         const QStringList acilista = cevir({u"Radyo"_s, u"Tümü"_s, u"Bir istasyon seçin"_s,
                                             u"Enter ya da tıklayarak çalın"_s})
             + cevir({u"{0} istasyon"_s}, {u"16"_s}) + QStringList{u"Haber Radyoları"_s, u"Müzik"_s, u"Haber FM"_s};
-        for (const QString &b : acilista)
-            QVERIFY2(gorulen.contains(b), qPrintable(b + u" yok; görünen: "_s + gorulen.join(u" | "_s)));
+        const QString eksik = eksikMetin(acilista, metinler());
+        QVERIFY2(eksik.isNull(), qPrintable(eksik));
         // The last station (row 12 of "Tümü") is selected and scrolled into view.
         QCOMPARE(e->istasyonIndeks(), 11);
         QTRY_VERIFY(metinler().contains(u"Müzik Radyosu 10"_s));

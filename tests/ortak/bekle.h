@@ -5,6 +5,7 @@
 // never returns when the task throws.)
 
 #include <QEventLoop>
+#include <QString>
 
 #include <QCoroTask>
 
@@ -38,4 +39,17 @@ T bekle(QCoro::Task<T> &&gorev)
         std::rethrow_exception(hata);
     if constexpr (!std::is_void_v<T>)
         return std::move(*sonuc);
+}
+
+// The failure text of a coroutine that must fail: what its exception says;
+// null when it succeeded.
+template <typename T>
+QString hataMetni(QCoro::Task<T> &&gorev)
+{
+    try {
+        bekle(std::move(gorev));
+    } catch (const std::exception &h) {
+        return QString::fromUtf8(h.what());
+    }
+    return {};
 }

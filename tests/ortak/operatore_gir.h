@@ -1,24 +1,45 @@
 #pragma once
 
-// Signs this test process in against a running local operator the way the
-// splash screen does, without a screen: the device identity, the layout
-// store, the panel pointed at the operator, then the sign-in and the
-// catalogue loaded into the process-wide stores.
+// The set-up of tests against the local operator, as the program starts:
+// a preference file of the test's own and the device identity, the operator
+// started, the panel pointed at it, and (operatoreGir) the sign-in the splash
+// screen does, without a screen.
 
 #include "bekle.h"
 #include "duzen.h"
 #include "kimlik.h"
 #include "panel.h"
+#include "tercihler.h"
 #include "veri.h"
 #include "yerel_operator.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 
-inline void operatoreGir(const YerelOperator &op)
+// The preference file in `dizin`, the device identity, then the operator
+// started. False when the folder or the operator failed.
+[[nodiscard]] inline bool depoVeOperatorHazirla(const QTemporaryDir &dizin, YerelOperator &op)
 {
+    if (!dizin.isValid())
+        return false;
+    TercihDeposu::varsayilanDosyaAyarla(dizin.filePath(QStringLiteral("tercihler.sqlite")));
     bekle(Kimlik::hazirla());
+    return op.baslat();
+}
+
+// The panel client asks the running operator, and only it.
+inline void operatoreYonel(const YerelOperator &op)
+{
     const QString panel = op.panelAdresi().toString();
     Panel::tabanKaynagi([panel] { return QStringList{panel}; });
+}
+
+// After depoVeOperatorHazirla: the panel pointed at the operator, the layout
+// store loaded, then the sign-in and the catalogue loaded into the
+// process-wide stores.
+inline void operatoreGir(const YerelOperator &op)
+{
+    operatoreYonel(op);
     bekle(Duzen::ortak().yukle());
     bekle(Veri::ortak().yukle(bekle(Panel::aktivasyon())));
 }
