@@ -7,6 +7,7 @@
 #include "diyalog_yardimcisi.h"
 #include "dil.h"
 #include "duzen.h"
+#include "ekran_destegi.h"
 #include "gezgin.h"
 #include "guncelle_paneli.h"
 #include "kimlik.h"
@@ -22,16 +23,6 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-class BosEkran : public Ekran
-{
-public:
-    QString gorunum() const override { return u"Bos"_s; }
-};
-
-} // namespace
 
 class TestAna : public QObject
 {

@@ -12,6 +12,7 @@
 #include "diyalog_yardimcisi.h"
 #include "dil.h"
 #include "duzen.h"
+#include "ekran_destegi.h"
 #include "epg.h"
 #include "gezgin.h"
 #include "json.h"
@@ -37,30 +38,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class BosEkran : public Ekran
-{
-public:
-    QString gorunum() const override { return u"Bos"_s; }
-};
-
-// A window manager that answers at once and records the full-screen changes.
-class SahtePencere : public PencereArayuzu
-{
-public:
-    bool tam = false;
-    QStringList islemler;
-    QCoro::Task<bool> tamEkranMi() override { co_return tam; }
-    QCoro::Task<bool> buyukMu() override { co_return false; }
-    QCoro::Task<> tamEkranYap(bool acik) override
-    {
-        islemler << (acik ? u"tam+"_s : u"tam-"_s);
-        tam = acik;
-        co_return;
-    }
-    QCoro::Task<> buyut() override { co_return; }
-    QCoro::Task<> buyutmeyiBirak() override { co_return; }
-};
 
 // The developer log lines of the live screen and the player.
 QStringList s_gunluk;

@@ -8,6 +8,7 @@
 #include "deneme_sunucusu.h"
 #include "detay.h"
 #include "dil.h"
+#include "ekran_destegi.h"
 #include "gezgin.h"
 #include "izleme.h"
 #include "json.h"
@@ -22,12 +23,6 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
-
-class BosEkran : public Ekran
-{
-public:
-    QString gorunum() const override { return u"Bos"_s; }
-};
 
 // What the player was asked to play.
 struct Oynatma {

@@ -7,6 +7,7 @@
 #include "bekle.h"
 #include "deneme_sunucusu.h"
 #include "dil.h"
+#include "ekran_destegi.h"
 #include "gezgin.h"
 #include "icerik.h"
 #include "izleme.h"
@@ -24,12 +25,6 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
-
-class BosEkran : public Ekran
-{
-public:
-    QString gorunum() const override { return u"Bos"_s; }
-};
 
 struct Oge {
     const char *id;

@@ -6,6 +6,7 @@
 #include "ayar.h"
 #include "diyalog_yardimcisi.h"
 #include "dil.h"
+#include "ekran_destegi.h"
 #include "gezgin.h"
 #include "izleme.h"
 #include "oynatici_ekran.h"
@@ -20,30 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class BosEkran : public Ekran
-{
-public:
-    QString gorunum() const override { return u"Bos"_s; }
-};
-
-// A window manager that answers at once and records the full-screen changes.
-class SahtePencere : public PencereArayuzu
-{
-public:
-    bool tam = false;
-    QStringList islemler;
-    QCoro::Task<bool> tamEkranMi() override { co_return tam; }
-    QCoro::Task<bool> buyukMu() override { co_return false; }
-    QCoro::Task<> tamEkranYap(bool acik) override
-    {
-        islemler << (acik ? u"tam+"_s : u"tam-"_s);
-        tam = acik;
-        co_return;
-    }
-    QCoro::Task<> buyut() override { co_return; }
-    QCoro::Task<> buyutmeyiBirak() override { co_return; }
-};
 
 QList<Parca> sezon(int n)
 {

@@ -7,6 +7,7 @@
 #include "bekle.h"
 #include "deneme_sunucusu.h"
 #include "dil.h"
+#include "ekran_destegi.h"
 #include "gecici_depo.h"
 #include "gezgin.h"
 #include "json.h"
@@ -25,12 +26,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class BosEkran : public Ekran
-{
-public:
-    QString gorunum() const override { return u"Bos"_s; }
-};
 
 // One key as the view forwards it.
 struct Tus {

@@ -4,6 +4,7 @@
 // killed. The film's address comes on standard input: it carries the
 // account's password, which a command line would show to every user.
 #include "ayar.h"
+#include "ekran_destegi.h"
 #include "gezgin.h"
 #include "izleme.h"
 #include "oynatici_ekran.h"
@@ -16,16 +17,6 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
-
-namespace {
-
-class BosEkran : public Ekran
-{
-public:
-    QString gorunum() const override { return QStringLiteral("Bos"); }
-};
-
-} // namespace
 
 int main(int argc, char **argv)
 {

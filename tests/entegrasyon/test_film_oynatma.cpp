@@ -9,6 +9,7 @@
 #include "detay.h"
 #include "dil.h"
 #include "diyalog_yardimcisi.h"
+#include "ekran_destegi.h"
 #include "gezgin.h"
 #include "izleme.h"
 #include "sessiz_oturum.h"
@@ -31,12 +32,6 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
-
-class BosEkran : public Ekran
-{
-public:
-    QString gorunum() const override { return u"Bos"_s; }
-};
 
 // The failure box waits 4 s after an error; here it looks at once, which is
 // what the rule decides on (no duration and no playback by then).
