@@ -26,8 +26,10 @@ int main(int argc, char **argv)
         return 2;
     Izleme izleme;
     izleme.yukle(TercihDeposu::ac(QString::fromLocal8Bit(argv[1])));
+    Ayar ayar;
+    Pencere pencere;
     const Parca film{QString::fromStdString(adres), QStringLiteral("Film"), {}, QString::fromLocal8Bit(argv[2])};
-    auto *e = new OynaticiEkran({izleme, Ayar::ortak(), Pencere::ortak()}, &sessizOynatici, {film}, 0, 60.0);
+    auto *e = new OynaticiEkran({izleme, ayar, pencere}, &sessizOynatici, {film}, 0, 60.0);
     Gezgin::ortak().yenidenKur({new BosEkran, e});
     int son = -1;
     QObject::connect(e->oynaticiVarsa(), &Oynatici::konumDegisti, [&son](double konum) {

@@ -49,11 +49,16 @@ class TestCanliOynatma : public QObject
 
     QTemporaryDir m_dizin;
     YerelOperator m_op;
+    Ayar m_ayar;
+    Veri m_veri{m_ayar};
+    Duzen m_duzen;
+    Epg m_epg{m_veri};
+    Pencere m_pencere;
 
     CanliEkran *ac(const QString &sid)
     {
-        auto *e = new CanliEkran({Veri::ortak(), Duzen::ortak(), Epg::ortak(), Ayar::ortak(), Pencere::ortak()}, sid,
-                                 Duzen::sonIzlenen, &sessizOynatici, nullptr, &uyku);
+        auto *e = new CanliEkran({m_veri, m_duzen, m_epg, m_ayar, m_pencere}, sid, Duzen::sonIzlenen, &sessizOynatici,
+                                 nullptr, &uyku);
         Gezgin::ortak().yenidenKur({e});
         return e;
     }
@@ -76,7 +81,7 @@ private Q_SLOTS:
     {
         QVERIFY(depoVeOperatorHazirla(m_dizin, m_op));
         QVERIFY(m_op.medyaBekle());
-        operatoreGir(m_op);
+        operatoreGir(m_op, m_duzen, m_veri);
         Saat::ayarla([] { return QDateTime::currentDateTime().addMSecs(ileri); });
     }
 

@@ -40,15 +40,6 @@ QCoro::Task<> kisaUyku(std::chrono::milliseconds ms)
     co_await QCoro::sleepFor(std::min<std::chrono::milliseconds>(ms, 200ms));
 }
 
-QString girdi(const QString &anahtar)
-{
-    for (const KonumGirdisi &g : Izleme::ortak().konumlar()) {
-        if (g.anahtar == anahtar)
-            return u"%1/%2"_s.arg(g.konum).arg(g.sure);
-    }
-    return {};
-}
-
 } // namespace
 
 class TestFilmOynatma : public QObject
@@ -57,22 +48,37 @@ class TestFilmOynatma : public QObject
 
     QTemporaryDir m_dizin;
     YerelOperator m_op;
+    Ayar m_ayar;
+    Veri m_veri{m_ayar};
+    Duzen m_duzen;
+    Izleme m_izleme;
+    Pencere m_pencere;
     QPointer<OynaticiEkran> m_e;
     QStringList m_bildirimler;
 
     OynaticiEkran *ac(const QList<Parca> &parcalar, int ilk = 0, std::optional<double> konum = {})
     {
-        auto *e = new OynaticiEkran({Izleme::ortak(), Ayar::ortak(), Pencere::ortak()}, &sessizOynatici, parcalar,
-                                    ilk, konum, {}, nullptr, &kisaUyku);
+        auto *e = new OynaticiEkran({m_izleme, m_ayar, m_pencere}, &sessizOynatici, parcalar, ilk, konum, {}, nullptr,
+                                    &kisaUyku);
         connect(e, &Ekran::bildirimGoster, this, [this](const QString &m) { m_bildirimler << m; });
         Gezgin::ortak().yenidenKur({new BosEkran, e});
         m_e = e;
         return e;
     }
 
-    static std::shared_ptr<const Xtream> istemci() { return Veri::ortak().istemci(); }
+    std::shared_ptr<const Xtream> istemci() const { return m_veri.istemci(); }
 
-    static Parca filmParcasi(int id, const QString &uzanti)
+    // The saved resume point of `anahtar` as "position/duration"; null when none.
+    QString girdi(const QString &anahtar) const
+    {
+        for (const KonumGirdisi &g : m_izleme.konumlar()) {
+            if (g.anahtar == anahtar)
+                return u"%1/%2"_s.arg(g.konum).arg(g.sure);
+        }
+        return {};
+    }
+
+    Parca filmParcasi(int id, const QString &uzanti)
     {
         const QString sid = QString::number(id);
         return Parca{istemci()->filmAdresi(sid, uzanti), u"Film %1"_s.arg(id), {}, u"f"_s + sid};
@@ -104,8 +110,8 @@ private Q_SLOTS:
     {
         QVERIFY(depoVeOperatorHazirla(m_dizin, m_op));
         QVERIFY(m_op.medyaBekle());
-        operatoreGir(m_op);
-        bekle(Izleme::ortak().yukle());
+        operatoreGir(m_op, m_duzen, m_veri);
+        bekle(m_izleme.yukle());
     }
 
     void init()
@@ -188,7 +194,7 @@ private Q_SLOTS:
             parcalar << Parca{istemci()->bolumAdresi(b), u"Dizi"_s, u"S%1 B%2"_s.arg(b.sezon).arg(b.no),
                               u"b"_s + b.id};
         QList<int> degisenler;
-        auto *e = new OynaticiEkran({Izleme::ortak(), Ayar::ortak(), Pencere::ortak()}, &sessizOynatici, parcalar, 0,
+        auto *e = new OynaticiEkran({m_izleme, m_ayar, m_pencere}, &sessizOynatici, parcalar, 0,
                                     55.0, [&degisenler](int i) { degisenler << i; }, nullptr, &kisaUyku);
         connect(e, &Ekran::bildirimGoster, this, [this](const QString &m) { m_bildirimler << m; });
         Gezgin::ortak().yenidenKur({new BosEkran, e});
@@ -277,7 +283,7 @@ private Q_SLOTS:
         afis.id = QString::number(DemoKatalog::film);
         afis.ad = film.ad;
         afis.uzanti = u"mp4"_s;
-        FilmDetay detay(afis, Veri::ortak(), izleme);
+        FilmDetay detay(afis, m_veri, izleme);
         QCOMPARE(detay.dugmeler().first().etiket, dil(u"▶  Devam et  {0}"_s, sureYaz(*kayit)));
     }
 };

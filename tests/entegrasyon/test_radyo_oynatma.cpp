@@ -35,11 +35,14 @@ class TestRadyoOynatma : public QObject
 
     QTemporaryDir m_dizin;
     YerelOperator m_op;
+    Ayar m_ayar;
+    Veri m_veri{m_ayar};
+    Duzen m_duzen;
 
     // The screen at a station of the radio category, started.
     RadyoEkran *ac(int sid)
     {
-        auto *e = new RadyoEkran(Veri::ortak(), Ayar::ortak(), &sessizOynatici);
+        auto *e = new RadyoEkran(m_veri, m_ayar, &sessizOynatici);
         Gezgin::ortak().yenidenKur({e});
         for (int i = 0; i < e->kategoriler().size(); ++i) {
             if (e->kategoriler()[i].ad == u"Radyolar")
@@ -93,8 +96,8 @@ private Q_SLOTS:
     {
         QVERIFY(depoVeOperatorHazirla(m_dizin, m_op));
         QVERIFY(m_op.medyaBekle());
-        operatoreGir(m_op);
-        QCOMPARE(Veri::ortak().radyolar().size(), DemoKatalog::radyoSayisi);
+        operatoreGir(m_op, m_duzen, m_veri);
+        QCOMPARE(m_veri.radyolar().size(), DemoKatalog::radyoSayisi);
         Saat::ayarla([] { return QDateTime::currentDateTime().addMSecs(ileri); });
     }
 
@@ -121,7 +124,7 @@ private Q_SLOTS:
         QVERIFY(o->izler().size() == o->sesIzleri().size()); // nothing but sound
         QCOMPARE(o->genislik(), 0);
         QCOMPARE(e->durumSatiri(), u"Çalıyor"_s);
-        QCOMPARE(Ayar::ortak().sonRadyo(), QString::number(DemoKatalog::ilkRadyo));
+        QCOMPARE(m_ayar.sonRadyo(), QString::number(DemoKatalog::ilkRadyo));
     }
 
     // The stream is cut a few seconds in and every reconnection, the

@@ -70,7 +70,7 @@ private Q_SLOTS:
     {
         QVERIFY(depoVeOperatorHazirla(m_dizin, m_op));
         QVERIFY(m_op.medyaBekle());
-        operatoreGir(m_op);
+        operatoreGir(m_op, Duzen::ortak(), Veri::ortak()); // the program's own, as its builders use
 
         ekranlariBagla();
         // The program's own screen, but quiet: no sound device in tests.

@@ -82,7 +82,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(depoVeOperatorHazirla(m_dizin, m_op));
-        operatoreGir(m_op);
+        operatoreGir(m_op, Duzen::ortak(), Veri::ortak()); // the program's own, as its builders use
         bekle(Izleme::ortak().yukle());
         ekranlariBagla();
         m_pencere = pencereyiGoster(m_motor);

@@ -80,7 +80,7 @@ private Q_SLOTS:
     {
         QVERIFY(depoVeOperatorHazirla(m_dizin, m_op));
         QVERIFY(m_op.medyaBekle());
-        operatoreGir(m_op);
+        operatoreGir(m_op, Duzen::ortak(), Veri::ortak()); // the program's own, as its builders use
         bekle(Izleme::ortak().yukle());
 
         ekranlariBagla();

@@ -35,11 +35,10 @@ inline void operatoreYonel(const YerelOperator &op)
 }
 
 // After depoVeOperatorHazirla: the panel pointed at the operator, the layout
-// store loaded, then the sign-in and the catalogue loaded into the
-// process-wide stores.
-inline void operatoreGir(const YerelOperator &op)
+// `duzen` loaded, then the sign-in and the catalogue loaded into `veri`.
+inline void operatoreGir(const YerelOperator &op, Duzen &duzen, Veri &veri)
 {
     operatoreYonel(op);
-    bekle(Duzen::ortak().yukle());
-    bekle(Veri::ortak().yukle(bekle(Panel::aktivasyon())));
+    bekle(duzen.yukle());
+    bekle(veri.yukle(bekle(Panel::aktivasyon())));
 }
