@@ -9,7 +9,7 @@
 #include <QJsonObject>
 #include <QTest>
 
-class TstOperatorPanel : public QObject
+class TestOperatorPanel : public QObject
 {
     Q_OBJECT
 
@@ -295,5 +295,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstOperatorPanel)
-#include "tst_operator_panel.moc"
+QTEST_GUILESS_MAIN(TestOperatorPanel)
+#include "test_operator_panel.moc"

@@ -10,7 +10,7 @@
 #include <QStringDecoder>
 #include <QTest>
 
-class TstOperatorAriza : public QObject
+class TestOperatorAriza : public QObject
 {
     Q_OBJECT
 
@@ -202,5 +202,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstOperatorAriza)
-#include "tst_operator_ariza.moc"
+QTEST_GUILESS_MAIN(TestOperatorAriza)
+#include "test_operator_ariza.moc"

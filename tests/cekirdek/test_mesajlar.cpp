@@ -79,7 +79,7 @@ int sayi(const DenemeSunucusu &s, const QByteArray &yol)
 
 } // namespace
 
-class MesajlarTest : public QObject
+class TestMesajlar : public QObject
 {
     Q_OBJECT
 
@@ -103,19 +103,19 @@ private:
     QTemporaryDir m_dizin;
 };
 
-void MesajlarTest::initTestCase()
+void TestMesajlar::initTestCase()
 {
     TercihDeposu::varsayilanDosyaAyarla(m_dizin.filePath(u"t.db"_s));
     bekle(Kimlik::hazirla());
 }
 
-void MesajlarTest::cleanup()
+void TestMesajlar::cleanup()
 {
     Panel::tabanKaynagi({});
     Ag::sureOlcegiAyarla(1);
 }
 
-void MesajlarTest::zamanlayicilar()
+void TestMesajlar::zamanlayicilar()
 {
     Mesajlar m;
     SahteGosterici g;
@@ -134,7 +134,7 @@ void MesajlarTest::zamanlayicilar()
     QVERIFY(!m.sayac().isActive());
 }
 
-void MesajlarTest::yanitlar_data()
+void TestMesajlar::yanitlar_data()
 {
     QTest::addColumn<QByteArray>("govde");
     QTest::addColumn<QStringList>("basliklar");
@@ -166,7 +166,7 @@ void MesajlarTest::yanitlar_data()
     QTest::newRow("bad JSON") << QByteArray("{") << QStringList{} << QStringList{};
 }
 
-void MesajlarTest::yanitlar()
+void TestMesajlar::yanitlar()
 {
     QFETCH(QByteArray, govde);
     QFETCH(QStringList, basliklar);
@@ -196,7 +196,7 @@ void MesajlarTest::yanitlar()
     QCOMPARE(g.gosterilen.size(), 2 * once);
 }
 
-void MesajlarTest::okunmadanKapanirsa()
+void TestMesajlar::okunmadanKapanirsa()
 {
     DenemeSunucusu s;
     s.cevapla("/api/v1/mesajlar", DenemeSunucusu::sabit(200, R"({"durum":"ok","mesajlar":[
@@ -212,7 +212,7 @@ void MesajlarTest::okunmadanKapanirsa()
     QCOMPARE(sayi(s, "/api/v1/mesaj-okundu"), 0);
 }
 
-void MesajlarTest::ekranYoksa()
+void TestMesajlar::ekranYoksa()
 {
     DenemeSunucusu s;
     s.cevapla("/api/v1/mesajlar", DenemeSunucusu::sabit(200, R"({"durum":"ok","mesajlar":[{"id":1,"baslik":"A"}]})"));
@@ -228,7 +228,7 @@ void MesajlarTest::ekranYoksa()
     QCOMPARE(sayi(s, "/api/v1/mesaj-okundu"), 0);
 }
 
-void MesajlarTest::tabanSirasi_data()
+void TestMesajlar::tabanSirasi_data()
 {
     QTest::addColumn<QString>("ilk");
     QTest::addColumn<int>("ikinciyeIstek");
@@ -241,7 +241,7 @@ void MesajlarTest::tabanSirasi_data()
     QTest::newRow("durum not ok: ends") << u"durum"_s << 0 << 0;
 }
 
-void MesajlarTest::tabanSirasi()
+void TestMesajlar::tabanSirasi()
 {
     QFETCH(QString, ilk);
     QFETCH(int, ikinciyeIstek);
@@ -268,7 +268,7 @@ void MesajlarTest::tabanSirasi()
     QCOMPARE(g.gosterilen.size(), gosterilen);
 }
 
-void MesajlarTest::acikkenNabiz()
+void TestMesajlar::acikkenNabiz()
 {
     // A dialog stays open for minutes: each tick still reaches the panel,
     // as a ping, and opens nothing new.
@@ -294,7 +294,7 @@ void MesajlarTest::acikkenNabiz()
     QTRY_COMPARE(idler(s, "/api/v1/mesaj-okundu"), QStringList{u"1"_s});
 }
 
-void MesajlarTest::ustUsteYoklanmaz()
+void TestMesajlar::ustUsteYoklanmaz()
 {
     DenemeSunucusu s;
     s.cevapla({}, [](const DenemeIstegi &, QTcpSocket *k) {
@@ -312,7 +312,7 @@ void MesajlarTest::ustUsteYoklanmaz()
     QVERIFY(!m.mesgul());
 }
 
-void MesajlarTest::okunduSonrakiTabana()
+void TestMesajlar::okunduSonrakiTabana()
 {
     DenemeSunucusu a, b;
     a.cevapla("/api/v1/mesajlar", DenemeSunucusu::sabit(200, R"({"durum":"ok","mesajlar":[{"id":11,"baslik":"A"}]})"));
@@ -327,7 +327,7 @@ void MesajlarTest::okunduSonrakiTabana()
     QCOMPARE(idler(a, "/api/v1/mesaj-okundu"), QStringList{u"11"_s});
 }
 
-void MesajlarTest::cikisIlkTabanaSureyle()
+void TestMesajlar::cikisIlkTabanaSureyle()
 {
     DenemeSunucusu a, b;
     a.cevapla({}, DenemeSunucusu::sessiz()); // unreachable in effect
@@ -347,5 +347,5 @@ void MesajlarTest::cikisIlkTabanaSureyle()
     bekle(m.cikis()); // no base: nothing to do
 }
 
-QTEST_GUILESS_MAIN(MesajlarTest)
-#include "mesajlar_test.moc"
+QTEST_GUILESS_MAIN(TestMesajlar)
+#include "test_mesajlar.moc"

@@ -24,7 +24,7 @@ QString ozet(const QByteArray &veri)
 
 } // namespace
 
-class GuncellemeTest : public QObject
+class TestGuncelleme : public QObject
 {
     Q_OBJECT
 
@@ -53,7 +53,7 @@ private:
     QByteArray m_eskiTmp;
 };
 
-void GuncellemeTest::init()
+void TestGuncelleme::init()
 {
     // Downloads land under a temporary folder of the test's own, so that
     // what is left behind can be seen.
@@ -62,21 +62,21 @@ void GuncellemeTest::init()
     qputenv("TMPDIR", m_tmp->path().toUtf8());
 }
 
-void GuncellemeTest::cleanup()
+void TestGuncelleme::cleanup()
 {
     qputenv("TMPDIR", m_eskiTmp);
     Panel::tabanKaynagi({});
     Ag::sureOlcegiAyarla(1);
 }
 
-void GuncellemeTest::anahtar()
+void TestGuncelleme::anahtar()
 {
     const QString a = Guncelleme::anahtar();
     QVERIFY(a == u"mac-arm" || a == u"mac-intel");
     QCOMPARE(a == u"mac-arm", QSysInfo::buildCpuArchitecture() == u"arm64");
 }
 
-void GuncellemeTest::karsilastir_data()
+void TestGuncelleme::karsilastir_data()
 {
     QTest::addColumn<QString>("surum");
     QTest::addColumn<int>("isaret");
@@ -93,7 +93,7 @@ void GuncellemeTest::karsilastir_data()
     QTest::newRow("huge part is not a number") << u"1.2.99999999999999999999"_s << -1;
 }
 
-void GuncellemeTest::karsilastir()
+void TestGuncelleme::karsilastir()
 {
     QFETCH(QString, surum);
     QFETCH(int, isaret);
@@ -101,7 +101,7 @@ void GuncellemeTest::karsilastir()
     QCOMPARE((k > 0) - (k < 0), isaret);
 }
 
-void GuncellemeTest::cevabiOku_data()
+void TestGuncelleme::cevabiOku_data()
 {
     QTest::addColumn<QByteArray>("govde");
     QTest::addColumn<bool>("var");
@@ -126,7 +126,7 @@ void GuncellemeTest::cevabiOku_data()
                                  << u"http://p:1/a"_s << 0LL << QString();
 }
 
-void GuncellemeTest::cevabiOku()
+void TestGuncelleme::cevabiOku()
 {
     QFETCH(QByteArray, govde);
     QFETCH(bool, var);
@@ -142,7 +142,7 @@ void GuncellemeTest::cevabiOku()
     }
 }
 
-void GuncellemeTest::denetle()
+void TestGuncelleme::denetle()
 {
     DenemeSunucusu a, b;
     a.cevapla({}, DenemeSunucusu::sabit(200, "[1]")); // not an object: "yanıt", next base
@@ -159,7 +159,7 @@ void GuncellemeTest::denetle()
     QCOMPARE(i.baslik("User-Agent"), QByteArray("TovarinMasaustu/1.2.1 (mac)"));
 }
 
-void GuncellemeTest::denetleTabanlarBitince_data()
+void TestGuncelleme::denetleTabanlarBitince_data()
 {
     QTest::addColumn<QString>("sunucu");
     QTest::addColumn<QString>("metin");
@@ -170,7 +170,7 @@ void GuncellemeTest::denetleTabanlarBitince_data()
     QTest::newRow("no base") << u"yok"_s << u"Güncelleme sunucusuna ulaşılamadı ()"_s;
 }
 
-void GuncellemeTest::denetleTabanlarBitince()
+void TestGuncelleme::denetleTabanlarBitince()
 {
     QFETCH(QString, sunucu);
     QFETCH(QString, metin);
@@ -186,7 +186,7 @@ void GuncellemeTest::denetleTabanlarBitince()
     QCOMPARE(hataMetni(Guncelleme::denetle()), metin);
 }
 
-void GuncellemeTest::dosyaAdi_data()
+void TestGuncelleme::dosyaAdi_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("ad");
@@ -200,14 +200,14 @@ void GuncellemeTest::dosyaAdi_data()
     QTest::newRow("backslash") << u"http://h/a%5C..%5Cb.dmg"_s << u"a_.._b.dmg"_s;
 }
 
-void GuncellemeTest::dosyaAdi()
+void TestGuncelleme::dosyaAdi()
 {
     QFETCH(QString, url);
     QFETCH(QString, ad);
     QCOMPARE(Guncelleme::dosyaAdi(url), ad);
 }
 
-void GuncellemeTest::indir_data()
+void TestGuncelleme::indir_data()
 {
     QTest::addColumn<bool>("uzunlukVar");
     QTest::addColumn<qint64>("boyut");
@@ -220,7 +220,7 @@ void GuncellemeTest::indir_data()
     QTest::newRow("upper-case digest matches") << true << 0LL << 40000LL << true;
 }
 
-void GuncellemeTest::indir()
+void TestGuncelleme::indir()
 {
     QFETCH(bool, uzunlukVar);
     QFETCH(qint64, boyut);
@@ -266,7 +266,7 @@ void GuncellemeTest::indir()
     QCOMPARE(toplamlar, QSet<qint64>{toplam});
 }
 
-void GuncellemeTest::indirBasarisiz_data()
+void TestGuncelleme::indirBasarisiz_data()
 {
     QTest::addColumn<QString>("durum");
     QTest::addColumn<QString>("metin");
@@ -278,7 +278,7 @@ void GuncellemeTest::indirBasarisiz_data()
     QTest::newRow("stalls past 60 s") << u"durgun"_s << u"Timed out after 60 s"_s << 1;
 }
 
-void GuncellemeTest::indirBasarisiz()
+void TestGuncelleme::indirBasarisiz()
 {
     QFETCH(QString, durum);
     QFETCH(QString, metin);
@@ -299,7 +299,7 @@ void GuncellemeTest::indirBasarisiz()
     QCOMPARE(QDir(m_tmp->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
-void GuncellemeTest::kurKabuksuz()
+void TestGuncelleme::kurKabuksuz()
 {
     // A stand-in opener first on PATH records its arguments. The path holds
     // what a shell would act on; it must arrive as one plain argument.
@@ -324,5 +324,5 @@ void GuncellemeTest::kurKabuksuz()
     QVERIFY(!QFile::exists(u"ele"_s));
 }
 
-QTEST_GUILESS_MAIN(GuncellemeTest)
-#include "guncelleme_test.moc"
+QTEST_GUILESS_MAIN(TestGuncelleme)
+#include "test_guncelleme.moc"

@@ -14,7 +14,7 @@
 #include <QSet>
 #include <QTest>
 
-class TstOperatorApi : public QObject
+class TestOperatorApi : public QObject
 {
     Q_OBJECT
 
@@ -448,5 +448,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstOperatorApi)
-#include "tst_operator_api.moc"
+QTEST_GUILESS_MAIN(TestOperatorApi)
+#include "test_operator_api.moc"

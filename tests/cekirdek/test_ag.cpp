@@ -33,7 +33,7 @@ QByteArray deflate(const QByteArray &veri)
 
 } // namespace
 
-class AgTest : public QObject
+class TestAg : public QObject
 {
     Q_OBJECT
 
@@ -59,7 +59,7 @@ private Q_SLOTS:
     void onarUtf8();
 };
 
-void AgTest::getDurumVeGovde_data()
+void TestAg::getDurumVeGovde_data()
 {
     QTest::addColumn<int>("durum");
     QTest::addColumn<QByteArray>("govde");
@@ -71,7 +71,7 @@ void AgTest::getDurumVeGovde_data()
     QTest::newRow("204") << 204 << QByteArray() << u"HTTP 204"_s;
 }
 
-void AgTest::getDurumVeGovde()
+void TestAg::getDurumVeGovde()
 {
     QFETCH(int, durum);
     QFETCH(QByteArray, govde);
@@ -96,7 +96,7 @@ void AgTest::getDurumVeGovde()
     }
 }
 
-void AgTest::yalnizBizimVeQtninBasliklari()
+void TestAg::yalnizBizimVeQtninBasliklari()
 {
     DenemeSunucusu s;
     s.cevapla({}, DenemeSunucusu::sabit(200, "ok"));
@@ -114,7 +114,7 @@ void AgTest::yalnizBizimVeQtninBasliklari()
     }
 }
 
-void AgTest::formGovdesi_data()
+void TestAg::formGovdesi_data()
 {
     QTest::addColumn<Ag::Form>("form");
     QTest::addColumn<QByteArray>("beklenen");
@@ -127,14 +127,14 @@ void AgTest::formGovdesi_data()
     QTest::newRow("no fields") << Ag::Form{} << QByteArray();
 }
 
-void AgTest::formGovdesi()
+void TestAg::formGovdesi()
 {
     QFETCH(Ag::Form, form);
     QFETCH(QByteArray, beklenen);
     QCOMPARE(Ag::formGovdesi(form), beklenen);
 }
 
-void AgTest::postFormu()
+void TestAg::postFormu()
 {
     DenemeSunucusu s;
     s.cevapla("/api/v1/aktivasyon", DenemeSunucusu::sabit(200, "{}"));
@@ -146,7 +146,7 @@ void AgTest::postFormu()
     QCOMPARE(i.govde, QByteArray("key=A1+B2&surum=mac-1.2.1"));
 }
 
-void AgTest::cerezSaklanmaz()
+void TestAg::cerezSaklanmaz()
 {
     DenemeSunucusu s;
     s.cevapla({}, DenemeSunucusu::sabit(200, "ok", "Set-Cookie: oturum=gizli; Path=/\r\n"));
@@ -156,7 +156,7 @@ void AgTest::cerezSaklanmaz()
     QVERIFY(!s.istekler[1].varMi("Cookie"));
 }
 
-void AgTest::sikistirilmisGovdeCozulur()
+void TestAg::sikistirilmisGovdeCozulur()
 {
     const QByteArray acik = QByteArray("{\"durum\":\"ok\"}").repeated(50);
     DenemeSunucusu s;
@@ -170,7 +170,7 @@ void AgTest::sikistirilmisGovdeCozulur()
     QCOMPARE(y.govde, acik);
 }
 
-void AgTest::tumYanitSureyeTabi_data()
+void TestAg::tumYanitSureyeTabi_data()
 {
     QTest::addColumn<int>("durum"); // which server
     // A server that keeps sending a byte every 20 ms would need 100 s to
@@ -180,7 +180,7 @@ void AgTest::tumYanitSureyeTabi_data()
     QTest::newRow("head, then nothing") << 2;
 }
 
-void AgTest::tumYanitSureyeTabi()
+void TestAg::tumYanitSureyeTabi()
 {
     QFETCH(int, durum);
     DenemeSunucusu s;
@@ -203,7 +203,7 @@ void AgTest::tumYanitSureyeTabi()
     QTRY_COMPARE(s.kopanlar, 2);
 }
 
-void AgTest::baglantiYok()
+void TestAg::baglantiYok()
 {
     QTcpServer kapali;
     kapali.listen(QHostAddress::LocalHost, 0);
@@ -215,7 +215,7 @@ void AgTest::baglantiYok()
     QCOMPARE(h->metin(), u"Connection refused"_s);
 }
 
-void AgTest::akisBloklari()
+void TestAg::akisBloklari()
 {
     const QByteArray parca1(3000, 'a'), parca2(2000, 'b');
     DenemeSunucusu s;
@@ -236,7 +236,7 @@ void AgTest::akisBloklari()
     QCOMPARE(s.istekler.value(0).baslik("User-Agent"), QByteArray("TovarinMasaustu/1.2.1"));
 }
 
-void AgTest::akisBlokGecikirse()
+void TestAg::akisBlokGecikirse()
 {
     DenemeSunucusu s;
     s.cevapla({}, [](const DenemeIstegi &, QTcpSocket *k) {
@@ -256,7 +256,7 @@ void AgTest::akisBlokGecikirse()
     QCOMPARE(alinan, QByteArray("ilk"));
 }
 
-void AgTest::akisBirakilincaBaglantiKapanir()
+void TestAg::akisBirakilincaBaglantiKapanir()
 {
     DenemeSunucusu s;
     s.cevapla({}, DenemeSunucusu::damla(100000, 5));
@@ -268,7 +268,7 @@ void AgTest::akisBirakilincaBaglantiKapanir()
     QTRY_COMPARE(s.kopanlar, 1);
 }
 
-void AgTest::akisBaglantiYok()
+void TestAg::akisBaglantiYok()
 {
     QTcpServer kapali;
     kapali.listen(QHostAddress::LocalHost, 0);
@@ -279,7 +279,7 @@ void AgTest::akisBaglantiYok()
     QCOMPARE(h->tur(), Ag::AgHatasi::Tur::Baglanti);
 }
 
-void AgTest::katiUtf8_data()
+void TestAg::katiUtf8_data()
 {
     QTest::addColumn<QByteArray>("girdi");
     QTest::addColumn<int>("hataKonumu"); // -1: valid
@@ -294,7 +294,7 @@ void AgTest::katiUtf8_data()
     QTest::newRow("latin-1 byte") << QByteArray("caf\xE9") << 3;
 }
 
-void AgTest::katiUtf8()
+void TestAg::katiUtf8()
 {
     QFETCH(QByteArray, girdi);
     QFETCH(int, hataKonumu);
@@ -309,7 +309,7 @@ void AgTest::katiUtf8()
     }
 }
 
-void AgTest::onarUtf8_data()
+void TestAg::onarUtf8_data()
 {
     QTest::addColumn<QByteArray>("girdi");
     QTest::addColumn<QByteArray>("beklenen");
@@ -322,7 +322,7 @@ void AgTest::onarUtf8_data()
     QTest::newRow("at end") << QByteArray("ok\xF0\x9F\x93") << "ok" + r;
 }
 
-void AgTest::onarUtf8()
+void TestAg::onarUtf8()
 {
     QFETCH(QByteArray, girdi);
     QFETCH(QByteArray, beklenen);
@@ -331,5 +331,5 @@ void AgTest::onarUtf8()
     QVERIFY(Ag::gecerliUtf8(sonuc.constData(), sonuc.size()));
 }
 
-QTEST_GUILESS_MAIN(AgTest)
-#include "ag_test.moc"
+QTEST_GUILESS_MAIN(TestAg)
+#include "test_ag.moc"

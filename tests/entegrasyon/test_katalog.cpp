@@ -19,7 +19,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TstKatalog : public QObject
+class TestKatalog : public QObject
 {
     Q_OBJECT
 
@@ -377,5 +377,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstKatalog)
-#include "tst_katalog.moc"
+QTEST_GUILESS_MAIN(TestKatalog)
+#include "test_katalog.moc"

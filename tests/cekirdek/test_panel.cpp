@@ -33,7 +33,7 @@ QString kapaliTaban()
 
 } // namespace
 
-class PanelTest : public QObject
+class TestPanel : public QObject
 {
     Q_OBJECT
 
@@ -65,7 +65,7 @@ private:
     QTemporaryDir m_dizin;
 };
 
-void PanelTest::initTestCase()
+void TestPanel::initTestCase()
 {
     QVERIFY(m_dizin.isValid());
     TercihDeposu::varsayilanDosyaAyarla(m_dizin.filePath(u"tercihler.db"_s));
@@ -73,14 +73,14 @@ void PanelTest::initTestCase()
     QCOMPARE(Kimlik::mac().size(), 17);
 }
 
-void PanelTest::cleanup()
+void TestPanel::cleanup()
 {
     Panel::tabanKaynagi({});
     Ag::sureOlcegiAyarla(1);
     qunsetenv("ZELVOR_PANEL");
 }
 
-void PanelTest::tabanlar_data()
+void TestPanel::tabanlar_data()
 {
     QTest::addColumn<QByteArray>("ortam"); // "-" for unset
     QTest::addColumn<QStringList>("beklenen");
@@ -89,7 +89,7 @@ void PanelTest::tabanlar_data()
     QTest::newRow("taken unchanged") << QByteArray("http://10.0.0.5:8080/") << QStringList{u"http://10.0.0.5:8080/"_s};
 }
 
-void PanelTest::tabanlar()
+void TestPanel::tabanlar()
 {
     QFETCH(QByteArray, ortam);
     QFETCH(QStringList, beklenen);
@@ -102,14 +102,14 @@ void PanelTest::tabanlar()
     QVERIFY(!Panel::varsayilanTaban().endsWith(u'/'));
 }
 
-void PanelTest::uaBaslik()
+void TestPanel::uaBaslik()
 {
     const QHash<QString, QString> h = Panel::uaBaslik();
     QCOMPARE(h.size(), 1);
     QCOMPARE(h.value(u"User-Agent"_s), u"Tovarin.Mac.1.2.1"_s);
 }
 
-void PanelTest::aktivasyonYanitlari_data()
+void TestPanel::aktivasyonYanitlari_data()
 {
     QTest::addColumn<int>("durumKodu");
     QTest::addColumn<QByteArray>("govde");
@@ -133,7 +133,7 @@ void PanelTest::aktivasyonYanitlari_data()
                                      << u"Invalid UTF-8 at byte 13"_s;
 }
 
-void PanelTest::aktivasyonYanitlari()
+void TestPanel::aktivasyonYanitlari()
 {
     QFETCH(int, durumKodu);
     QFETCH(QByteArray, govde);
@@ -150,7 +150,7 @@ void PanelTest::aktivasyonYanitlari()
         QVERIFY(!sonuc.contains("hata"));
 }
 
-void PanelTest::aktivasyonFormuVeKimlik()
+void TestPanel::aktivasyonFormuVeKimlik()
 {
     DenemeSunucusu s;
     s.cevapla("/api/v1/aktivasyon", DenemeSunucusu::sabit(200, R"({"durum":"ok"})"));
@@ -169,7 +169,7 @@ void PanelTest::aktivasyonFormuVeKimlik()
     QCOMPARE(form.queryItemValue(u"surum"_s), u"mac-1.2.1"_s);
 }
 
-void PanelTest::aktivasyonTabanSirasi_data()
+void TestPanel::aktivasyonTabanSirasi_data()
 {
     QTest::addColumn<QString>("ilk"); // "kapali", "metin", "pasif"
     QTest::addColumn<QString>("durum");
@@ -179,7 +179,7 @@ void PanelTest::aktivasyonTabanSirasi_data()
     QTest::newRow("object first: second never asked") << u"pasif"_s << u"pasif"_s << 0;
 }
 
-void PanelTest::aktivasyonTabanSirasi()
+void TestPanel::aktivasyonTabanSirasi()
 {
     QFETCH(QString, ilk);
     QFETCH(QString, durum);
@@ -193,7 +193,7 @@ void PanelTest::aktivasyonTabanSirasi()
     QCOMPARE(ikinci.istekler.size(), ikinciyeIstek);
 }
 
-void PanelTest::aktivasyonSuresiTumYanita()
+void TestPanel::aktivasyonSuresiTumYanita()
 {
     // A panel that keeps trickling bytes is cut at 15 s (scaled down here):
     // the result is baglanti_yok with the time-out as its failure.
@@ -206,7 +206,7 @@ void PanelTest::aktivasyonSuresiTumYanita()
     QCOMPARE(Panel::alan(sonuc, "hata"), u"Timed out after 15 s"_s);
 }
 
-void PanelTest::mesaj_data()
+void TestPanel::mesaj_data()
 {
     QTest::addColumn<QString>("durum");
     QTest::addColumn<QString>("metin");
@@ -220,14 +220,14 @@ void PanelTest::mesaj_data()
     QTest::newRow("missing") << u"null"_s << u"Beklenmeyen yanıt: null"_s;
 }
 
-void PanelTest::mesaj()
+void TestPanel::mesaj()
 {
     QFETCH(QString, durum);
     QFETCH(QString, metin);
     QCOMPARE(Panel::mesaj(durum), metin);
 }
 
-void PanelTest::metinHali_data()
+void TestPanel::metinHali_data()
 {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("metin");
@@ -240,14 +240,14 @@ void PanelTest::metinHali_data()
     QTest::newRow("bool") << QByteArray("true") << u"true"_s;
 }
 
-void PanelTest::metinHali()
+void TestPanel::metinHali()
 {
     QFETCH(QByteArray, json);
     QFETCH(QString, metin);
     QCOMPARE(Panel::metinHali(Panel::cozumle(json)), metin);
 }
 
-void PanelTest::parmakIzi_data()
+void TestPanel::parmakIzi_data()
 {
     QTest::addColumn<QByteArray>("sonuc");
     QTest::addColumn<QString>("iz");
@@ -263,14 +263,14 @@ void PanelTest::parmakIzi_data()
                                           << u"h|u"_s;
 }
 
-void PanelTest::parmakIzi()
+void TestPanel::parmakIzi()
 {
     QFETCH(QByteArray, sonuc);
     QFETCH(QString, iz);
     QCOMPARE(Hesap::parmakIzi(Panel::cozumle(sonuc)), iz);
 }
 
-void PanelTest::hesapDegisince()
+void TestPanel::hesapDegisince()
 {
     // Stores of this test's own, over a preference file of its own.
     Izleme izleme;
@@ -321,7 +321,7 @@ void PanelTest::hesapDegisince()
     QVERIFY(yeniden->oku(u"ayar"_s).value_or(QString()).contains(u"\"sifre\":\"%1\""_s.arg(ayar.sifre())));
 }
 
-void PanelTest::tamSayi_data()
+void TestPanel::tamSayi_data()
 {
     QTest::addColumn<QString>("metin");
     QTest::addColumn<qint64>("deger"); // -999 for none
@@ -339,12 +339,12 @@ void PanelTest::tamSayi_data()
     QTest::newRow("arabic-indic digits") << u"\u0661"_s << qint64(-999);
 }
 
-void PanelTest::tamSayi()
+void TestPanel::tamSayi()
 {
     QFETCH(QString, metin);
     QFETCH(qint64, deger);
     QCOMPARE(Panel::tamSayi(metin).value_or(-999), deger);
 }
 
-QTEST_GUILESS_MAIN(PanelTest)
-#include "panel_test.moc"
+QTEST_GUILESS_MAIN(TestPanel)
+#include "test_panel.moc"

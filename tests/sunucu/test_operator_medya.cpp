@@ -93,7 +93,7 @@ private:
 
 } // namespace
 
-class TstOperatorMedya : public QObject
+class TestOperatorMedya : public QObject
 {
     Q_OBJECT
 
@@ -185,5 +185,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstOperatorMedya)
-#include "tst_operator_medya.moc"
+QTEST_GUILESS_MAIN(TestOperatorMedya)
+#include "test_operator_medya.moc"

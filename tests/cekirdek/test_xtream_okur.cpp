@@ -29,7 +29,7 @@ const QDateTime sabitAn = QDateTime(QDate(2024, 3, 1), QTime(12, 0));
 
 } // namespace
 
-class TstXtreamOkur : public QObject
+class TestXtreamOkur : public QObject
 {
     Q_OBJECT
 
@@ -518,5 +518,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstXtreamOkur)
-#include "tst_xtream_okur.moc"
+QTEST_GUILESS_MAIN(TestXtreamOkur)
+#include "test_xtream_okur.moc"

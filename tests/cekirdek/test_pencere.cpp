@@ -105,7 +105,7 @@ private:
 
 } // namespace
 
-class PencereTest : public QObject
+class TestPencere : public QObject
 {
     Q_OBJECT
 
@@ -119,7 +119,7 @@ private Q_SLOTS:
     void penceresiz();
 };
 
-void PencereTest::gidisDonus_data()
+void TestPencere::gidisDonus_data()
 {
     QTest::addColumn<bool>("buyuk");
     QTest::addColumn<int>("gecikme");
@@ -130,7 +130,7 @@ void PencereTest::gidisDonus_data()
         << true << 5 << QStringList{u"birak"_s, u"tam+"_s, u"tam-"_s, u"buyut"_s};
 }
 
-void PencereTest::gidisDonus()
+void TestPencere::gidisDonus()
 {
     QFETCH(bool, buyuk);
     QFETCH(int, gecikme);
@@ -157,7 +157,7 @@ void PencereTest::gidisDonus()
         QCOMPARE(saat.ms(), 2 * (gecikme > 0 ? (gecikme - 1) * 20 + 40 : 40));
 }
 
-void PencereTest::hizliIstekler()
+void TestPencere::hizliIstekler()
 {
     SahteSaat saat;
     SahtePencere w;
@@ -192,7 +192,7 @@ void PencereTest::hizliIstekler()
     QVERIFY(!w.cakisma);
 }
 
-void PencereTest::zatenOyle()
+void TestPencere::zatenOyle()
 {
     SahteSaat saat;
     SahtePencere w;
@@ -207,7 +207,7 @@ void PencereTest::zatenOyle()
     QCOMPARE(saat.ms(), 0);
 }
 
-void PencereTest::yerlesmeSiniri()
+void TestPencere::yerlesmeSiniri()
 {
     // A manager that never reports the un-maximised state: the step gives
     // up after 75 checks 20 ms apart plus 40 ms, and the queue goes on.
@@ -230,7 +230,7 @@ void PencereTest::yerlesmeSiniri()
     QCOMPARE(saat.ms(), 75 * 20 + 40 + 40); // it still reports maximised: one pause
 }
 
-void PencereTest::hataSirayiDurdurmaz()
+void TestPencere::hataSirayiDurdurmaz()
 {
     SahteSaat saat;
     SahtePencere w;
@@ -245,7 +245,7 @@ void PencereTest::hataSirayiDurdurmaz()
     QVERIFY(w.tam);
 }
 
-void PencereTest::penceresiz()
+void TestPencere::penceresiz()
 {
     Pencere p;
     bekle(p.tamEkran(true));
@@ -253,5 +253,5 @@ void PencereTest::penceresiz()
     QVERIFY(!bekle(p.tamMi()));
 }
 
-QTEST_GUILESS_MAIN(PencereTest)
-#include "pencere_test.moc"
+QTEST_GUILESS_MAIN(TestPencere)
+#include "test_pencere.moc"

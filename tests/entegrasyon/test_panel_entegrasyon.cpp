@@ -53,7 +53,7 @@ QString durumu(const Json::Deger &d)
 
 } // namespace
 
-class PanelEntegrasyonTest : public QObject
+class TestPanelEntegrasyon : public QObject
 {
     Q_OBJECT
 
@@ -94,20 +94,20 @@ private Q_SLOTS:
     void guncelVarsaBirSeyYok();
 };
 
-void PanelEntegrasyonTest::initTestCase()
+void TestPanelEntegrasyon::initTestCase()
 {
     QVERIFY(depoVeOperatorHazirla(m_dizin, m_op));
     QVERIFY(m_op.cihazKaydet(Kimlik::mac(), Kimlik::key()));
 }
 
-void PanelEntegrasyonTest::init()
+void TestPanelEntegrasyon::init()
 {
     Dil::kur(u"tr"_s); // the texts below are the Turkish ones (loading the settings follows the device)
     qputenv("ZELVOR_PANEL", taban().toUtf8());
     qputenv("TMPDIR", m_dizin.path().toUtf8());
 }
 
-void PanelEntegrasyonTest::cleanup()
+void TestPanelEntegrasyon::cleanup()
 {
     m_op.arizalariTemizle();
     Panel::tabanKaynagi({});
@@ -115,7 +115,7 @@ void PanelEntegrasyonTest::cleanup()
     m_op.cihazKaydet(Kimlik::mac(), Kimlik::key());
 }
 
-void PanelEntegrasyonTest::girisDurumlari_data()
+void TestPanelEntegrasyon::girisDurumlari_data()
 {
     QTest::addColumn<QString>("cihaz"); // "kayitsiz" or the device state
     QTest::addColumn<QString>("durum");
@@ -127,7 +127,7 @@ void PanelEntegrasyonTest::girisDurumlari_data()
                                << u"Cihaz kayıtlı değil ya da KEY eşleşmiyor. MAC + KEY'i panele girin."_s;
 }
 
-void PanelEntegrasyonTest::girisDurumlari()
+void TestPanelEntegrasyon::girisDurumlari()
 {
     QFETCH(QString, cihaz);
     QFETCH(QString, durum);
@@ -158,7 +158,7 @@ void PanelEntegrasyonTest::girisDurumlari()
     QVERIFY(girisler > 0);
 }
 
-void PanelEntegrasyonTest::baglantiYok()
+void TestPanelEntegrasyon::baglantiYok()
 {
     // Until cleared: Qt itself sends a request again once when the
     // connection drops before any answer.
@@ -176,7 +176,7 @@ void PanelEntegrasyonTest::baglantiYok()
     QVERIFY(Panel::alan(cop, "hata").startsWith(u"Invalid UTF-8"_s));
 }
 
-void PanelEntegrasyonTest::tumYanitSiniri()
+void TestPanelEntegrasyon::tumYanitSiniri()
 {
     // The operator trickles the answer at 20 bytes a second: the connection
     // never idles, yet the 15 s limit (run at 1/50 scale) cuts it.
@@ -191,7 +191,7 @@ void PanelEntegrasyonTest::tumYanitSiniri()
     QCOMPARE(durumu(bekle(Panel::aktivasyon())), u"ok"_s);
 }
 
-void PanelEntegrasyonTest::tabanSirasi()
+void TestPanelEntegrasyon::tabanSirasi()
 {
     // Two bases on the same operator; the first answer is garbage (one
     // shot), so the second base is asked and answers. A refusal (403) on the
@@ -207,7 +207,7 @@ void PanelEntegrasyonTest::tabanSirasi()
     QCOMPARE(olaySayisi(u"aktivasyon"_s), once + 2);
 }
 
-void PanelEntegrasyonTest::hesapDegisince()
+void TestPanelEntegrasyon::hesapDegisince()
 {
     // Stores of this test's own, over a preference file of its own.
     Izleme izleme;
@@ -241,7 +241,7 @@ void PanelEntegrasyonTest::hesapDegisince()
     QVERIFY(!iz.contains(u"ikinci-sifre"_s)); // no password at rest
 }
 
-void PanelEntegrasyonTest::mesajlarVeOkundu()
+void TestPanelEntegrasyon::mesajlarVeOkundu()
 {
     const qint64 id = m_op.mesajGonder(Kimlik::mac(), u"Bakım"_s, u"Bu gece 02:00'de"_s);
     QVERIFY(id > 0);
@@ -256,7 +256,7 @@ void PanelEntegrasyonTest::mesajlarVeOkundu()
     QCOMPARE(g.basliklar.size(), 1);
 }
 
-void PanelEntegrasyonTest::okunmayanTekrarGelir()
+void TestPanelEntegrasyon::okunmayanTekrarGelir()
 {
     QVERIFY(m_op.mesajGonder(Kimlik::mac(), QString(), u"Başlıksız"_s) > 0);
     Onaylayan g;
@@ -281,7 +281,7 @@ void PanelEntegrasyonTest::okunmayanTekrarGelir()
     QCOMPARE(g.basliklar.last(), u"Sonra"_s);
 }
 
-void PanelEntegrasyonTest::cikis()
+void TestPanelEntegrasyon::cikis()
 {
     Mesajlar m;
     Onaylayan g;
@@ -297,7 +297,7 @@ void PanelEntegrasyonTest::cikis()
     bekle(m.cikis());
 }
 
-void PanelEntegrasyonTest::guncelleme_data()
+void TestPanelEntegrasyon::guncelleme_data()
 {
     QTest::addColumn<QString>("bicim");
     QTest::addColumn<QString>("hata");
@@ -308,7 +308,7 @@ void PanelEntegrasyonTest::guncelleme_data()
     QTest::newRow("no digest") << u"ozetsiz"_s << u"Güncelleme doğrulanamıyor (SHA-256 verilmedi)"_s;
 }
 
-void PanelEntegrasyonTest::guncelleme()
+void TestPanelEntegrasyon::guncelleme()
 {
     QFETCH(QString, bicim);
     QFETCH(QString, hata);
@@ -339,7 +339,7 @@ void PanelEntegrasyonTest::guncelleme()
     QCOMPARE(ilerleme.last().first, y->boyut);
 }
 
-void PanelEntegrasyonTest::guncelVarsaBirSeyYok()
+void TestPanelEntegrasyon::guncelVarsaBirSeyYok()
 {
     m_op.surumYayinla(QString());
     QVERIFY(!bekle(Guncelleme::denetle()).has_value());
@@ -349,5 +349,5 @@ void PanelEntegrasyonTest::guncelVarsaBirSeyYok()
     QCOMPARE(hataMetni(Guncelleme::denetle()), u"Güncelleme sunucusuna ulaşılamadı (HTTP 503)"_s);
 }
 
-QTEST_GUILESS_MAIN(PanelEntegrasyonTest)
-#include "panel_entegrasyon_test.moc"
+QTEST_GUILESS_MAIN(TestPanelEntegrasyon)
+#include "test_panel_entegrasyon.moc"
