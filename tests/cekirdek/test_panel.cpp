@@ -8,6 +8,7 @@
 #include "tercihler.h"
 
 #include "../ortak/bekle.h"
+#include "../ortak/hesap_depolari.h"
 #include "../ortak/deneme_sunucusu.h"
 
 #include <QTemporaryDir>
@@ -272,20 +273,13 @@ void TestPanel::parmakIzi()
 
 void TestPanel::hesapDegisince()
 {
-    // Stores of this test's own, over a preference file of its own.
-    Izleme izleme;
-    Duzen duzen;
-    Ayar ayar;
-    const Hesap::Depolar depolar{izleme, duzen, ayar};
     auto depo = TercihDeposu::ac(m_dizin.filePath(u"hesap.db"_s));
-    izleme.yukle(depo);
-    duzen.yukle(depo);
-    ayar.yukle(depo);
+    HesapDepolari d(depo); // this test's own, not the program's
     const auto doldur = [&] {
-        izleme.konumYaz(u"f1"_s, std::chrono::minutes(5), std::chrono::minutes(90));
-        duzen.favoriDegis(u"101"_s);
-        ayar.sonRadyoAyarla(u"7"_s);
-        ayar.sifreAyarla(u"1234"_s);
+        d.izleme.konumYaz(u"f1"_s, std::chrono::minutes(5), std::chrono::minutes(90));
+        d.duzen.favoriDegis(u"101"_s);
+        d.ayar.sonRadyoAyarla(u"7"_s);
+        d.ayar.sifreAyarla(u"1234"_s);
     };
     const Json::Deger a = Panel::cozumle(R"({"durum":"ok","domain":"http://a.tv:80","username":"u1"})");
     const Json::Deger aYine = Panel::cozumle(R"({"durum":"ok","domain":"A.TV:80/","username":" u1"})");
@@ -293,32 +287,32 @@ void TestPanel::hesapDegisince()
 
     // First sign-in of a fresh installation: only the fingerprint is stored.
     doldur();
-    bekle(Hesap::denetle(a, depolar, depo));
+    bekle(Hesap::denetle(a, d.depolar(), depo));
     QCOMPARE(depo->oku(u"hesap"_s).value_or(QString()), u"a.tv:80|u1"_s);
-    QCOMPARE(izleme.konumlar().size(), 1);
-    QCOMPARE(duzen.fav, QStringList{u"101"_s});
+    QCOMPARE(d.izleme.konumlar().size(), 1);
+    QCOMPARE(d.duzen.fav, QStringList{u"101"_s});
 
     // Same account written differently: nothing is cleared.
-    bekle(Hesap::denetle(aYine, depolar, depo));
-    QCOMPARE(izleme.konumlar().size(), 1);
-    QCOMPARE(ayar.sonRadyo(), u"7"_s);
+    bekle(Hesap::denetle(aYine, d.depolar(), depo));
+    QCOMPARE(d.izleme.konumlar().size(), 1);
+    QCOMPARE(d.ayar.sonRadyo(), u"7"_s);
 
     // Another account: history, layout and last radio go; the password stays;
     // the new fingerprint is stored at once, so the next check clears nothing.
-    bekle(Hesap::denetle(b, depolar, depo));
-    QVERIFY(izleme.konumlar().isEmpty());
-    QVERIFY(duzen.fav.isEmpty());
-    QCOMPARE(ayar.sonRadyo(), QString());
-    QVERIFY(ayar.sifreDogru(u"1234"_s));
+    bekle(Hesap::denetle(b, d.depolar(), depo));
+    QVERIFY(d.izleme.konumlar().isEmpty());
+    QVERIFY(d.duzen.fav.isEmpty());
+    QCOMPARE(d.ayar.sonRadyo(), QString());
+    QVERIFY(d.ayar.sifreDogru(u"1234"_s));
     QCOMPARE(depo->oku(u"hesap"_s).value_or(QString()), u"b.tv:80|u1"_s);
     doldur();
-    bekle(Hesap::denetle(b, depolar, depo));
-    QCOMPARE(izleme.konumlar().size(), 1);
+    bekle(Hesap::denetle(b, d.depolar(), depo));
+    QCOMPARE(d.izleme.konumlar().size(), 1);
 
     // What was cleared is on disk, not only in memory.
     depo->bosalt();
     const auto yeniden = TercihDeposu::ac(m_dizin.filePath(u"hesap.db"_s));
-    QVERIFY(yeniden->oku(u"ayar"_s).value_or(QString()).contains(u"\"sifre\":\"%1\""_s.arg(ayar.sifre())));
+    QVERIFY(yeniden->oku(u"ayar"_s).value_or(QString()).contains(u"\"sifre\":\"%1\""_s.arg(d.ayar.sifre())));
 }
 
 void TestPanel::tamSayi_data()

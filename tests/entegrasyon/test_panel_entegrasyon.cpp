@@ -16,6 +16,7 @@
 #include "tercihler.h"
 
 #include "../ortak/bekle.h"
+#include "../ortak/hesap_depolari.h"
 #include "operatore_gir.h"
 #include "yerel_operator.h"
 
@@ -209,23 +210,16 @@ void TestPanelEntegrasyon::tabanSirasi()
 
 void TestPanelEntegrasyon::hesapDegisince()
 {
-    // Stores of this test's own, over a preference file of its own.
-    Izleme izleme;
-    Duzen duzen;
-    Ayar ayar;
-    const Hesap::Depolar depolar{izleme, duzen, ayar};
     auto depo = TercihDeposu::ac(m_dizin.filePath(u"hesap.db"_s));
-    izleme.yukle(depo);
-    duzen.yukle(depo);
-    ayar.yukle(depo);
+    HesapDepolari d(depo); // this test's own, not the program's
 
     const Json::Deger ilk = bekle(Panel::aktivasyon());
     QCOMPARE(durumu(ilk), u"ok"_s);
-    bekle(Hesap::denetle(ilk, depolar, depo));
-    duzen.favoriDegis(u"5"_s);
-    ayar.sonRadyoAyarla(u"9"_s);
-    bekle(Hesap::denetle(bekle(Panel::aktivasyon()), depolar, depo));
-    QCOMPARE(duzen.fav, QStringList{u"5"_s});
+    bekle(Hesap::denetle(ilk, d.depolar(), depo));
+    d.duzen.favoriDegis(u"5"_s);
+    d.ayar.sonRadyoAyarla(u"9"_s);
+    bekle(Hesap::denetle(bekle(Panel::aktivasyon()), d.depolar(), depo));
+    QCOMPARE(d.duzen.fav, QStringList{u"5"_s});
 
     // The operator assigns the device another stream account.
     QJsonObject hesap{{u"kullanici"_s, u"ikinci"_s}, {u"sifre"_s, u"ikinci-sifre"_s}};
@@ -233,9 +227,9 @@ void TestPanelEntegrasyon::hesapDegisince()
     QVERIFY(m_op.cihazKaydet(Kimlik::mac(), Kimlik::key(), u"aktif"_s, u"ikinci"_s));
     const Json::Deger yeni = bekle(Panel::aktivasyon());
     QCOMPARE(Panel::alan(yeni, "username"), u"ikinci"_s);
-    bekle(Hesap::denetle(yeni, depolar, depo));
-    QVERIFY(duzen.fav.isEmpty());
-    QCOMPARE(ayar.sonRadyo(), QString());
+    bekle(Hesap::denetle(yeni, d.depolar(), depo));
+    QVERIFY(d.duzen.fav.isEmpty());
+    QCOMPARE(d.ayar.sonRadyo(), QString());
     const QString iz = depo->oku(u"hesap"_s).value_or(QString());
     QVERIFY(iz.endsWith(u"|ikinci"_s));
     QVERIFY(!iz.contains(u"ikinci-sifre"_s)); // no password at rest
