@@ -14,6 +14,7 @@ qt_add_qml_module(denetci_turleri
     VERSION 1.0
     OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/Tovarin/Denetciler
     SOURCES ortak/qml_turleri.h
+    DEPENDENCIES QtQuick Tovarin.Oynatici
 )
 target_include_directories(denetci_turleri PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/ortak)
 target_link_libraries(denetci_turleri PUBLIC ekranlar Qt6::Qml PRIVATE tovarin_uyarilar)

@@ -171,7 +171,7 @@ void ekranlariBagla()
     k.bitis = [] { return Veri::ortak().bitis(); };
     k.tvKategoriler = [] { return Veri::ortak().tvKategoriler(); };
     k.anaEkran = [] { return EkranUreticileri::ortak().ana(); };
-    k.guncellePaneli = [](QObject *ust) -> QObject * { return new GuncellePaneli(ust); };
+    k.guncellePaneli = [](QObject *ust) { return new GuncellePaneli(ust); };
     k.resimOnbellegiTemizle = [] { Arayuz::ortak().onbellegiTemizle(); };
 }
 

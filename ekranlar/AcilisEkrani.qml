@@ -2,11 +2,13 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tovarin
+import Tovarin.Denetciler as Denetci
 
 // The splash screen: logo, YENİLE / GÜNCELLE, the device's MAC and KEY and
 // the status line.
 EkranGorunumu {
     id: kok
+    readonly property Denetci.AcilisEkran d: denetci as Denetci.AcilisEkran
     readonly property real s: Tema.olcek(width, 0.6, 2.0)
     anaOdak: yenile
 
@@ -47,20 +49,20 @@ EkranGorunumu {
                         etiket: Arayuz.dil("YENİLE")
                         boyut: 20 * kok.s
                         focus: true
-                        onTiklandi: { kok.denetci.yenile() }
+                        onTiklandi: { kok.d.yenile() }
                         KeyNavigation.right: guncelle
                     }
                     KirmiziDugme {
                         id: guncelle
                         etiket: Arayuz.dil("GÜNCELLE")
                         boyut: 20 * kok.s
-                        onTiklandi: { kok.denetci.guncelle() }
+                        onTiklandi: { kok.d.guncelle() }
                         KeyNavigation.left: yenile
                     }
                 }
                 TextEdit {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: kok.denetci.kimlikMetni
+                    text: kok.d.kimlikMetni
                     textFormat: TextEdit.PlainText
                     readOnly: true
                     selectByMouse: true
@@ -76,12 +78,12 @@ EkranGorunumu {
         // While an attempt runs: moves on its own until the amount of work
         // is known, then shows the share of the catalogue already loaded.
         ProgressBar {
-            visible: kok.denetci.mesgul
+            visible: kok.d.mesgul
             anchors.horizontalCenter: parent.horizontalCenter
             y: parent.height * 0.84 - height / 2
             width: 420 * kok.s
-            indeterminate: kok.denetci.ilerleme < 0
-            value: Math.max(0, kok.denetci.ilerleme)
+            indeterminate: kok.d.ilerleme < 0
+            value: Math.max(0, kok.d.ilerleme)
         }
 
         Rectangle {
@@ -96,7 +98,7 @@ EkranGorunumu {
                 width: parent.width - 40 * kok.s
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: kok.denetci.durumMetni
+                text: kok.d.durumMetni
                 textFormat: Text.PlainText
                 color: "white"
                 font.family: Tema.yazitipi

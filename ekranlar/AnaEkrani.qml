@@ -2,10 +2,12 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tovarin
+import Tovarin.Denetciler as Denetci
 
 // The home screen: the menu column on the left, the strips on the right.
 EkranGorunumu {
     id: kok
+    readonly property Denetci.AnaEkran d: denetci as Denetci.AnaEkran
     readonly property real s: Tema.olcek(width, 0.6, 2.0)
 
     ArkaPlan {
@@ -33,12 +35,12 @@ EkranGorunumu {
                     fillMode: Image.PreserveAspectFit
                 }
                 Repeater {
-                    model: kok.denetci.menu
+                    model: kok.d.menu
                     delegate: Rectangle {
                         id: menuSatiri
                         required property int index
                         required property string modelData
-                        readonly property bool secili: kok.denetci.secili === index
+                        readonly property bool secili: kok.d.secili === index
                         width: menuSutunu.width - 8 * kok.s
                         height: 40 * kok.s
                         radius: 8 * kok.s
@@ -71,8 +73,8 @@ EkranGorunumu {
                             anchors.fill: parent
                             hoverEnabled: true
                             cursorShape: Qt.PointingHandCursor
-                            onEntered: kok.denetci.secili = menuSatiri.index
-                            onClicked: { kok.denetci.calistir(menuSatiri.index); kok.odakla() }
+                            onEntered: kok.d.secili = menuSatiri.index
+                            onClicked: { kok.d.calistir(menuSatiri.index); kok.odakla() }
                         }
                     }
                 }
@@ -84,7 +86,7 @@ EkranGorunumu {
                 width: parent.width - 8 * kok.s
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: kok.denetci.bitis
+                text: kok.d.bitis
                 textFormat: Text.PlainText
                 color: "#BDBDBD"
                 font.family: Tema.yazitipi

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tovarin
+import Tovarin.Denetciler as Denetci
 
 // The home screen's strips: the recently watched channels and the newest
 // movies and series. Built apart from the menu column, over the next frames
@@ -9,7 +10,7 @@ Flickable {
     id: kok
     required property AnaEkrani ekran
     readonly property real s: ekran.s
-    readonly property var denetci: ekran.denetci
+    readonly property Denetci.AnaEkran denetci: ekran.d
 
     component Baslik: Text {
         textFormat: Text.PlainText

@@ -3,10 +3,12 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tovarin
+import Tovarin.Denetciler as Denetci
 
 // The settings window: the tab column on the left, the tab on the right.
 EkranGorunumu {
     id: kok
+    readonly property Denetci.AyarlarEkran d: denetci as Denetci.AyarlarEkran
     readonly property real s: Tema.olcek(width, 0.7, 1.6)
     anaOdak: sekmeler
 
@@ -147,10 +149,10 @@ EkranGorunumu {
                 anchors.topMargin: 40 * kok.s
                 anchors.bottomMargin: 80 * kok.s
                 focus: true
-                model: kok.denetci.sekmeAdlari
-                currentIndex: kok.denetci.sekme
+                model: kok.d.sekmeAdlari
+                currentIndex: kok.d.sekme
                 keyNavigationWraps: true
-                onCurrentIndexChanged: kok.denetci.sekme = currentIndex
+                onCurrentIndexChanged: kok.d.sekme = currentIndex
                 delegate: Rectangle {
                     id: sekmeSatiri
                     required property int index
@@ -184,7 +186,7 @@ EkranGorunumu {
                         anchors.fill: parent
                         hoverEnabled: true
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: { kok.denetci.sekme = sekmeSatiri.index; kok.odakla() }
+                        onClicked: { kok.d.sekme = sekmeSatiri.index; kok.odakla() }
                     }
                 }
             }
@@ -194,7 +196,7 @@ EkranGorunumu {
                 anchors.bottomMargin: 24 * kok.s
                 olcek: kok.s
                 etiket: Arayuz.dil("Geri (Esc)")
-                onTiklandi: { kok.denetci.kapat() }
+                onTiklandi: { kok.d.kapat() }
             }
         }
 
@@ -208,7 +210,7 @@ EkranGorunumu {
             StackLayout {
                 anchors.fill: parent
                 anchors.margins: 32 * kok.s
-                currentIndex: kok.denetci.sekme
+                currentIndex: kok.d.sekme
 
                 // Account
                 Flickable {
@@ -220,8 +222,8 @@ EkranGorunumu {
                         spacing: 10 * kok.s
                         Repeater {
                             model: [
-                                { baslik: Arayuz.dil("Üyelik Bilgisi"), satirlar: kok.denetci.hesap.uyelik },
-                                { baslik: Arayuz.dil("Uygulama Bilgisi"), satirlar: kok.denetci.hesap.uygulama }
+                                { baslik: Arayuz.dil("Üyelik Bilgisi"), satirlar: kok.d.hesap.uyelik },
+                                { baslik: Arayuz.dil("Uygulama Bilgisi"), satirlar: kok.d.hesap.uygulama }
                             ]
                             delegate: ColumnLayout {
                                 id: bilgiBolumu
@@ -271,7 +273,7 @@ EkranGorunumu {
                         Layout.fillHeight: true
                         clip: true
                         spacing: 2
-                        model: kok.denetci.kategoriler.satirlar
+                        model: kok.d.kategoriler.satirlar
                         delegate: Rectangle {
                             id: katSatir
                             required property int index
@@ -300,7 +302,7 @@ EkranGorunumu {
                                         onReleased: {
                                             const bosluk = Math.max(0, Math.min(katListe.count,
                                                 Math.round((katSatir.y + katSatir.height / 2) / (katSatir.height + katListe.spacing))))
-                                            kok.denetci.kategoriler.birak(katSatir.index, bosluk)
+                                            kok.d.kategoriler.birak(katSatir.index, bosluk)
                                         }
                                     }
                                 }
@@ -317,7 +319,7 @@ EkranGorunumu {
                                         anchors.fill: parent
                                         hoverEnabled: true
                                         cursorShape: Qt.PointingHandCursor
-                                        onClicked: { kok.denetci.kategoriler.tikla(katSatir.index); kok.odakla() }
+                                        onClicked: { kok.d.kategoriler.tikla(katSatir.index); kok.odakla() }
                                     }
                                 }
                                 Repeater {
@@ -336,9 +338,9 @@ EkranGorunumu {
                                             cursorShape: Qt.PointingHandCursor
                                             onClicked: {
                                                 if (parent.modelData.ilk)
-                                                    kok.denetci.kategoriler.yukari(katSatir.index)
+                                                    kok.d.kategoriler.yukari(katSatir.index)
                                                 else
-                                                    kok.denetci.kategoriler.asagi(katSatir.index)
+                                                    kok.d.kategoriler.asagi(katSatir.index)
                                                 kok.odakla()
                                             }
                                         }
@@ -350,7 +352,7 @@ EkranGorunumu {
                     KirmiziDugme {
                         etiket: Arayuz.dil("Sıfırla")
                         boyut: 15 * kok.s
-                        onTiklandi: { kok.denetci.kategoriler.sifirla(); kok.odakla() }
+                        onTiklandi: { kok.d.kategoriler.sifirla(); kok.odakla() }
                     }
                 }
 
@@ -362,7 +364,7 @@ EkranGorunumu {
                         id: oynaticiSutun
                         width: parent.width
                         spacing: 8 * kok.s
-                        readonly property var o: kok.denetci.oynatici
+                        readonly property var o: kok.d.oynatici
                         Baslik { text: Arayuz.dil("Oynatıcı") }
                         Aciklama { text: Arayuz.dil("Değişiklikler bir sonraki açılan kanal / filmde geçerli olur.") }
                         AltBaslik { text: Arayuz.dil("Canlı yayın biçimi") }
@@ -387,7 +389,7 @@ EkranGorunumu {
                 ColumnLayout {
                     id: ebeveynSutun
                     spacing: 10 * kok.s
-                    readonly property var e: kok.denetci.ebeveyn
+                    readonly property var e: kok.d.ebeveyn
                     Baslik { text: Arayuz.dil("Ebeveyn kilidi") }
                     Text {
                         text: ebeveynSutun.e.sifreDurumu
@@ -425,7 +427,7 @@ EkranGorunumu {
                 ColumnLayout {
                     id: genelSutun
                     spacing: 8 * kok.s
-                    readonly property var g: kok.denetci.genel
+                    readonly property var g: kok.d.genel
                     Baslik { text: Arayuz.dil("Genel") }
                     AltBaslik { text: genelSutun.g.dilBasligi }
                     Secenekler { secenekler: genelSutun.g.diller; secili: genelSutun.g.arayuzDili; onSecildi: (d) => genelSutun.g.dilSec(d) }
@@ -448,7 +450,8 @@ EkranGorunumu {
 
                 // Update
                 GuncellePaneli {
-                    denetci: kok.denetci.guncelle
+                    // Made when the tab is first shown: making it starts a check.
+                    denetci: kok.d.sekme === 5 ? kok.d.guncelle : null
                     olcek: kok.s
                 }
             }

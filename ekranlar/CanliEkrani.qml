@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tovarin
+import Tovarin.Denetciler as Denetci
 import Tovarin.Oynatici
 
 // The live TV screen: the video over the whole window and the overlays above
@@ -10,7 +11,7 @@ import Tovarin.Oynatici
 EkranGorunumu {
     id: kok
     readonly property real s: Tema.olcek(width, 0.7, 1.6)
-    readonly property var d: denetci
+    readonly property Denetci.CanliEkran d: denetci as Denetci.CanliEkran
 
     // The search field over the channel list, while the whole list is shown.
     component AramaKutusu: Rectangle {

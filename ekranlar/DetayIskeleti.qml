@@ -10,7 +10,7 @@ import Tovarin.Denetciler as Denetci
 // says which button has the keyboard.
 EkranGorunumu {
     id: kok
-    readonly property var d: denetci
+    readonly property Denetci.Detay d: denetci as Denetci.Detay
     readonly property real s: Tema.olcek(width, 0.7, 1.6)
     // The lower pane, or none.
     // The part under the details (a series' seasons and episodes), if any.

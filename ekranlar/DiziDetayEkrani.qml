@@ -2,12 +2,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tovarin
+import Tovarin.Denetciler as Denetci
 
 // The details of one series: the shared layout with the season tabs and the
 // episode list below it. The controller (DiziDetay) owns the keys.
 DetayIskeleti {
     id: kok
-    altVar: d.sezonlar.length > 0
+    readonly property Denetci.DiziDetay dizi: denetci as Denetci.DiziDetay
+    altVar: dizi.sezonlar.length > 0
     alt: Item {
         id: bolme
         anchors.fill: parent
@@ -20,8 +22,8 @@ DetayIskeleti {
             // The focused row moves to the middle of the list.
             function onOdakDegisti() {
                 if (bolme.bolumdeOdak) {
-                    bolumListesi.positionViewAtIndex(kok.d.bolumOdak, ListView.Contain)
-                    const oge = bolumListesi.itemAtIndex(kok.d.bolumOdak)
+                    bolumListesi.positionViewAtIndex(kok.dizi.bolumOdak, ListView.Contain)
+                    const oge = bolumListesi.itemAtIndex(kok.dizi.bolumOdak)
                     if (oge) {
                         const sinir = Math.max(0, bolumListesi.contentHeight - bolumListesi.height)
                         kaydirma.to = bolumListesi.originY
@@ -30,7 +32,7 @@ DetayIskeleti {
                     }
                 }
                 if (bolme.sezondaOdak)
-                    sekmeler.positionViewAtIndex(kok.d.sezonOdak, ListView.Contain)
+                    sekmeler.positionViewAtIndex(kok.dizi.sezonOdak, ListView.Contain)
             }
         }
         NumberAnimation {
@@ -49,13 +51,13 @@ DetayIskeleti {
             spacing: 8 * bolme.s
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: kok.d.sezonlar
+            model: kok.dizi.sezonlar
             delegate: Rectangle {
                 id: sekme
                 required property int index
                 required property var modelData
                 readonly property bool secili: modelData.no === kok.d.sezon
-                readonly property bool vurgu: (bolme.sezondaOdak && kok.d.sezonOdak === index) || sekmeFare.containsMouse
+                readonly property bool vurgu: (bolme.sezondaOdak && kok.dizi.sezonOdak === index) || sekmeFare.containsMouse
                 width: sekmeYazi.implicitWidth + 32 * bolme.s
                 height: sekmeler.height
                 radius: 19 * bolme.s
@@ -84,7 +86,7 @@ DetayIskeleti {
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: { kok.d.sezonSec(sekme.index); kok.odakla() }
+                    onClicked: { kok.dizi.sezonSec(sekme.index); kok.odakla() }
                 }
             }
         }
@@ -104,13 +106,13 @@ DetayIskeleti {
                 clip: true
                 spacing: 4 * bolme.s
                 boundsBehavior: Flickable.StopAtBounds
-                model: kok.d.bolumler
+                model: kok.dizi.bolumler
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
                 delegate: Rectangle {
                     id: satir
                     required property int index
                     required property var modelData
-                    readonly property bool vurgu: (bolme.bolumdeOdak && kok.d.bolumOdak === index) || satirFare.containsMouse
+                    readonly property bool vurgu: (bolme.bolumdeOdak && kok.dizi.bolumOdak === index) || satirFare.containsMouse
                     width: bolumListesi.width - 12 * bolme.s
                     height: Math.max(kucukResim.height, yazilar.implicitHeight) + 12 * bolme.s
                     radius: 5
@@ -198,7 +200,7 @@ DetayIskeleti {
                                 id: sure
                                 anchors.baseline: bolumBasligi.baseline
                                 visible: satir.modelData.sure !== ""
-                                width: visible ? implicitWidth : 0
+                                width: satir.modelData.sure !== "" ? implicitWidth : 0
                                 text: "   " + satir.modelData.sure
                                 textFormat: Text.PlainText
                                 color: "#CCCCCC"
@@ -209,7 +211,7 @@ DetayIskeleti {
                                 id: izlendi
                                 anchors.baseline: bolumBasligi.baseline
                                 visible: satir.modelData.ilerleme >= 1
-                                width: visible ? implicitWidth : 0
+                                width: satir.modelData.ilerleme >= 1 ? implicitWidth : 0
                                 text: Arayuz.dil("   ✓ izlendi")
                                 textFormat: Text.PlainText
                                 color: "#8BE0A8"
@@ -235,7 +237,7 @@ DetayIskeleti {
                         anchors.fill: parent
                         hoverEnabled: true
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: { kok.d.bolumTikla(satir.index); kok.odakla() }
+                        onClicked: { kok.dizi.bolumTikla(satir.index); kok.odakla() }
                     }
                 }
             }

@@ -2,13 +2,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tovarin
+import Tovarin.Denetciler as Denetci
 
 // The film and series browser: header with the search field, the category
 // column and the poster grid. The controller (IcerikEkran) decides where the
 // keyboard is and what the lists hold; this file lays out and binds.
 EkranGorunumu {
     id: kok
-    readonly property var d: denetci
+    readonly property Denetci.IcerikEkran d: denetci as Denetci.IcerikEkran
     readonly property real s: d.olcek
     // Where the keyboard is (IcerikEkran::Odak).
     readonly property int aramada: 0

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tovarin
+import Tovarin.Denetciler as Denetci
 import Tovarin.Oynatici
 
 // The film and episode player: the picture over the whole window, the
@@ -11,7 +12,7 @@ import Tovarin.Oynatici
 EkranGorunumu {
     id: kok
     readonly property real s: Tema.olcek(width, 0.7, 1.6)
-    readonly property var d: denetci
+    readonly property Denetci.OynaticiEkran d: denetci as Denetci.OynaticiEkran
 
     Connections {
         target: kok.d

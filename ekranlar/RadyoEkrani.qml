@@ -2,13 +2,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tovarin
+import Tovarin.Denetciler as Denetci
 
 // The radio screen: categories, the stations of the selected one and the
 // now-playing box. Every decision is the controller's (RadyoEkran); this
 // file lays out, binds, and reports the columns' scroll positions.
 EkranGorunumu {
     id: kok
-    readonly property var d: denetci
+    readonly property Denetci.RadyoEkran d: denetci as Denetci.RadyoEkran
     readonly property real s: Tema.olcek(width, 0.7, 1.6)
     readonly property int satir: 50 // every row, in logical pixels: the controller scrolls by it
     function yesil(a) { return Qt.rgba(0x22 / 255, 0xA0 / 255, 0x5A / 255, a) }
@@ -87,7 +88,7 @@ EkranGorunumu {
                 required property int index
                 width: 3
                 height: eko.yukseklik * 0.5
-                anchors.bottom: parent.bottom
+                y: eko.height - height
                 color: eko.renk
                 SequentialAnimation on height {
                     running: eko.calisiyor && eko.visible

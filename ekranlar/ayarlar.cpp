@@ -123,13 +123,13 @@ QStringList AyarlarEkran::sekmeAdlari() const
             dil(u"Ebeveyn kilidi"_s), dil(u"Genel"_s), dil(u"Güncelle"_s)};
 }
 
-QObject *AyarlarEkran::hesap() const { return m_hesap; }
-QObject *AyarlarEkran::kategoriler() const { return m_kategoriler; }
-QObject *AyarlarEkran::oynatici() const { return m_oynatici; }
-QObject *AyarlarEkran::ebeveyn() const { return m_ebeveyn; }
-QObject *AyarlarEkran::genel() const { return m_genel; }
+HesapSekmesi *AyarlarEkran::hesap() const { return m_hesap; }
+KategoriSekmesi *AyarlarEkran::kategoriler() const { return m_kategoriler; }
+OynaticiSekmesi *AyarlarEkran::oynatici() const { return m_oynatici; }
+EbeveynSekmesi *AyarlarEkran::ebeveyn() const { return m_ebeveyn; }
+GenelSekmesi *AyarlarEkran::genel() const { return m_genel; }
 
-QObject *AyarlarEkran::guncelle()
+GuncellePaneli *AyarlarEkran::guncelle()
 {
     if (!m_guncelle && m_baglam.kaynaklar.guncellePaneli)
         m_guncelle = m_baglam.kaynaklar.guncellePaneli(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ekran.h"
+#include "guncelle_paneli.h"
 #include "kayitlar.h"
 
 #include <QStringList>
@@ -20,7 +21,7 @@ struct AyarlarKaynaklari {
     std::function<QString()> bitis;                // the two-line expiry text
     std::function<QList<Kategori>()> tvKategoriler; // live TV categories, server order
     std::function<Ekran *()> anaEkran;             // a new home screen (language change)
-    std::function<QObject *(QObject *ust)> guncellePaneli; // the update tab's panel
+    std::function<GuncellePaneli *(QObject *ust)> guncellePaneli; // the update tab's panel
     std::function<void()> resimOnbellegiTemizle;
     static AyarlarKaynaklari &ortak(); // the program's, for its start-up wiring
 };
@@ -81,12 +82,12 @@ class AyarlarEkran : public Ekran
     Q_OBJECT
     Q_PROPERTY(int sekme READ sekme WRITE sekmeSec NOTIFY sekmeDegisti FINAL)
     Q_PROPERTY(QStringList sekmeAdlari READ sekmeAdlari CONSTANT FINAL)
-    Q_PROPERTY(QObject *hesap READ hesap CONSTANT FINAL)
-    Q_PROPERTY(QObject *kategoriler READ kategoriler CONSTANT FINAL)
-    Q_PROPERTY(QObject *oynatici READ oynatici CONSTANT FINAL)
-    Q_PROPERTY(QObject *ebeveyn READ ebeveyn CONSTANT FINAL)
-    Q_PROPERTY(QObject *genel READ genel CONSTANT FINAL)
-    Q_PROPERTY(QObject *guncelle READ guncelle CONSTANT FINAL)
+    Q_PROPERTY(HesapSekmesi *hesap READ hesap CONSTANT FINAL)
+    Q_PROPERTY(KategoriSekmesi *kategoriler READ kategoriler CONSTANT FINAL)
+    Q_PROPERTY(OynaticiSekmesi *oynatici READ oynatici CONSTANT FINAL)
+    Q_PROPERTY(EbeveynSekmesi *ebeveyn READ ebeveyn CONSTANT FINAL)
+    Q_PROPERTY(GenelSekmesi *genel READ genel CONSTANT FINAL)
+    Q_PROPERTY(GuncellePaneli *guncelle READ guncelle CONSTANT FINAL)
 
 public:
     // The stores the tabs show and change, and the rest of the program.
@@ -103,12 +104,12 @@ public:
     void sekmeSec(int sekme);
     QStringList sekmeAdlari() const;
 
-    QObject *hesap() const;
-    QObject *kategoriler() const;
-    QObject *oynatici() const;
-    QObject *ebeveyn() const;
-    QObject *genel() const;
-    QObject *guncelle();
+    HesapSekmesi *hesap() const;
+    KategoriSekmesi *kategoriler() const;
+    OynaticiSekmesi *oynatici() const;
+    EbeveynSekmesi *ebeveyn() const;
+    GenelSekmesi *genel() const;
+    GuncellePaneli *guncelle();
 
     Q_INVOKABLE void kapat();
     bool tus(int tus, int degistiriciler, bool tekrar, const QString &metin = {}) override;
@@ -124,7 +125,7 @@ private:
     OynaticiSekmesi *m_oynatici;
     EbeveynSekmesi *m_ebeveyn;
     GenelSekmesi *m_genel;
-    QObject *m_guncelle = nullptr; // built when first shown: it starts a check
+    GuncellePaneli *m_guncelle = nullptr; // built when first shown: it starts a check
 };
 
 // Account tab: subscription and application information.

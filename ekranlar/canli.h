@@ -46,7 +46,7 @@ class CanliEkran : public Ekran, public MedyaKumandasi
     Q_PROPERTY(KanalListesi *liste READ liste CONSTANT FINAL)
     Q_PROPERTY(RehberPaneli *rehber READ rehber CONSTANT FINAL)
     Q_PROPERTY(OynatmaDenetimi *oynatma READ oynatma CONSTANT FINAL)
-    Q_PROPERTY(QObject *oynatici READ oynaticiNesnesi CONSTANT FINAL)
+    Q_PROPERTY(Oynatici *oynatici READ oynaticiNesnesi CONSTANT FINAL)
     Q_PROPERTY(QString oynayanSid READ oynayanSid NOTIFY oynayanDegisti FINAL)
     Q_PROPERTY(QString oynayanAd READ oynayanAd NOTIFY oynayanDegisti FINAL)
     Q_PROPERTY(QString oynayanLogo READ oynayanLogo NOTIFY oynayanDegisti FINAL)
@@ -109,7 +109,7 @@ public:
 
     // --- Playback -------------------------------------------------------------
     Oynatici *oynaticiVarsa() const { return m_oynatici; } // none before the first play
-    QObject *oynaticiNesnesi();
+    Oynatici *oynaticiNesnesi();
     const std::optional<Kanal> &oynayan() const { return m_oynayan; }
     std::optional<QString> oynayanKat() const { return m_oynayanKat; }
     std::optional<QString> oncekiKanal() const { return m_oncekiKanal; }

@@ -42,7 +42,7 @@ OynaticiIstegi CanliEkran::oynaticiIstegi(const Ayar &ayar)
 
 // --- The player ---------------------------------------------------------------------
 
-QObject *CanliEkran::oynaticiNesnesi()
+Oynatici *CanliEkran::oynaticiNesnesi()
 {
     return _oynaticiHazirla();
 }

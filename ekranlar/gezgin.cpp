@@ -107,7 +107,11 @@ void Gezgin::geri()
 void Gezgin::birak(Ekran *e)
 {
     Q_EMIT e->kapandi();
-    e->deleteLater(); // after the queued calls above; the view may still be animating it out
+    // After the queued calls above. A screen whose view still shows it (a
+    // replaced view under the next one's fade-in) was taken by that view and
+    // goes with it.
+    if (e->parent() == this)
+        e->deleteLater();
 }
 
 QCoro::Task<QVariant> Gezgin::diyalog(Diyalog *d)

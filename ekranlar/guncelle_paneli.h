@@ -61,12 +61,12 @@ private:
 class GuncellemeDiyalogu : public Diyalog
 {
     Q_OBJECT
-    Q_PROPERTY(QObject *panel READ panel CONSTANT FINAL)
+    Q_PROPERTY(GuncellePaneli *panel READ panel CONSTANT FINAL)
 
 public:
     explicit GuncellemeDiyalogu(QObject *ust = nullptr);
     QString gorunum() const override { return QStringLiteral("GuncellemeDiyalogu"); }
-    QObject *panel() const { return m_panel; }
+    GuncellePaneli *panel() const { return m_panel; }
 
 private:
     GuncellePaneli *m_panel;

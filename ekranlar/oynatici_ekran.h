@@ -81,7 +81,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcFilm)
 class OynaticiEkran : public Ekran, public MedyaKumandasi
 {
     Q_OBJECT
-    Q_PROPERTY(QObject *oynatici READ oynaticiNesnesi CONSTANT FINAL)
+    Q_PROPERTY(Oynatici *oynatici READ oynaticiNesnesi CONSTANT FINAL)
     Q_PROPERTY(QString baslik READ baslik NOTIFY parcaDegisti FINAL)
     Q_PROPERTY(QString altBaslik READ altBaslik NOTIFY parcaDegisti FINAL)
     Q_PROPERTY(int sira READ sira NOTIFY parcaDegisti FINAL)
@@ -149,7 +149,7 @@ public:
 
     // --- Playback --------------------------------------------------------------------
     Oynatici *oynaticiVarsa() const { return m_oynatici; }
-    QObject *oynaticiNesnesi() const { return m_oynatici; }
+    Oynatici *oynaticiNesnesi() const { return m_oynatici; }
     void _ac(std::optional<double> baslangic);
     void _git(int sira);
     void _konumKaydet(bool bitti = false);

@@ -1,12 +1,13 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tovarin
+import Tovarin.Denetciler as Denetci
 
 // A modal dialog: dims the screen, catches every click and key, and cancels
 // on Escape or (unless `disaridanKapanir` is off) a click outside its box.
 FocusScope {
     id: kok
-    required property var denetci
+    required property Denetci.Diyalog denetci
     property real genislik: 300
     property bool disaridanKapanir: true
     default property alias icerik: kutu.data

@@ -2,11 +2,12 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tovarin
+import Tovarin.Denetciler as Denetci
 
 // The update panel: installed version, the check's result, and the download.
 Column {
     id: kok
-    property var denetci
+    property Denetci.GuncellePaneli denetci: null
     property real olcek: 1
     spacing: 14 * olcek
 

@@ -1,9 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tovarin
+import Tovarin.Denetciler as Denetci
 
 DiyalogCercevesi {
     id: kok
+    readonly property Denetci.GuncellemeDiyalogu d: denetci as Denetci.GuncellemeDiyalogu
     genislik: 560
 
     Column {
@@ -13,7 +15,7 @@ DiyalogCercevesi {
         spacing: 16
         GuncellePaneli {
             width: parent.width
-            denetci: kok.denetci.panel
+            denetci: kok.d.panel
             olcek: 1
         }
         KirmiziDugme {
@@ -21,7 +23,7 @@ DiyalogCercevesi {
             etiket: Arayuz.dil("Kapat")
             boyut: 15
             ilkOdak: true
-            onTiklandi: { kok.denetci.bitir(true) }
+            onTiklandi: { kok.d.bitir(true) }
         }
     }
 }

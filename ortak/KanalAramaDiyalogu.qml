@@ -2,11 +2,13 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tovarin
+import Tovarin.Denetciler as Denetci
 
 // Finding a channel by name: the field, and below it the matches; a click
 // on a row or Enter in the field chooses.
 DiyalogCercevesi {
     id: kok
+    readonly property Denetci.KanalAramaDiyalogu d: denetci as Denetci.KanalAramaDiyalogu
     genislik: 520
     kutuYuksekligi: 480
 
@@ -41,9 +43,9 @@ DiyalogCercevesi {
             font.family: Tema.yazitipi
             font.pixelSize: 16
             background: null
-            onTextChanged: kok.denetci.metin = text
-            Keys.onReturnPressed: kok.denetci.ilkiniSec()
-            Keys.onEnterPressed: kok.denetci.ilkiniSec()
+            onTextChanged: kok.d.metin = text
+            Keys.onReturnPressed: kok.d.ilkiniSec()
+            Keys.onEnterPressed: kok.d.ilkiniSec()
             Component.onCompleted: forceActiveFocus()
         }
     }
@@ -54,7 +56,7 @@ DiyalogCercevesi {
         width: kok.genislik - 32
         height: 480 - 16 - 44 - 10 - 16
         clip: true
-        model: kok.denetci.eslesmeler
+        model: kok.d.eslesmeler
         boundsBehavior: Flickable.StopAtBounds
         delegate: Rectangle {
             id: satir
@@ -89,7 +91,7 @@ DiyalogCercevesi {
                 anchors.fill: parent
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
-                onClicked: kok.denetci.sec(satir.index)
+                onClicked: kok.d.sec(satir.index)
             }
         }
     }

@@ -1,12 +1,13 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tovarin
+import Tovarin.Denetciler as Denetci
 
 // A context menu at a point of the window: a grey header row, then the
 // entries with their key hints. Escape or a click outside dismisses it.
 FocusScope {
     id: kok
-    required property var denetci
+    required property Denetci.MenuDiyalogu denetci
     readonly property real genislik: 300
 
     anchors.fill: parent

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tovarin
+import Tovarin.Denetciler as Denetci
 
 // An operator message: shown as plain text, never as markup. Only its button
 // confirms it, so a click beside the box does not close it (an unconfirmed
@@ -9,6 +10,7 @@ import Tovarin
 // the text, the button stays in the window.
 DiyalogCercevesi {
     id: kok
+    readonly property Denetci.MesajDiyalogu d: denetci as Denetci.MesajDiyalogu
     readonly property real s: Math.max(0.8, Math.min(1.6, width / 1280))
     readonly property real bosluk: 20 * s
     disaridanKapanir: false
@@ -48,7 +50,7 @@ DiyalogCercevesi {
             Text {
                 width: parent.width - zarf.width - parent.spacing
                 anchors.verticalCenter: parent.verticalCenter
-                text: kok.denetci.baslik
+                text: kok.d.baslik
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 maximumLineCount: 3
@@ -83,7 +85,7 @@ DiyalogCercevesi {
                 TextEdit {
                     id: metin
                     width: kaydirici.width
-                    text: kok.denetci.metin
+                    text: kok.d.metin
                     textFormat: TextEdit.PlainText
                     wrapMode: TextEdit.Wrap
                     readOnly: true
@@ -110,10 +112,10 @@ DiyalogCercevesi {
         KirmiziDugme {
             id: dugme
             anchors.right: parent.right
-            etiket: kok.denetci.dugme
+            etiket: kok.d.dugme
             boyut: 16 * kok.s
             ilkOdak: true
-            onTiklandi: { kok.denetci.bitir(true) }
+            onTiklandi: { kok.d.bitir(true) }
         }
     }
 }

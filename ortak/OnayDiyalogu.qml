@@ -1,9 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tovarin
+import Tovarin.Denetciler as Denetci
 
 DiyalogCercevesi {
     id: kok
+    readonly property Denetci.OnayDiyalogu d: denetci as Denetci.OnayDiyalogu
     genislik: 420
 
     Column {
@@ -13,7 +15,7 @@ DiyalogCercevesi {
         spacing: 20
         Text {
             width: parent.width
-            text: kok.denetci.metin
+            text: kok.d.metin
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: "white"
@@ -24,15 +26,15 @@ DiyalogCercevesi {
             anchors.right: parent.right
             spacing: 12
             KirmiziDugme {
-                etiket: kok.denetci.hayir
-                onTiklandi: { kok.denetci.bitir(false) }
+                etiket: kok.d.hayir
+                onTiklandi: { kok.d.bitir(false) }
                 KeyNavigation.right: evet
             }
             KirmiziDugme {
                 id: evet
-                etiket: kok.denetci.evet
+                etiket: kok.d.evet
                 ilkOdak: true
-                onTiklandi: { kok.denetci.bitir(true) }
+                onTiklandi: { kok.d.bitir(true) }
             }
         }
     }

@@ -1,13 +1,14 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tovarin
+import Tovarin.Denetciler as Denetci
 
 // A popup menu of the film player, opening upwards from the button that
 // opened it: headers in green, choices, plain lines and dividers. Escape or
 // a click outside dismisses it.
 FocusScope {
     id: kok
-    required property var denetci
+    required property Denetci.OynaticiMenusu denetci
     readonly property real genislik: 280
 
     anchors.fill: parent

@@ -2,10 +2,12 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tovarin
+import Tovarin.Denetciler as Denetci
 
 // The password prompt: digits only (the controller filters), shown as dots.
 DiyalogCercevesi {
     id: kok
+    readonly property Denetci.SifreDiyalogu d: denetci as Denetci.SifreDiyalogu
     genislik: 300
 
     component SifreAlani: TextField {
@@ -23,8 +25,8 @@ DiyalogCercevesi {
             radius: 6
             border.color: alan.activeFocus ? Tema.vurgu : Qt.rgba(1, 1, 1, 0.2)
         }
-        onTextEdited: kok.denetci.yaz(no, text)
-        onAccepted: kok.denetci.tamam()
+        onTextEdited: kok.d.yaz(no, text)
+        onAccepted: kok.d.tamam()
     }
 
     Column {
@@ -34,7 +36,7 @@ DiyalogCercevesi {
         spacing: 12
         Text {
             width: parent.width
-            text: kok.denetci.baslik
+            text: kok.d.baslik
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: "white"
@@ -47,20 +49,20 @@ DiyalogCercevesi {
             no: 0
             focus: true
             placeholderText: Arayuz.dil("Şifre")
-            text: kok.denetci.alan1
-            KeyNavigation.down: kok.denetci.tekrar ? ikinci : tamam
+            text: kok.d.alan1
+            KeyNavigation.down: kok.d.tekrar ? ikinci : tamam
         }
         SifreAlani {
             id: ikinci
             no: 1
-            visible: kok.denetci.tekrar
+            visible: kok.d.tekrar
             placeholderText: Arayuz.dil("Şifre (tekrar)")
-            text: kok.denetci.alan2
+            text: kok.d.alan2
             KeyNavigation.down: tamam
         }
         Text {
             visible: text !== ""
-            text: kok.denetci.hata
+            text: kok.d.hata
             textFormat: Text.PlainText
             color: Tema.hata
             font.family: Tema.yazitipi
@@ -72,13 +74,13 @@ DiyalogCercevesi {
             KirmiziDugme {
                 etiket: Arayuz.dil("Vazgeç")
                 boyut: 15
-                onTiklandi: { kok.denetci.vazgec() }
+                onTiklandi: { kok.d.vazgec() }
             }
             KirmiziDugme {
                 id: tamam
                 etiket: Arayuz.dil("Tamam")
                 boyut: 15
-                onTiklandi: { kok.denetci.tamam() }
+                onTiklandi: { kok.d.tamam() }
             }
         }
     }

@@ -137,8 +137,13 @@ void EkranYigini::itildi(Ekran *e)
 void EkranYigini::degistirildi(Ekran *e)
 {
     gecisiBitir();
-    if (!m_gorunumler.isEmpty())
+    if (!m_gorunumler.isEmpty()) {
         m_silinecek = m_gorunumler.takeLast();
+        // The replaced view stays under the new one while that fades in, and
+        // its bindings read its screen until then: the view keeps the screen.
+        if (auto *eski = m_silinecek->property("denetci").value<QObject *>())
+            eski->setParent(m_silinecek);
+    }
     ustteGetir(olustur(e));
 }
 

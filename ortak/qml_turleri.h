@@ -25,8 +25,17 @@
 #include "radyo.h"
 #include "rehber_paneli.h"
 
+#include <QAbstractItemModel>
 #include <QJSEngine>
 #include <QtQml/qqml.h>
+
+// The list models the controllers hand out, as a type the views' properties
+// can name.
+struct OgeModeliYabanci {
+    Q_GADGET
+    QML_FOREIGN(QAbstractItemModel)
+    QML_ANONYMOUS
+};
 
 // The screen stack: one for the whole program.
 struct GezginYabanci {
