@@ -24,11 +24,12 @@ const QRegularExpression &adresDeseni()
 }
 
 // File names stay readable; qml and cpp, the program's own source files, are
-// listed so that the toolkit's log lines that name them keep their names.
+// listed so that the toolkit's log lines that name them keep their names, and
+// sqlite, the preference store's, so that a message about it names its file.
 const QRegularExpression &dosyaDeseni()
 {
     static const QRegularExpression d(
-        u"\\.(apk|exe|dmg|msix|json|dart|qml|cpp|so|dll|png|jpg|mp4|mkv|ts|m3u8|txt|log|xml)\\z"_s);
+        u"\\.(apk|exe|dmg|msix|json|dart|qml|cpp|so|dll|png|jpg|mp4|mkv|ts|m3u8|txt|log|xml|sqlite)\\z"_s);
     return d;
 }
 
@@ -59,6 +60,21 @@ bool dosyaAdi(const QString &kucuk, qsizetype bas, qsizetype uzunluk)
     while (son < kucuk.size() && kelimeHarfi(kucuk[son]))
         ++son;
     return son > bas + uzunluk && dosyaDeseni().match(QStringView(kucuk).mid(bas, son - bas)).hasMatch();
+}
+
+// Whether the match at `bas` is a part of a file path: it follows a "/" that
+// is not itself part of an address's "//" (a scheme's, or one written with
+// escaped slashes as in JSON, "http:\/\/host"). A host name on its own
+// never follows a single slash; a folder or file name does
+// ("/home/ayse/.local/share/Tovarin TV/tercihler.sqlite").
+bool yolParcasi(const QString &deger, qsizetype bas)
+{
+    if (bas < 1 || deger[bas - 1] != u'/')
+        return false;
+    if (bas < 2)
+        return true;
+    const QChar once = deger[bas - 2];
+    return once != u'/' && once != u'\\' && once != u':';
 }
 
 } // namespace
@@ -130,7 +146,7 @@ QString metin(const QString &deger)
 
         const bool korunur = !parca.contains(u"://")
             && (dosyaAdi(kucuk, bas, uzunluk) || tanimlayiciDeseni().match(parca).hasMatch()
-                || (bas > 0 && deger[bas - 1] == u'*'));
+                || (bas > 0 && deger[bas - 1] == u'*') || yolParcasi(deger, bas));
         sonuc += korunur ? parca : adres(sunucu(parca));
     }
     sonuc += QStringView(deger).mid(konum);

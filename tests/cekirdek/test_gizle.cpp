@@ -43,6 +43,21 @@ private Q_SLOTS:
         QTest::newRow("büyük harfli uzantı") << u"KAYIT.TXT"_s << u"KAYIT.TXT"_s;
         QTest::newRow("tanımlayıcı") << u"SocketException.ConnectionRefused"_s << u"SocketException.ConnectionRefused"_s;
         QTest::newRow("uzantı ama yol") << u"cdn.example.com/video.mp4"_s << u"cdn.example.com/video.mp4"_s;
+        // File paths stay readable, the preference store's above all: a
+        // message about it names its file. Hosts next to them still go.
+        QTest::newRow("depo dosyası") << u"tercih deposu bozuk: tercihler.sqlite"_s
+                                      << u"tercih deposu bozuk: tercihler.sqlite"_s;
+        QTest::newRow("depo yolu")
+            << u"kenara alındı: /home/ayse/.local/share/Tovarin/Tovarin TV/tercihler-bozuk-20261217-012345.sqlite"_s
+            << u"kenara alındı: /home/ayse/.local/share/Tovarin/Tovarin TV/tercihler-bozuk-20261217-012345.sqlite"_s;
+        QTest::newRow("noktalı klasörler") << u"/srv/yedek.example.com/ayarlar/t.db açılamadı"_s
+                                           << u"/srv/yedek.example.com/ayarlar/t.db açılamadı"_s;
+        QTest::newRow("yol ve ana makine") << u"/tmp/x/kayit.dat ile panel.example.com:8080 yok"_s
+                                           << u"/tmp/x/kayit.dat ile pan*********e.com yok"_s;
+        QTest::newRow("kaçışlı eğik çizgili adres") << u"{\"domain\":\"http:\\/\\/stream.example.com:8080\"}"_s
+                                                    << u"{\"domain\":\"http:\\/\\/str**********e.com\"}"_s;
+        QTest::newRow("kaçışlı IPv4") << u"\"http:\\/\\/127.0.0.1:39123\""_s << u"\"http:\\/\\/127***0.0.1\""_s;
+        QTest::newRow("şemasız çift eğik çizgi") << u"//cdn.example.com/a"_s << u"//cdn*******e.com"_s;
         // ECMAScript semantics, not PCRE: the Kelvin sign is no k.
         QTest::newRow("Kelvin işareti") << u"abc.\u212Aom x"_s << u"abc.\u212Aom x"_s;
     }
