@@ -7,6 +7,8 @@
 #include "panel.h"
 #include "tercihler.h"
 
+#include <QCryptographicHash>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <QCoroFuture>
@@ -26,6 +28,36 @@ QString parmakIzi(const Json::Deger &sonuc)
     return host + u'|' + kullanici;
 }
 
+namespace {
+
+QString tuzlaOzetle(const QByteArray &tuz, const QString &iz)
+{
+    const QByteArray ozet = QCryptographicHash::hash(QByteArray(tuz + iz.toUtf8()), QCryptographicHash::Sha256);
+    return QString::fromLatin1(tuz.toHex()) + u':' + QString::fromLatin1(ozet.toHex());
+}
+
+bool tuzluMu(const QString &kayitli)
+{
+    static const QRegularExpression bicim(u"^[0-9a-f]{32}:[0-9a-f]{64}\\z"_s);
+    return bicim.match(kayitli).hasMatch();
+}
+
+} // namespace
+
+QString saklanacakBicim(const QString &iz)
+{
+    QByteArray tuz(16, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(tuz.begin(), tuz.end());
+    return tuzlaOzetle(tuz, iz);
+}
+
+bool eslesir(const QString &kayitli, const QString &iz)
+{
+    if (!tuzluMu(kayitli))
+        return kayitli == iz;
+    return tuzlaOzetle(QByteArray::fromHex(kayitli.left(32).toLatin1()), iz) == kayitli;
+}
+
 QCoro::Task<> denetle(Json::Deger sonuc, Depolar depolar)
 {
     co_await denetle(std::move(sonuc), depolar, co_await TercihDeposu::al());
@@ -35,9 +67,10 @@ QCoro::Task<> denetle(Json::Deger sonuc, Depolar depolar, std::shared_ptr<Tercih
 {
     const QString iz = parmakIzi(sonuc);
     const std::optional<QString> kayitli = depo->oku(anahtar);
-    if (kayitli && *kayitli == iz)
+    const bool ayni = kayitli && eslesir(*kayitli, iz);
+    if (ayni && tuzluMu(*kayitli))
         co_return;
-    if (kayitli) {
+    if (kayitli && !ayni) {
         // Another stream account: its resume points, list layout and last
         // radio station mean nothing for this one. Each store writes itself
         // back at once.
@@ -46,8 +79,10 @@ QCoro::Task<> denetle(Json::Deger sonuc, Depolar depolar, std::shared_ptr<Tercih
         depolar.duzen.sifirla();
         depolar.ayar.sonRadyoAyarla(QString());
     }
-    if (!co_await depo->yaz(anahtar, iz))
-        throw DepoHatasi("hesap yazılamadı");
+    // The same account in the clear, as earlier versions kept it, is only
+    // rewritten in its salted form.
+    if (!co_await depo->yaz(anahtar, saklanacakBicim(iz)))
+        qCInfo(lcHesap) << "hesap izi saklanamadı; bu oturumda geçerli";
 }
 
 } // namespace Hesap

@@ -288,14 +288,25 @@ void TestPanel::hesapDegisince()
     // First sign-in of a fresh installation: only the fingerprint is stored.
     doldur();
     bekle(Hesap::denetle(a, d.depolar(), depo));
-    QCOMPARE(depo->oku(u"hesap"_s).value_or(QString()), u"a.tv:80|u1"_s);
+    const QString saklanan = depo->oku(u"hesap"_s).value_or(QString());
+    QVERIFY(Hesap::eslesir(saklanan, u"a.tv:80|u1"_s));
+    QVERIFY2(!saklanan.contains(u"a.tv"_s) && !saklanan.contains(u"u1"_s), qPrintable(saklanan));
     QCOMPARE(d.izleme.konumlar().size(), 1);
     QCOMPARE(d.duzen.fav, QStringList{u"101"_s});
 
-    // Same account written differently: nothing is cleared.
+    // Same account written differently: nothing is cleared, nothing written.
     bekle(Hesap::denetle(aYine, d.depolar(), depo));
     QCOMPARE(d.izleme.konumlar().size(), 1);
     QCOMPARE(d.ayar.sonRadyo(), u"7"_s);
+    QCOMPARE(depo->oku(u"hesap"_s), saklanan);
+
+    // The plain "host|user" of an earlier version: the same account clears
+    // nothing and is rewritten as a digest.
+    depo->yaz(u"hesap"_s, u"a.tv:80|u1"_s);
+    bekle(Hesap::denetle(aYine, d.depolar(), depo));
+    QCOMPARE(d.izleme.konumlar().size(), 1);
+    QVERIFY(Hesap::eslesir(depo->oku(u"hesap"_s).value_or(QString()), u"a.tv:80|u1"_s));
+    QVERIFY(!depo->oku(u"hesap"_s).value_or(QString()).contains(u'|'));
 
     // Another account: history, layout and last radio go; the password stays;
     // the new fingerprint is stored at once, so the next check clears nothing.
@@ -304,7 +315,8 @@ void TestPanel::hesapDegisince()
     QVERIFY(d.duzen.fav.isEmpty());
     QCOMPARE(d.ayar.sonRadyo(), QString());
     QVERIFY(d.ayar.sifreDogru(u"1234"_s));
-    QCOMPARE(depo->oku(u"hesap"_s).value_or(QString()), u"b.tv:80|u1"_s);
+    QVERIFY(Hesap::eslesir(depo->oku(u"hesap"_s).value_or(QString()), u"b.tv:80|u1"_s));
+    QVERIFY(!Hesap::eslesir(depo->oku(u"hesap"_s).value_or(QString()), u"a.tv:80|u1"_s));
     doldur();
     bekle(Hesap::denetle(b, d.depolar(), depo));
     QCOMPARE(d.izleme.konumlar().size(), 1);

@@ -230,9 +230,11 @@ void TestPanelEntegrasyon::hesapDegisince()
     bekle(Hesap::denetle(yeni, d.depolar(), depo));
     QVERIFY(d.duzen.fav.isEmpty());
     QCOMPARE(d.ayar.sonRadyo(), QString());
+    // Stored as a salted digest: neither user name, host nor password at rest.
     const QString iz = depo->oku(u"hesap"_s).value_or(QString());
-    QVERIFY(iz.endsWith(u"|ikinci"_s));
-    QVERIFY(!iz.contains(u"ikinci-sifre"_s)); // no password at rest
+    QVERIFY(Hesap::eslesir(iz, Hesap::parmakIzi(yeni)));
+    QVERIFY(!iz.contains(u"ikinci"_s));
+    QVERIFY(!iz.contains(u"127.0.0.1"_s));
 }
 
 void TestPanelEntegrasyon::mesajlarVeOkundu()
