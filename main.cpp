@@ -83,6 +83,7 @@ Uygulama::Is grafikSurucusunuYukle()
 Uygulama::Uygulama() = default;
 Uygulama::~Uygulama()
 {
+    depoSorunlariniGoster(false);
     Pencere::ortak().arayuzAyarla(nullptr);
 }
 
@@ -244,19 +245,17 @@ QCoro::Task<bool> Uygulama::baslat()
     m_motor = std::make_unique<QQmlApplicationEngine>();
 
     // The identity and the three stores, together; every screen may read them
-    // synchronously afterwards.
-    try {
-        auto kimlik = Kimlik::hazirla();
-        auto duzen = Duzen::ortak().yukle();
-        auto izleme = Izleme::ortak().yukle();
-        auto ayar = Ayar::ortak().yukle();
-        co_await kimlik;
-        co_await duzen;
-        co_await izleme;
-        co_await ayar;
-    } catch (const DepoHatasi &) {
-        co_return false; // already logged; running on would overwrite the user's data
-    }
+    // synchronously afterwards. A bad store file does not stop them: the
+    // store keeps the user's file safe and says what happened once the
+    // window is up (below).
+    auto kimlik = Kimlik::hazirla();
+    auto duzen = Duzen::ortak().yukle();
+    auto izleme = Izleme::ortak().yukle();
+    auto ayar = Ayar::ortak().yukle();
+    co_await kimlik;
+    co_await duzen;
+    co_await izleme;
+    co_await ayar;
 
     // The views compile, and the window's content and the splash screen's
     // view are made, while the driver may still be loading; the window
@@ -307,6 +306,10 @@ QCoro::Task<bool> Uygulama::baslat()
             oynayan = dynamic_cast<MedyaKumandasi *>(g.ekranAt(i));
         m_mpris->kaynakAyarla(oynayan);
     });
+
+    // A bad preference file found while the stores loaded is told now, over
+    // the splash screen; a write that fails later, over any screen.
+    depoSorunlariniGoster();
 
     m_mesajGosterici = std::make_unique<YiginMesajGosterici>();
     Mesajlar::ortak().baslat(m_mesajGosterici.get()); // first check after 8 s, then every 60 s

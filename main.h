@@ -56,8 +56,8 @@ public:
     Uygulama();
     ~Uygulama() override;
 
-    // Runs the start-up. False when it had to stop (the preference store
-    // could not be opened); the host then ends with an error.
+    // Runs the start-up. False when it had to stop (the window could not be
+    // made); the host then ends with an error.
     QCoro::Task<bool> baslat();
 
     QQuickWindow *pencere() const { return m_pencere; }

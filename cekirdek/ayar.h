@@ -55,8 +55,7 @@ public:
     bool sifreDogru(const QString &girilen);
     void sifreAyarla(const QString &yeni); // "" removes it
 
-    // Loads the stored document and applies the interface language. Throws
-    // DepoHatasi when the preference store cannot be opened.
+    // Loads the stored document and applies the interface language.
     QCoro::Task<> yukle();
     void yukle(std::shared_ptr<TercihDeposu> depo);
 

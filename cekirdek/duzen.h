@@ -39,7 +39,7 @@ public:
     static inline const QString tumu = QStringLiteral("__tum__");
     static constexpr qsizetype sonSiniri = 12;
 
-    // Throws DepoHatasi when the preference store cannot be opened.
+    // Loads the stored document from the process-wide store.
     QCoro::Task<> yukle();
     void yukle(std::shared_ptr<TercihDeposu> depo);
 

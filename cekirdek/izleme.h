@@ -58,7 +58,7 @@ public:
     static constexpr qsizetype konumSiniri = 500;
     static constexpr qsizetype devamSiniri = 40;
 
-    // Throws DepoHatasi when the preference store cannot be opened.
+    // Loads the stored document from the process-wide store.
     QCoro::Task<> yukle();
     void yukle(std::shared_ptr<TercihDeposu> depo);
 

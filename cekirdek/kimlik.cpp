@@ -85,8 +85,9 @@ QCoro::Task<QString> makineKimligi(std::shared_ptr<TercihDeposu> depo, QStringLi
         auto *rastgele = QRandomGenerator::system(); // the OS's secure source
         for (int i = 0; i < 16; ++i)
             yedek += hex(int(rastgele->bounded(256)));
+        // Unsaved (the store says why on screen), it still serves this run.
         if (!co_await depo->yaz(yedekAnahtari, yedek))
-            throw DepoHatasi("yedek kimlik saklanamadı");
+            qCInfo(lcKimlik) << "yedek kimlik saklanamadı; bu oturumda geçerli";
     }
     co_return yedek;
 }

@@ -20,8 +20,8 @@ const QString &mac();
 const QString &key();
 const QString &belirtec();
 
-// Fills the three values. Throws DepoHatasi when the fallback identifier has
-// to be read or written and the preference store fails.
+// Fills the three values. A fallback identifier the store cannot keep still
+// serves the run it was made in.
 QCoro::Task<> hazirla();
 
 // The pieces, exposed for tests.

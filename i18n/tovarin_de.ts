@@ -1075,5 +1075,81 @@ Neuer Versuch in 15 s. AKTUALISIEREN drücken, um es sofort zu versuchen.</trans
         <source>Güncelleme doğrulanamıyor (SHA-256 verilmedi)</source>
         <translation>Das Update kann nicht geprüft werden (kein SHA-256 angegeben)</translation>
     </message>
+    <message>
+        <source>Ayar dosyası bozuk</source>
+        <translation>Einstellungsdatei beschädigt</translation>
+    </message>
+    <message>
+        <source>Ayarlar kaydedilemiyor</source>
+        <translation>Einstellungen können nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Ayar dosyası açılamadı</source>
+        <translation>Einstellungsdatei konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Ayarların saklandığı dosya bozuk, ama kenara alınamadı:
+{0}
+Dosyaya dokunulmadı. Program varsayılan ayarlarla başladı; bu oturumdaki değişiklikler saklanmayacak.</source>
+        <translation>Die Datei mit Ihren Einstellungen ist beschädigt, konnte aber nicht beiseitegelegt werden:
+{0}
+Die Datei wurde nicht verändert. Das Programm wurde mit den Standardeinstellungen gestartet; Änderungen in dieser Sitzung werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Ayarların saklandığı dosya bozuk bulundu. Silinmedi, şu adla kenara alındı:
+{0}
+Program varsayılan ayarlarla başladı; bu oturumdaki değişiklikler saklanmayacak.</source>
+        <translation>Die Datei mit Ihren Einstellungen war beschädigt. Sie wurde nicht gelöscht, sondern unter diesem Namen beiseitegelegt:
+{0}
+Das Programm wurde mit den Standardeinstellungen gestartet; Änderungen in dieser Sitzung werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Ayarların saklandığı dosya bozuk bulundu. Silinmedi, şu adla kenara alındı:
+{0}
+Program varsayılan ayarlarla başladı.</source>
+        <translation>Die Datei mit Ihren Einstellungen war beschädigt. Sie wurde nicht gelöscht, sondern unter diesem Namen beiseitegelegt:
+{0}
+Das Programm wurde mit den Standardeinstellungen gestartet.</translation>
+    </message>
+    <message>
+        <source>Disk dolu; ayarların saklandığı dosyaya yazılamıyor:
+{0}
+Bu oturumdaki değişiklikler saklanmayacak.</source>
+        <translation>Der Datenträger ist voll; die Datei mit Ihren Einstellungen kann nicht geschrieben werden:
+{0}
+Änderungen in dieser Sitzung werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Ayarların saklandığı dosyaya yazılamıyor (salt okunur):
+{0}
+Ayarlarınız okundu; bu oturumdaki değişiklikler saklanmayacak.</source>
+        <translation>Die Datei mit Ihren Einstellungen kann nicht geschrieben werden (schreibgeschützt):
+{0}
+Ihre Einstellungen wurden gelesen; Änderungen in dieser Sitzung werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Disk dolu; ayarlar kaydedilemedi:
+{0}
+Değişiklikleriniz bu oturumda geçerli; yer açıldığında bir sonraki değişiklikle kaydedilecek.</source>
+        <translation>Der Datenträger ist voll; Ihre Einstellungen konnten nicht gespeichert werden:
+{0}
+Ihre Änderungen gelten in dieser Sitzung; sobald wieder Platz ist, werden sie mit der nächsten Änderung gespeichert.</translation>
+    </message>
+    <message>
+        <source>Ayarlar kaydedilemedi:
+{0}
+Değişiklikleriniz bu oturumda geçerli; bir sonraki değişiklikle yeniden kaydedilmeye çalışılacak.</source>
+        <translation>Ihre Einstellungen konnten nicht gespeichert werden:
+{0}
+Ihre Änderungen gelten in dieser Sitzung; bei der nächsten Änderung wird erneut versucht, sie zu speichern.</translation>
+    </message>
+    <message>
+        <source>Ayarların saklandığı dosya açılamadı:
+{0}
+Program varsayılan ayarlarla başladı; bu oturumdaki değişiklikler saklanmayacak.</source>
+        <translation>Die Datei mit Ihren Einstellungen konnte nicht geöffnet werden:
+{0}
+Das Programm wurde mit den Standardeinstellungen gestartet; Änderungen in dieser Sitzung werden nicht gespeichert.</translation>
+    </message>
 </context>
 </TS>

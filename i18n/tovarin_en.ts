@@ -1075,5 +1075,81 @@ Retrying in 15 s. Press REFRESH to retry now.</translation>
         <source>Güncelleme doğrulanamıyor (SHA-256 verilmedi)</source>
         <translation>The update cannot be verified (no SHA-256 given)</translation>
     </message>
+    <message>
+        <source>Ayar dosyası bozuk</source>
+        <translation>Settings file damaged</translation>
+    </message>
+    <message>
+        <source>Ayarlar kaydedilemiyor</source>
+        <translation>Settings cannot be saved</translation>
+    </message>
+    <message>
+        <source>Ayar dosyası açılamadı</source>
+        <translation>Settings file could not be opened</translation>
+    </message>
+    <message>
+        <source>Ayarların saklandığı dosya bozuk, ama kenara alınamadı:
+{0}
+Dosyaya dokunulmadı. Program varsayılan ayarlarla başladı; bu oturumdaki değişiklikler saklanmayacak.</source>
+        <translation>The file that holds your settings is damaged, but it could not be moved aside:
+{0}
+The file was left untouched. The program started with default settings; changes made in this session will not be kept.</translation>
+    </message>
+    <message>
+        <source>Ayarların saklandığı dosya bozuk bulundu. Silinmedi, şu adla kenara alındı:
+{0}
+Program varsayılan ayarlarla başladı; bu oturumdaki değişiklikler saklanmayacak.</source>
+        <translation>The file that holds your settings was found damaged. It was not deleted but kept aside under this name:
+{0}
+The program started with default settings; changes made in this session will not be kept.</translation>
+    </message>
+    <message>
+        <source>Ayarların saklandığı dosya bozuk bulundu. Silinmedi, şu adla kenara alındı:
+{0}
+Program varsayılan ayarlarla başladı.</source>
+        <translation>The file that holds your settings was found damaged. It was not deleted but kept aside under this name:
+{0}
+The program started with default settings.</translation>
+    </message>
+    <message>
+        <source>Disk dolu; ayarların saklandığı dosyaya yazılamıyor:
+{0}
+Bu oturumdaki değişiklikler saklanmayacak.</source>
+        <translation>The disk is full; the file that holds your settings cannot be written:
+{0}
+Changes made in this session will not be kept.</translation>
+    </message>
+    <message>
+        <source>Ayarların saklandığı dosyaya yazılamıyor (salt okunur):
+{0}
+Ayarlarınız okundu; bu oturumdaki değişiklikler saklanmayacak.</source>
+        <translation>The file that holds your settings cannot be written (read-only):
+{0}
+Your settings were read; changes made in this session will not be kept.</translation>
+    </message>
+    <message>
+        <source>Disk dolu; ayarlar kaydedilemedi:
+{0}
+Değişiklikleriniz bu oturumda geçerli; yer açıldığında bir sonraki değişiklikle kaydedilecek.</source>
+        <translation>The disk is full; your settings could not be saved:
+{0}
+Your changes apply for this session; once there is space they will be saved with the next change.</translation>
+    </message>
+    <message>
+        <source>Ayarlar kaydedilemedi:
+{0}
+Değişiklikleriniz bu oturumda geçerli; bir sonraki değişiklikle yeniden kaydedilmeye çalışılacak.</source>
+        <translation>Your settings could not be saved:
+{0}
+Your changes apply for this session; saving will be tried again with the next change.</translation>
+    </message>
+    <message>
+        <source>Ayarların saklandığı dosya açılamadı:
+{0}
+Program varsayılan ayarlarla başladı; bu oturumdaki değişiklikler saklanmayacak.</source>
+        <translation>The file that holds your settings could not be opened:
+{0}
+The program started with default settings; changes made in this session will not be kept.</translation>
+    </message>
 </context>
 </TS>

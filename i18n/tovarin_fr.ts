@@ -1075,5 +1075,81 @@ Nouvel essai dans 15 s. Appuyez sur ACTUALISER pour réessayer.</translation>
         <source>Güncelleme doğrulanamıyor (SHA-256 verilmedi)</source>
         <translation>La mise à jour ne peut pas être vérifiée (aucun SHA-256 fourni)</translation>
     </message>
+    <message>
+        <source>Ayar dosyası bozuk</source>
+        <translation>Fichier de réglages endommagé</translation>
+    </message>
+    <message>
+        <source>Ayarlar kaydedilemiyor</source>
+        <translation>Impossible d&apos;enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Ayar dosyası açılamadı</source>
+        <translation>Impossible d&apos;ouvrir le fichier de réglages</translation>
+    </message>
+    <message>
+        <source>Ayarların saklandığı dosya bozuk, ama kenara alınamadı:
+{0}
+Dosyaya dokunulmadı. Program varsayılan ayarlarla başladı; bu oturumdaki değişiklikler saklanmayacak.</source>
+        <translation>Le fichier qui contient vos réglages est endommagé, mais il n&apos;a pas pu être mis de côté :
+{0}
+Le fichier n&apos;a pas été modifié. Le programme a démarré avec les réglages par défaut ; les modifications de cette session ne seront pas conservées.</translation>
+    </message>
+    <message>
+        <source>Ayarların saklandığı dosya bozuk bulundu. Silinmedi, şu adla kenara alındı:
+{0}
+Program varsayılan ayarlarla başladı; bu oturumdaki değişiklikler saklanmayacak.</source>
+        <translation>Le fichier qui contient vos réglages était endommagé. Il n&apos;a pas été supprimé, mais mis de côté sous ce nom :
+{0}
+Le programme a démarré avec les réglages par défaut ; les modifications de cette session ne seront pas conservées.</translation>
+    </message>
+    <message>
+        <source>Ayarların saklandığı dosya bozuk bulundu. Silinmedi, şu adla kenara alındı:
+{0}
+Program varsayılan ayarlarla başladı.</source>
+        <translation>Le fichier qui contient vos réglages était endommagé. Il n&apos;a pas été supprimé, mais mis de côté sous ce nom :
+{0}
+Le programme a démarré avec les réglages par défaut.</translation>
+    </message>
+    <message>
+        <source>Disk dolu; ayarların saklandığı dosyaya yazılamıyor:
+{0}
+Bu oturumdaki değişiklikler saklanmayacak.</source>
+        <translation>Le disque est plein ; le fichier qui contient vos réglages ne peut pas être écrit :
+{0}
+Les modifications de cette session ne seront pas conservées.</translation>
+    </message>
+    <message>
+        <source>Ayarların saklandığı dosyaya yazılamıyor (salt okunur):
+{0}
+Ayarlarınız okundu; bu oturumdaki değişiklikler saklanmayacak.</source>
+        <translation>Le fichier qui contient vos réglages ne peut pas être écrit (lecture seule) :
+{0}
+Vos réglages ont été lus ; les modifications de cette session ne seront pas conservées.</translation>
+    </message>
+    <message>
+        <source>Disk dolu; ayarlar kaydedilemedi:
+{0}
+Değişiklikleriniz bu oturumda geçerli; yer açıldığında bir sonraki değişiklikle kaydedilecek.</source>
+        <translation>Le disque est plein ; vos réglages n&apos;ont pas pu être enregistrés :
+{0}
+Vos modifications s&apos;appliquent à cette session ; dès qu&apos;il y aura de la place, elles seront enregistrées avec la prochaine modification.</translation>
+    </message>
+    <message>
+        <source>Ayarlar kaydedilemedi:
+{0}
+Değişiklikleriniz bu oturumda geçerli; bir sonraki değişiklikle yeniden kaydedilmeye çalışılacak.</source>
+        <translation>Vos réglages n&apos;ont pas pu être enregistrés :
+{0}
+Vos modifications s&apos;appliquent à cette session ; l&apos;enregistrement sera retenté à la prochaine modification.</translation>
+    </message>
+    <message>
+        <source>Ayarların saklandığı dosya açılamadı:
+{0}
+Program varsayılan ayarlarla başladı; bu oturumdaki değişiklikler saklanmayacak.</source>
+        <translation>Le fichier qui contient vos réglages n&apos;a pas pu être ouvert :
+{0}
+Le programme a démarré avec les réglages par défaut ; les modifications de cette session ne seront pas conservées.</translation>
+    </message>
 </context>
 </TS>

@@ -4,7 +4,8 @@ import QtQuick
 // The player's icons, drawn rather than taken from a font, so they look the
 // same on every machine: "liste", "onceki", "oynat", "duraklat", "sonraki",
 // "degistir", "rehber", "ses", "sessiz", "kucult", "tamEkran", "geri10",
-// "ileri10", "altyazi", and "posta" (the envelope of an operator message).
+// "ileri10", "altyazi", "posta" (the envelope of an operator message) and
+// "uyari" (a warning triangle: something the program could not do).
 Canvas {
     id: kok
     property string ad
@@ -98,6 +99,16 @@ Canvas {
             c.strokeRect(0.1 * w, 0.22 * h, 0.8 * w, 0.56 * h)
             cizgi(0.1, 0.22, 0.5, 0.55)
             cizgi(0.9, 0.22, 0.5, 0.55)
+            break
+        case "uyari":
+            c.beginPath()
+            c.moveTo(0.5 * w, 0.1 * h)
+            c.lineTo(0.92 * w, 0.88 * h)
+            c.lineTo(0.08 * w, 0.88 * h)
+            c.closePath()
+            c.stroke()
+            cizgi(0.5, 0.38, 0.5, 0.6)
+            cizgi(0.5, 0.74, 0.5, 0.75)
             break
         case "tamEkran":
             for (const [x, y, dx, dy] of [[0.15, 0.15, 1, 1], [0.85, 0.15, -1, 1], [0.15, 0.85, 1, -1], [0.85, 0.85, -1, -1]]) {

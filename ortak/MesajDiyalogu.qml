@@ -41,7 +41,7 @@ DiyalogCercevesi {
             spacing: 12 * kok.s
             Ikon {
                 id: zarf
-                ad: "posta"
+                ad: kok.denetci.simge
                 renk: Tema.vurgu
                 width: 28 * kok.s
                 height: 28 * kok.s
