@@ -41,7 +41,7 @@ DiyalogCercevesi {
             spacing: 12 * kok.s
             Ikon {
                 id: zarf
-                ad: kok.denetci.simge
+                ad: kok.d.simge
                 renk: Tema.vurgu
                 width: 28 * kok.s
                 height: 28 * kok.s
