@@ -108,8 +108,8 @@ void Gezgin::birak(Ekran *e)
 {
     Q_EMIT e->kapandi();
     // After the queued calls above. A screen whose view still shows it (a
-    // replaced view under the next one's fade-in) was taken by that view and
-    // goes with it.
+    // replaced view under the next one's fade-in) was let go by the stack
+    // and goes after that view.
     if (e->parent() == this)
         e->deleteLater();
 }

@@ -140,9 +140,12 @@ void EkranYigini::degistirildi(Ekran *e)
     if (!m_gorunumler.isEmpty()) {
         m_silinecek = m_gorunumler.takeLast();
         // The replaced view stays under the new one while that fades in, and
-        // its bindings read its screen until then: the view keeps the screen.
-        if (auto *eski = m_silinecek->property("denetci").value<QObject *>())
-            eski->setParent(m_silinecek);
+        // its bindings read its screen until then: the screen goes after the
+        // view, not as its child (it would die inside the view's destructor).
+        if (auto *eski = m_silinecek->property("denetci").value<QObject *>()) {
+            eski->setParent(nullptr);
+            connect(m_silinecek, &QObject::destroyed, eski, &QObject::deleteLater);
+        }
     }
     ustteGetir(olustur(e));
 }
