@@ -117,6 +117,6 @@ QCoro::Task<QList<Program>> Epg::tum(Kanal k)
     if (_tum.size() > enFazlaKayit)
         _tum.clear();
     if (!l.isEmpty())
-        _tum.insert(k.sid, _Kayit{Saat::simdi(), l});
+        _tum.insert(k.sid, Kayit{Saat::simdi(), l});
     co_return l;
 }

@@ -34,13 +34,13 @@ public:
     static constexpr qsizetype enFazlaKayit = 200; // emptied when it grows past this
 
 private:
-    struct _Kayit {
+    struct Kayit {
         QDateTime zaman;
         QList<Program> liste;
     };
 
     Veri &m_veri;
-    QHash<QString, _Kayit> _tum;
+    QHash<QString, Kayit> _tum;
 };
 
 namespace Panel {

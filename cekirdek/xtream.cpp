@@ -30,7 +30,7 @@ QByteArray hazir(const QByteArray &govde)
 }
 
 template <typename T>
-struct _Sonuc {
+struct Sonuc {
     T deger{};
     std::string hata;
     std::optional<XtreamOkur::ListeDegil> listeDegil;
@@ -73,7 +73,7 @@ auto oku(QByteArray govde, F okur) -> QCoro::Task<decltype(okur(govde))>
 {
     using T = decltype(okur(govde));
     const auto calistir = [](const QByteArray &b, const F &o) {
-        _Sonuc<T> s;
+        Sonuc<T> s;
         try {
             s.deger = o(hazir(b));
             s.tamam = true;
@@ -84,7 +84,7 @@ auto oku(QByteArray govde, F okur) -> QCoro::Task<decltype(okur(govde))>
         }
         return s;
     };
-    _Sonuc<T> s;
+    Sonuc<T> s;
     if (govde.size() < isParcacigiSiniri)
         s = calistir(govde, okur);
     else

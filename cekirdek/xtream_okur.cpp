@@ -43,7 +43,7 @@ dom::parser &ortakAyristirici()
     return p;
 }
 
-struct _Belge {
+struct Belge {
     dom::element kok;
 };
 
@@ -109,7 +109,7 @@ simdjson::padded_string sayilariMetneCevir(const char *p, size_t n)
 }
 
 // The document lives in the thread's parser until the next parse there.
-void ayristir(const QByteArray &govde, _Belge &b)
+void ayristir(const QByteArray &govde, Belge &b)
 {
     const size_t n = size_t(govde.size());
     // The parser reads a little past the end: parse in place only when that
@@ -1504,7 +1504,7 @@ bool reddedildi(const Alan &auth)
 
 std::string nesneDizisi(const QByteArray &govde)
 {
-    _Belge b;
+    Belge b;
     ayristir(govde, b);
     const dom::object o = nesnesi(b.kok);
     std::vector<std::pair<quint64, dom::element>> ogeler;
@@ -1833,7 +1833,7 @@ std::pair<QList<Afis>, QList<Afis>> afislerVeSonlar(const QByteArray &govde, boo
 
 QVariantMap hesap(const QByteArray &govde)
 {
-    _Belge b;
+    Belge b;
     ayristir(govde, b);
     dom::object o, info;
     if (!nesne(b.kok, o))
@@ -1846,7 +1846,7 @@ QVariantMap hesap(const QByteArray &govde)
 
 Bilgi filmBilgi(const QByteArray &govde)
 {
-    _Belge b;
+    Belge b;
     ayristir(govde, b);
     dom::object o;
     if (!nesne(b.kok, o))
@@ -1859,7 +1859,7 @@ Bilgi filmBilgi(const QByteArray &govde)
 
 DiziBilgi diziBilgi(const QByteArray &govde)
 {
-    _Belge b;
+    Belge b;
     ayristir(govde, b);
     DiziBilgi d;
     dom::object o;
@@ -1898,7 +1898,7 @@ DiziBilgi diziBilgi(const QByteArray &govde)
 
 QList<Program> programlar(const QByteArray &govde)
 {
-    _Belge b;
+    Belge b;
     ayristir(govde, b);
     QList<Program> liste;
     dom::object o;
@@ -1934,7 +1934,7 @@ std::optional<QHash<QString, QList<Program>>> panelProgramlari(const QByteArray 
 {
     if (!simdjson::validate_utf8(govde.constData(), size_t(govde.size())))
         throw JsonHatasi("malformed UTF-8");
-    _Belge b;
+    Belge b;
     ayristir(govde, b);
     dom::object o, p;
     if (!nesne(b.kok, o) || !nesne(anahtar(o, "programlar"sv), p))

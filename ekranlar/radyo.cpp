@@ -253,7 +253,7 @@ void RadyoEkran::_gorunurYapSimdi()
 
 void RadyoEkran::_sutunaKaydir(int sutun, int indeks, qsizetype satirSayisi)
 {
-    _Sutun &s = m_sutunlar[sutun];
+    Sutun &s = m_sutunlar[sutun];
     if (s.yukseklik <= 0 || satirSayisi == 0)
         return; // not laid out, or nothing to show
     const double ust = double(indeks) * satirYuksekligi;

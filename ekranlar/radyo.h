@@ -211,11 +211,11 @@ private:
     int m_istasyonIndeks = 0;
     bool m_katOdakta = false;
 
-    struct _Sutun {
+    struct Sutun {
         double kaydirma = 0;
         double yukseklik = 0;
     };
-    _Sutun m_sutunlar[2];
+    Sutun m_sutunlar[2];
     bool m_gorunurYapBekliyor = false;
 
     QPointer<Oynatici> m_oynatici;

@@ -14,47 +14,47 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Reply ids of the observed properties.
-enum _Gozlem : quint64 {
-    _Konum = 1,
-    _Sure,
-    _Duraklat,
-    _Ses,
-    _Sessiz,
-    _Tampon,
-    _Hiz,
-    _IzListesi,
-    _Genislik,
-    _Yukseklik,
-    _KapsayiciFps,
-    _TahminiFps,
-    _Orgulu,
-    _DosyaSonu,
+enum class Gozlem : quint64 {
+    Konum = 1,
+    Sure,
+    Duraklat,
+    Ses,
+    Sessiz,
+    Tampon,
+    Hiz,
+    IzListesi,
+    Genislik,
+    Yukseklik,
+    KapsayiciFps,
+    TahminiFps,
+    Orgulu,
+    DosyaSonu,
 };
 
 // The reply id of the one property read (once, without waiting).
 constexpr quint64 varsayilanAjanYaniti = 100;
 
-struct _Izlenen {
-    _Gozlem id;
+struct Izlenen {
+    Gozlem id;
     const char *ad;
     mpv_format bicim;
 };
 
-constexpr _Izlenen _izlenenler[] = {
-    {_Konum, "time-pos", MPV_FORMAT_DOUBLE},
-    {_Sure, "duration", MPV_FORMAT_DOUBLE},
-    {_Duraklat, "pause", MPV_FORMAT_FLAG},
-    {_Ses, "volume", MPV_FORMAT_DOUBLE},
-    {_Sessiz, "mute", MPV_FORMAT_FLAG},
-    {_Tampon, "paused-for-cache", MPV_FORMAT_FLAG},
-    {_Hiz, "speed", MPV_FORMAT_DOUBLE},
-    {_IzListesi, "track-list", MPV_FORMAT_NODE},
-    {_Genislik, "video-params/w", MPV_FORMAT_INT64},
-    {_Yukseklik, "video-params/h", MPV_FORMAT_INT64},
-    {_KapsayiciFps, "container-fps", MPV_FORMAT_DOUBLE},
-    {_TahminiFps, "estimated-vf-fps", MPV_FORMAT_DOUBLE},
-    {_Orgulu, "video-frame-info/interlaced", MPV_FORMAT_FLAG},
-    {_DosyaSonu, "eof-reached", MPV_FORMAT_FLAG},
+constexpr Izlenen _izlenenler[] = {
+    {Gozlem::Konum, "time-pos", MPV_FORMAT_DOUBLE},
+    {Gozlem::Sure, "duration", MPV_FORMAT_DOUBLE},
+    {Gozlem::Duraklat, "pause", MPV_FORMAT_FLAG},
+    {Gozlem::Ses, "volume", MPV_FORMAT_DOUBLE},
+    {Gozlem::Sessiz, "mute", MPV_FORMAT_FLAG},
+    {Gozlem::Tampon, "paused-for-cache", MPV_FORMAT_FLAG},
+    {Gozlem::Hiz, "speed", MPV_FORMAT_DOUBLE},
+    {Gozlem::IzListesi, "track-list", MPV_FORMAT_NODE},
+    {Gozlem::Genislik, "video-params/w", MPV_FORMAT_INT64},
+    {Gozlem::Yukseklik, "video-params/h", MPV_FORMAT_INT64},
+    {Gozlem::KapsayiciFps, "container-fps", MPV_FORMAT_DOUBLE},
+    {Gozlem::TahminiFps, "estimated-vf-fps", MPV_FORMAT_DOUBLE},
+    {Gozlem::Orgulu, "video-frame-info/interlaced", MPV_FORMAT_FLAG},
+    {Gozlem::DosyaSonu, "eof-reached", MPV_FORMAT_FLAG},
 };
 
 double _sayi(const mpv_event_property &p)
@@ -188,8 +188,8 @@ MpvOturumu::MpvOturumu(const MpvAyari &ayar, QObject *parent)
     m_tutamac = std::make_shared<MpvTutamac>(h);
 
     Libmpv::al().request_log_messages(h, "error");
-    for (const _Izlenen &i : _izlenenler)
-        Libmpv::al().observe_property(h, i.id, i.ad, i.bicim);
+    for (const Izlenen &i : _izlenenler)
+        Libmpv::al().observe_property(h, quint64(i.id), i.ad, i.bicim);
     Libmpv::al().set_wakeup_callback(h, &MpvOturumu::_uyandir, this);
     // libmpv's own User-Agent, for opens that bring none; asked without
     // waiting, like everything else.
@@ -371,50 +371,50 @@ void MpvOturumu::_olay(const mpv_event &olay)
 void MpvOturumu::_ozellik(const mpv_event &olay)
 {
     const auto &p = *static_cast<const mpv_event_property *>(olay.data);
-    switch (static_cast<_Gozlem>(olay.reply_userdata)) {
-    case _Konum:
+    switch (static_cast<Gozlem>(olay.reply_userdata)) {
+    case Gozlem::Konum:
         konumBildir(_sayi(p));
         break;
-    case _Sure:
+    case Gozlem::Sure:
         sureBildir(_sayi(p));
         break;
-    case _Duraklat:
+    case Gozlem::Duraklat:
         duraklatmaBildir(_bayrak(p));
         break;
-    case _Ses:
+    case Gozlem::Ses:
         if (p.format == MPV_FORMAT_DOUBLE)
             sesBildir(_sayi(p));
         break;
-    case _Sessiz:
+    case Gozlem::Sessiz:
         sessizBildir(_bayrak(p));
         break;
-    case _Tampon:
+    case Gozlem::Tampon:
         tamponBildir(_bayrak(p));
         break;
-    case _Hiz:
+    case Gozlem::Hiz:
         if (p.format == MPV_FORMAT_DOUBLE)
             hizBildir(_sayi(p));
         break;
-    case _IzListesi:
+    case Gozlem::IzListesi:
         izlerBildir(_izler(p));
         break;
-    case _Genislik:
+    case Gozlem::Genislik:
         boyutBildir(_tamsayi(p), yukseklik());
         break;
-    case _Yukseklik:
+    case Gozlem::Yukseklik:
         boyutBildir(genislik(), _tamsayi(p));
         break;
-    case _KapsayiciFps:
+    case Gozlem::KapsayiciFps:
         kapsayiciFpsBildir(_sayi(p));
         break;
-    case _TahminiFps:
+    case Gozlem::TahminiFps:
         tahminiFpsBildir(_sayi(p));
         break;
-    case _Orgulu:
+    case Gozlem::Orgulu:
         // No frame (nothing loaded, or not decoded yet) leaves it unknown.
         orguluBildir(p.format == MPV_FORMAT_FLAG ? std::optional<bool>(_bayrak(p)) : std::nullopt);
         break;
-    case _DosyaSonu:
+    case Gozlem::DosyaSonu:
         dosyaSonuBildir(_bayrak(p));
         break;
     }
@@ -431,7 +431,7 @@ quint64 MpvOturumu::ac(const QString &adres, const Basliklar &basliklar, std::op
         const quint64 eski = m_bekleyen->no;
         QMetaObject::invokeMethod(this, [this, eski] { Q_EMIT acilisBitti(eski, false); }, Qt::QueuedConnection);
     }
-    m_bekleyen = _Acilis{no, adres, basliklar, baslangic};
+    m_bekleyen = Acilis{no, adres, basliklar, baslangic};
     if (!cizimBekleniyor())
         _yukle(no);
     return no;
@@ -448,7 +448,7 @@ void MpvOturumu::_yukle(quint64 no)
 {
     if (!m_bekleyen || m_bekleyen->no != no)
         return;
-    const _Acilis acilis = std::move(*m_bekleyen);
+    const Acilis acilis = std::move(*m_bekleyen);
     m_bekleyen.reset();
     mpv_handle *h = m_tutamac->h();
 

@@ -91,13 +91,13 @@ private:
     bool m_cizimHazir = false;
     std::atomic_bool m_uyandirildi{false};
 
-    struct _Acilis {
+    struct Acilis {
         quint64 no = 0;
         QString adres;
         Basliklar basliklar;
         std::optional<double> baslangic;
     };
-    std::optional<_Acilis> m_bekleyen;  // an open waiting for the surface
+    std::optional<Acilis> m_bekleyen;  // an open waiting for the surface
     QHash<qint64, quint64> m_girisler;  // libmpv playlist entry id -> our open number, until it starts
     qint64 m_suankiGiris = -1;          // the entry being loaded or played
     quint64 m_yuklenen = 0;             // the open whose file is being loaded or plays

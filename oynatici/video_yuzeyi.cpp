@@ -23,10 +23,10 @@ using namespace Qt::StringLiterals;
 // The render side reaches the item only through this: libmpv's update
 // callback (an engine thread) and the render thread post to the item while it
 // exists; the item cuts the link in its destructor.
-class _VideoKoprusu
+class VideoKoprusu
 {
 public:
-    explicit _VideoKoprusu(VideoYuzeyi *yuzey) : m_yuzey(yuzey) {}
+    explicit VideoKoprusu(VideoYuzeyi *yuzey) : m_yuzey(yuzey) {}
 
     void kopar()
     {
@@ -63,16 +63,16 @@ void *_glAdresi(void *, const char *ad)
 
 void _guncellemeGeldi(void *baglam)
 {
-    static_cast<_VideoKoprusu *>(baglam)->guncelle();
+    static_cast<VideoKoprusu *>(baglam)->guncelle();
 }
 
 // The scene graph node: owns the render context, and the texture the engine
 // draws into. Made and destroyed on the render thread (with the OpenGL
 // context current on the OpenGL path).
-class _VideoDugumu : public QObject, public QSGSimpleTextureNode
+class VideoDugumu : public QObject, public QSGSimpleTextureNode
 {
 public:
-    _VideoDugumu(QQuickWindow *pencere, std::shared_ptr<MpvTutamac> tutamac, std::shared_ptr<_VideoKoprusu> kopru,
+    VideoDugumu(QQuickWindow *pencere, std::shared_ptr<MpvTutamac> tutamac, std::shared_ptr<VideoKoprusu> kopru,
                  quint64 nesil)
         : nesil(nesil)
         , m_pencere(pencere)
@@ -82,7 +82,7 @@ public:
     {
     }
 
-    ~_VideoDugumu() override
+    ~VideoDugumu() override
     {
         if (m_ctx) {
             Libmpv::al().render_context_set_update_callback(m_ctx, nullptr, nullptr);
@@ -133,7 +133,7 @@ public:
                 m_doku.reset(QNativeInterface::QSGOpenGLTexture::fromNative(m_fbo->texture(), m_pencere, piksel));
                 setTexture(m_doku.get());
                 if (!m_bagli) {
-                    connect(m_pencere, &QQuickWindow::beforeRendering, this, &_VideoDugumu::_glCiz,
+                    connect(m_pencere, &QQuickWindow::beforeRendering, this, &VideoDugumu::_glCiz,
                             Qt::DirectConnection);
                     m_bagli = true;
                 }
@@ -203,7 +203,7 @@ private:
     QQuickWindow *m_pencere;
     const bool m_gl;
     std::shared_ptr<MpvTutamac> m_tutamac;
-    std::shared_ptr<_VideoKoprusu> m_kopru;
+    std::shared_ptr<VideoKoprusu> m_kopru;
     mpv_render_context *m_ctx = nullptr;
     QSize m_boyut;
     std::unique_ptr<QOpenGLFramebufferObject> m_fbo;
@@ -216,7 +216,7 @@ private:
 
 VideoYuzeyi::VideoYuzeyi(QQuickItem *parent)
     : QQuickItem(parent)
-    , m_kopru(std::make_shared<_VideoKoprusu>(this))
+    , m_kopru(std::make_shared<VideoKoprusu>(this))
     , m_uyanik(new UyanikTut(this))
 {
     setFlag(ItemHasContents, true);
@@ -279,7 +279,7 @@ void VideoYuzeyi::_cizimHazir(quint64 nesil)
 
 QSGNode *VideoYuzeyi::updatePaintNode(QSGNode *eski, UpdatePaintNodeData *)
 {
-    auto *dugum = static_cast<_VideoDugumu *>(eski);
+    auto *dugum = static_cast<VideoDugumu *>(eski);
     auto *mpv = qobject_cast<MpvOturumu *>(m_oynatici.data());
     if (dugum && (!mpv || dugum->nesil != m_nesil)) {
         delete dugum;
@@ -288,7 +288,7 @@ QSGNode *VideoYuzeyi::updatePaintNode(QSGNode *eski, UpdatePaintNodeData *)
     if (!mpv || !mpv->tutamac() || !window())
         return dugum;
     if (!dugum) {
-        dugum = new _VideoDugumu(window(), mpv->tutamac(), m_kopru, m_nesil);
+        dugum = new VideoDugumu(window(), mpv->tutamac(), m_kopru, m_nesil);
         if (!dugum->kur()) {
             delete dugum;
             return nullptr;

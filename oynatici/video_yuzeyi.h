@@ -9,7 +9,7 @@
 #include <memory>
 
 class UyanikTut;
-class _VideoKoprusu;
+class VideoKoprusu;
 
 // Lets QML hold the player the screen controller hands out.
 struct OynaticiYabanci {
@@ -60,7 +60,7 @@ protected:
     void releaseResources() override;
 
 private:
-    friend class _VideoKoprusu;
+    friend class VideoKoprusu;
     void _cizimHazir(quint64 nesil);
     void _uyanikGuncelle();
 
@@ -68,6 +68,6 @@ private:
     bool m_uyanikTut = true;
     bool m_hazir = false;
     quint64 m_nesil = 0; // changes with the player, so an old render context's news is ignored
-    std::shared_ptr<_VideoKoprusu> m_kopru;
+    std::shared_ptr<VideoKoprusu> m_kopru;
     UyanikTut *m_uyanik;
 };

@@ -46,12 +46,12 @@ public:
     std::optional<Ariza> eslesen(const std::string &hedef);
 
 private:
-    struct _Kural {
+    struct Kural {
         Ariza ariza;
         std::regex desen;
     };
     mutable std::mutex _kilit;
-    std::vector<_Kural> _kurallar;
+    std::vector<Kural> _kurallar;
     std::int64_t _sonId = 0;
 };
 

@@ -99,7 +99,7 @@ private:
     std::thread _temizleyici;
     std::atomic<int> _canliIzleyici{0};
 
-    struct _Hls {
+    struct Hls {
         std::unique_ptr<Surec> surec;
         std::string dizin;
         std::chrono::steady_clock::time_point son;
@@ -107,7 +107,7 @@ private:
     std::mutex _resimKilit; // one image encoder at a time: the cores are shared
     std::mutex _hlsKilit;
     std::condition_variable _hlsDur;
-    std::map<std::string, _Hls> _hls;
+    std::map<std::string, Hls> _hls;
 
     void _uret(const std::vector<ResimIsi> &logolar, const std::vector<ResimIsi> &afisler);
     void _resimleriUret(const std::vector<ResimIsi> &isler, bool logo);

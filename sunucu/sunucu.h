@@ -79,12 +79,12 @@ private:
     std::atomic<long long> _aralikliIstek{0};
     void _araligiSay(const httplib::Request &req);
 
-    struct _Onbellek {
+    struct Onbellek {
         std::mutex kilit;
         std::shared_ptr<const std::string> govde;
         std::shared_ptr<const std::string> gz;
     };
-    std::map<std::string, _Onbellek> _onbellek;
+    std::map<std::string, Onbellek> _onbellek;
 
     // Stream accounts set to answer as refused or not allowed to watch (the
     // rest are active); kept until restart.

@@ -47,14 +47,14 @@ QString _rapor(const QStringList &satirlar)
 
 // ---- the Linguist files ----------------------------------------------------
 
-struct _Tablo {
+struct Tablo {
     QMap<QString, QString> ceviriler; // Turkish key -> translation
     QStringList hatalar;
 };
 
-_Tablo _tsOku(const QString &kod)
+Tablo _tsOku(const QString &kod)
 {
-    _Tablo t;
+    Tablo t;
     const QString yol = QStringLiteral(TOVARIN_KAYNAK "/i18n/tovarin_") + kod + u".ts"_s;
     QFile dosya(yol);
     if (!dosya.open(QIODevice::ReadOnly)) {
@@ -291,7 +291,7 @@ private:
             QTest::newRow(qPrintable(kod)) << kod;
     }
 
-    QMap<QString, _Tablo> _tablolar;
+    QMap<QString, Tablo> _tablolar;
     Tarama _programdakiler;
 };
 
@@ -305,7 +305,7 @@ void TestCeviriTablosu::initTestCase()
 void TestCeviriTablosu::dosyaDuzgun()
 {
     QFETCH(QString, kod);
-    const _Tablo &t = _tablolar[kod];
+    const Tablo &t = _tablolar[kod];
     QVERIFY2(t.hatalar.isEmpty(), qPrintable(_rapor(t.hatalar)));
     QVERIFY(!t.ceviriler.isEmpty());
 }

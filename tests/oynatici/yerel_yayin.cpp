@@ -100,7 +100,7 @@ QString YerelYayin::adres(const QString &yol) const
 
 void YerelYayin::ekle(const QString &yol, const QByteArray &veri, double sure, qint64 kesim, bool takil)
 {
-    m_icerikler.insert(u'/' + yol, _Icerik{veri, kesim, qint64(double(veri.size()) / sure), takil});
+    m_icerikler.insert(u'/' + yol, Icerik{veri, kesim, qint64(double(veri.size()) / sure), takil});
 }
 
 void YerelYayin::_baglanti()

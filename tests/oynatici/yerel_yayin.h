@@ -55,11 +55,11 @@ public:
 private:
     void _baglanti();
     QTcpServer m_sunucu;
-    struct _Icerik {
+    struct Icerik {
         QByteArray veri;
         qint64 kesim;
         qint64 saniyeBasina; // bytes per second of playback
         bool takil;
     };
-    QHash<QString, _Icerik> m_icerikler;
+    QHash<QString, Icerik> m_icerikler;
 };
