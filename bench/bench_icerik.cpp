@@ -124,7 +124,7 @@ void BM_IcerikAc(benchmark::State &state)
         const double sure = n.gecen();
         enUzun = std::max(enUzun, n.bitir());
         toplam += sure;
-        isabet = e->_liste().size();
+        isabet = e->liste().size();
         state.SetIterationTime(sure / 1e3);
         delete e;
     }

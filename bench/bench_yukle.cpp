@@ -80,7 +80,7 @@ void BM_FilmListesiAgi(benchmark::State &state)
         return;
     }
     const Xtream x(op->panelAdresi().toString(), op->kullanici(), op->sifre());
-    const QUrl adres = x._adres({{u"action"_s, u"get_vod_streams"_s}});
+    const QUrl adres = x.adres({{u"action"_s, u"get_vod_streams"_s}});
     double enUzun = 0;
     qsizetype boyut = 0;
     for (auto _ : state) {

@@ -76,7 +76,7 @@ Epg::Epg(Veri &veri)
 {
 }
 
-bool Epg::_dolu(const QList<Program> &liste)
+bool Epg::dolu(const QList<Program> &liste)
 {
     const QDateTime simdi = Saat::simdi();
     return std::any_of(liste.begin(), liste.end(), [&](const Program &p) { return p.son > simdi; });
@@ -88,7 +88,7 @@ QCoro::Task<QList<Program>> Epg::kisa(Kanal k)
     if (!istemci)
         co_return QList<Program>();
     QList<Program> l = co_await istemci->kisaEpg(k.sid);
-    if (_dolu(l))
+    if (dolu(l))
         co_return l;
     const QDateTime simdi = Saat::simdi();
     const Harita panel = co_await Panel::epg(QList<Kanal>(1, k), simdi, simdi.addSecs(12 * 3600));
@@ -102,11 +102,11 @@ QCoro::Task<QList<Program>> Epg::tum(Kanal k)
     const std::shared_ptr<const Xtream> istemci = m_veri.istemci();
     if (!istemci)
         co_return QList<Program>();
-    if (const auto it = _tum.constFind(k.sid);
-        it != _tum.cend() && it->zaman.msecsTo(Saat::simdi()) / 60000 < tazelikDakikasi)
+    if (const auto it = m_tum.constFind(k.sid);
+        it != m_tum.cend() && it->zaman.msecsTo(Saat::simdi()) / 60000 < tazelikDakikasi)
         co_return QList<Program>(it->liste);
     QList<Program> l = co_await istemci->tumEpg(k.sid);
-    if (!_dolu(l)) {
+    if (!dolu(l)) {
         const QDateTime simdi = Saat::simdi();
         const Harita panel =
             co_await Panel::epg(QList<Kanal>(1, k), simdi.addSecs(-6 * 3600), simdi.addSecs(96 * 3600));
@@ -114,9 +114,9 @@ QCoro::Task<QList<Program>> Epg::tum(Kanal k)
             l = *it;
     }
     basaGore(l);
-    if (_tum.size() > enFazlaKayit)
-        _tum.clear();
+    if (m_tum.size() > enFazlaKayit)
+        m_tum.clear();
     if (!l.isEmpty())
-        _tum.insert(k.sid, Kayit{Saat::simdi(), l});
+        m_tum.insert(k.sid, Kayit{Saat::simdi(), l});
     co_return l;
 }

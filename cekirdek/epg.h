@@ -28,7 +28,7 @@ public:
     QCoro::Task<QList<Program>> tum(Kanal k);
 
     // True when at least one programme ends after now.
-    static bool _dolu(const QList<Program> &liste);
+    static bool dolu(const QList<Program> &liste);
 
     static constexpr int tazelikDakikasi = 10;
     static constexpr qsizetype enFazlaKayit = 200; // emptied when it grows past this
@@ -40,7 +40,7 @@ private:
     };
 
     Veri &m_veri;
-    QHash<QString, Kayit> _tum;
+    QHash<QString, Kayit> m_tum;
 };
 
 namespace Panel {

@@ -82,7 +82,7 @@ void Mesajlar::durdur()
 
 void Mesajlar::yoklamaZamani()
 {
-    _yokla(); // runs on its own; a poll may wait for the user for long
+    yokla(); // runs on its own; a poll may wait for the user for long
 }
 
 QCoro::Task<> Mesajlar::cikis()
@@ -100,7 +100,7 @@ QCoro::Task<> Mesajlar::cikis()
     }
 }
 
-QCoro::Task<> Mesajlar::_yokla()
+QCoro::Task<> Mesajlar::yokla()
 {
     if (m_acik) {
         // The user is reading: keep the panel seeing the device.

@@ -66,7 +66,7 @@ public:
     QCoro::Task<> cikis();
 
     // One poll; the timers' handler (yoklamaZamani) runs it.
-    QCoro::Task<> _yokla();
+    QCoro::Task<> yokla();
 
     const QTimer &ilkZamanlayici() const { return m_ilk; }
     const QTimer &sayac() const { return m_sayac; }

@@ -126,7 +126,7 @@ Xtream::Xtream(QString taban, QString kullanici, QString sifre)
         m_taban += u'/';
 }
 
-QUrl Xtream::_adres(const Ag::Form &parametreler) const
+QUrl Xtream::adres(const Ag::Form &parametreler) const
 {
     QString sorgu = u"username="_s + yuzde(m_kullanici) + u"&password="_s + yuzde(m_sifre);
     for (const auto &[ad, deger] : parametreler)
@@ -140,9 +140,9 @@ QCoro::Task<QByteArray> Xtream::_api(Ag::Form parametreler, int sn) const
 {
     // Everything from `this` is taken before the first wait: the caller may
     // drop the client while the request runs.
-    const QUrl adres = _adres(parametreler);
+    const QUrl hedef = adres(parametreler);
     // On the network thread: whole catalogues run to tens of megabytes.
-    const Ag::Yanit y = co_await Ag::alArkada(adres, QByteArray(Ag::akisKimligi), std::chrono::seconds(sn));
+    const Ag::Yanit y = co_await Ag::alArkada(hedef, QByteArray(Ag::akisKimligi), std::chrono::seconds(sn));
     y.tamam();
     co_return y.govde;
 }
@@ -237,7 +237,7 @@ QCoro::Task<DiziBilgi> Xtream::diziBilgi(QString id) const
     }
 }
 
-QCoro::Task<QList<Program>> Xtream::_epg(QString e, QString sid, int sn) const
+QCoro::Task<QList<Program>> Xtream::epg(QString e, QString sid, int sn) const
 {
     Ag::Form p = eylemVeKimlik(e, u"stream_id"_s, sid);
     if (e == u"get_short_epg")
@@ -262,7 +262,7 @@ void basaGore(QList<Program> &l)
 
 QCoro::Task<QList<Program>> Xtream::tumEpg(QString sid) const
 {
-    QList<Program> l = co_await _epg(u"get_simple_data_table"_s, sid, 20);
+    QList<Program> l = co_await epg(u"get_simple_data_table"_s, sid, 20);
     basaGore(l);
     co_return l;
 }
@@ -272,10 +272,10 @@ QCoro::Task<QList<Program>> Xtream::kisaEpg(QString sid) const
     // Both requests are made before anything of `this` could be gone: the
     // second one's task is created only from copies.
     const Xtream kopya = *this;
-    QList<Program> l = co_await kopya._epg(u"get_short_epg"_s, sid);
+    QList<Program> l = co_await kopya.epg(u"get_short_epg"_s, sid);
     if (!l.isEmpty())
         co_return l;
-    l = co_await kopya._epg(u"get_simple_data_table"_s, sid, 20);
+    l = co_await kopya.epg(u"get_simple_data_table"_s, sid, 20);
     const QDateTime simdi = Saat::simdi();
     l.removeIf([&](const Program &p) { return !(p.son > simdi); });
     basaGore(l);

@@ -29,14 +29,7 @@ public:
     const QString &sifre() const { return m_sifre; }
 
     // The request address for these parameters (after username and password).
-    QUrl _adres(const Ag::Form &parametreler) const;
-
-    // GET player_api.php with the parameters, within `sn` seconds for the
-    // whole answer. Returns the body of a 200 answer as it came; the
-    // operations decode it (malformed UTF-8 replaced) and read it, off the
-    // interface thread when it is big, and turn the JSON parser's error
-    // into AgHatasi.
-    QCoro::Task<QByteArray> _api(Ag::Form parametreler, int sn = 30) const;
+    QUrl adres(const Ag::Form &parametreler) const;
 
     QCoro::Task<QList<Kategori>> canliKategoriler() const;
     QCoro::Task<QList<Kanal>> canliKanallar() const;
@@ -55,7 +48,7 @@ public:
     QCoro::Task<DiziBilgi> diziBilgi(QString id) const;
 
     // Guide requests: empty on any failure.
-    QCoro::Task<QList<Program>> _epg(QString eylem, QString sid, int sn = 10) const;
+    QCoro::Task<QList<Program>> epg(QString eylem, QString sid, int sn = 10) const;
     QCoro::Task<QList<Program>> kisaEpg(QString sid) const;
     QCoro::Task<QList<Program>> tumEpg(QString sid) const;
 
@@ -65,6 +58,12 @@ public:
     QString bolumAdresi(const Bolum &b) const;
 
 private:
+    // GET player_api.php with the parameters, within `sn` seconds for the
+    // whole answer. Returns the body of a 200 answer as it came; the
+    // operations decode it (malformed UTF-8 replaced) and read it, off the
+    // interface thread when it is big, and turn the JSON parser's error
+    // into AgHatasi.
+    QCoro::Task<QByteArray> _api(Ag::Form parametreler, int sn = 30) const;
     QCoro::Task<QList<Afis>> _afisler(QString eylem, bool dizi) const;
 
     QString m_taban;

@@ -46,7 +46,7 @@ EkranGorunumu {
             Keys.onPressed: (olay) => {
                 olay.accepted = kok.d.tus(olay.key, olay.modifiers, olay.isAutoRepeat, olay.text)
             }
-            TapHandler { onTapped: kok.d.aramaTiklandi() }
+            TapHandler { onTapped: kok.d.listeUyandir() }
         }
         Text {
             id: temizle

@@ -110,7 +110,7 @@ EkranGorunumu {
                 spacing: 14 * kok.s
                 GeriDugme {
                     olcek: kok.s
-                    onTiklandi: { kok.d.geriDugmesi() }
+                    onTiklandi: { kok.d.geri() }
                 }
                 Simge {
                     anchors.verticalCenter: parent.verticalCenter

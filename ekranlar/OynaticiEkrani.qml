@@ -190,7 +190,7 @@ EkranGorunumu {
             GeriDugme {
                 id: geri
                 olcek: kok.s
-                onTiklandi: { kok.d.geriDugmesi() }
+                onTiklandi: { kok.d.geri() }
             }
             Column {
                 anchors.verticalCenter: geri.verticalCenter
@@ -287,7 +287,7 @@ EkranGorunumu {
                         anchors.verticalCenter: parent.verticalCenter
                         ikon: "geri10"
                         ipucu: Arayuz.dil("10 sn geri (←)")
-                        onTiklandi: kok.d.sarDugmesi(-10)
+                        onTiklandi: kok.d.sar(-10)
                     }
                     Dugme {
                         id: oynatDugmesi
@@ -295,13 +295,13 @@ EkranGorunumu {
                         boyut: 42 * kok.s
                         ikon: kok.d.caliyor ? "duraklat" : "oynat"
                         ipucu: kok.d.caliyor ? Arayuz.dil("Duraklat (Space)") : Arayuz.dil("Oynat (Space)")
-                        onTiklandi: kok.d.oynatDugmesi()
+                        onTiklandi: kok.d.oynatDuraklat()
                     }
                     Dugme {
                         anchors.verticalCenter: parent.verticalCenter
                         ikon: "ileri10"
                         ipucu: Arayuz.dil("10 sn ileri (→)")
-                        onTiklandi: kok.d.sarDugmesi(10)
+                        onTiklandi: kok.d.sar(10)
                     }
                     Dugme {
                         anchors.verticalCenter: parent.verticalCenter
@@ -317,7 +317,7 @@ EkranGorunumu {
                         boyut: 24 * kok.s
                         ikon: kok.d.ses > 0 ? "ses" : "sessiz"
                         ipucu: Arayuz.dil("Sessiz (M)")
-                        onTiklandi: kok.d.sessizDugmesi()
+                        onTiklandi: kok.d.sessiz()
                     }
                     Cubuk {
                         anchors.verticalCenter: parent.verticalCenter
@@ -385,7 +385,7 @@ EkranGorunumu {
                         anchors.verticalCenter: parent.verticalCenter
                         ikon: "tamEkran"
                         ipucu: Arayuz.dil("Tam ekran (F)")
-                        onTiklandi: kok.d.tamEkranDugmesi()
+                        onTiklandi: kok.d.tamEkran()
                     }
                 }
             }

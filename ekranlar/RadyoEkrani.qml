@@ -348,7 +348,7 @@ EkranGorunumu {
                             anchors.verticalCenter: parent.verticalCenter
                             ikon: "onceki"
                             ipucu: Arayuz.dil("Önceki (PgUp)")
-                            onTiklandi: kok.d.komsuDugmesi(-1)
+                            onTiklandi: kok.d.komsu(-1)
                         }
                         Dugme {
                             anchors.verticalCenter: parent.verticalCenter
@@ -356,13 +356,13 @@ EkranGorunumu {
                             boyut: 68 * kok.s
                             ikon: kok.d.caliyor ? "duraklat" : "oynat"
                             ipucu: Arayuz.dil("Oynat / Duraklat (Space)")
-                            onTiklandi: kok.d.duraklatDugmesi()
+                            onTiklandi: kok.d.duraklat()
                         }
                         Dugme {
                             anchors.verticalCenter: parent.verticalCenter
                             ikon: "sonraki"
                             ipucu: Arayuz.dil("Sonraki (PgDn)")
-                            onTiklandi: kok.d.komsuDugmesi(1)
+                            onTiklandi: kok.d.komsu(1)
                         }
                     }
                     Row {
@@ -373,7 +373,7 @@ EkranGorunumu {
                             boyut: 40 * kok.s
                             ikon: kok.d.sessiz || kok.d.ses <= 0 ? "sessiz" : "ses"
                             ipucu: Arayuz.dil("Sessiz (M)")
-                            onTiklandi: kok.d.sessizDugmesi()
+                            onTiklandi: kok.d.sessizDegistir()
                         }
                         Slider {
                             id: sesCubugu

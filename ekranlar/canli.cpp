@@ -84,7 +84,7 @@ void CanliEkran::_baslat()
     _oynaticiHazirla();
     m_oynatma.izle();
     _gorunurYap();
-    _listeUyandir();
+    listeUyandir();
 }
 
 void CanliEkran::_kapat()
@@ -113,7 +113,7 @@ bool CanliEkran::tus(int tus, int degistiriciler, bool, const QString &metin)
     const CanliTus &t = CanliTuslari::bul(tus, degistiriciler, metin);
     const CanliEylem eylem = CanliTuslari::eylem(t, {m_aramaOdakta, m_tasimaModu, m_rehber.acik(), m_tamEkranda});
     if (!m_aramaOdakta && !m_tamEkranda)
-        _listeUyandir(); // every key wakes the list panel
+        listeUyandir(); // every key wakes the list panel
     if (eylem == CanliEylem::Gecir)
         return false;
     _eylem(eylem, metin);
@@ -366,7 +366,7 @@ void CanliEkran::tasiBitir()
 QCoro::Task<> CanliEkran::ara()
 {
     if (const int tum = m_liste.katYeri(Duzen::tumu); tum >= 0) {
-        _listeUyandir();
+        listeUyandir();
         if (tum != m_liste.katIndeks())
             m_liste.katSec(tum);
         m_liste.katOdaktaAyarla(false);
@@ -392,7 +392,7 @@ QCoro::Task<> CanliEkran::ara()
 
 void CanliEkran::sorguDegis(const QString &metin)
 {
-    _listeUyandir();
+    listeUyandir();
     m_liste.sorguDegis(metin);
     Q_EMIT kaydirIstendi(1, 0, false);
     m_sutunlar[1].kaydirma = 0;
@@ -440,7 +440,7 @@ void CanliEkran::sutunBildir(int sutun, double kaydirma, double yukseklik, doubl
         m_sutunlar[sutun] = {kaydirma, yukseklik, icerik};
 }
 
-void CanliEkran::_listeUyandir()
+void CanliEkran::listeUyandir()
 {
     m_listeZamanlayici.stop();
     if (m_listeGizli && _gosteriliyor()) {
@@ -556,7 +556,7 @@ void CanliEkran::videoCiftTikla()
 void CanliEkran::fareEtkinligi(bool hareket)
 {
     if (!m_tamEkranda)
-        _listeUyandir();
+        listeUyandir();
     else if (hareket && !m_bilgiGorunur)
         _bilgiAc();
 }

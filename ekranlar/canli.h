@@ -168,7 +168,8 @@ public:
     Q_INVOKABLE void kanalSagTikla(int satir, double x, double y);
     // A dragged row dropped; `yeni` counts the row itself before its removal.
     Q_INVOKABLE void surukleBirak(int eski, int yeni) { m_liste.surukleBirak(eski, yeni); }
-    Q_INVOKABLE void aramaTiklandi() { _listeUyandir(); }
+    // Shows the list panel if it had slid away, and restarts its hiding timer.
+    Q_INVOKABLE void listeUyandir();
     Q_INVOKABLE void videoTikla();
     Q_INVOKABLE void videoCiftTikla();
     Q_INVOKABLE void fareEtkinligi(bool hareket);
@@ -214,7 +215,6 @@ private:
     void _gorunurYap();
     void _gorunurYapSimdi();
     void _sutunaKaydir(int sutun, int indeks);
-    void _listeUyandir();
     void _listeGizle();
     void _videoTiklandi();
     void _odakla();

@@ -104,7 +104,7 @@ QCoro::Task<> CanliEkran::tamEkran(bool acik)
     if (acik)
         _bilgiAc();
     else
-        _listeUyandir();
+        listeUyandir();
     QPointer<CanliEkran> ben = this;
     co_await m_baglam.pencere.tamEkran(acik);
     if (ben)

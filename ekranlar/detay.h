@@ -125,14 +125,15 @@ public:
 
     QString anahtar() const { return u'f' + m_afis.id; }
     const std::optional<Bilgi> &bilgi() const { return m_bilgi; }
-    QCoro::Task<> _yukle();
-    QCoro::Task<> _izle(std::optional<std::chrono::seconds> baslangic);
     QList<Dugme> dugmeler() const override;
 
 protected:
     const Bilgi *_bilgi() const override { return m_bilgi ? &*m_bilgi : nullptr; }
 
 private:
+    QCoro::Task<> _yukle();
+    QCoro::Task<> _izle(std::optional<std::chrono::seconds> baslangic);
+
     std::optional<Bilgi> m_bilgi;
 };
 
@@ -157,13 +158,6 @@ public:
     std::optional<int> sezon() const { return m_sezon; }
     int sezonNo() const { return m_sezon.value_or(-1); }
 
-    QCoro::Task<> _yukle();
-    std::optional<Bolum> _sonBolum(const DiziBilgi &bilgi) const;
-    QString _bolumAd(const Bolum &b) const;
-    QString _satirBasligi(const Bolum &b) const; // the episode row's title
-    void _devamYaz(const Bolum &b);
-    QCoro::Task<> _izle(Bolum bolum, std::optional<std::chrono::seconds> konum = std::nullopt);
-    QList<Parca> _parcalar(const QList<Bolum> &sezon) const;
     QList<Dugme> dugmeler() const override;
     bool tekrarDenenir() const override;
     void tekrarDene() override { _yukle(); }
@@ -183,6 +177,13 @@ protected:
     bool _altTus(int tus) override;
 
 private:
+    QCoro::Task<> _yukle();
+    std::optional<Bolum> _sonBolum(const DiziBilgi &bilgi) const;
+    QString _bolumAd(const Bolum &b) const;
+    QString _satirBasligi(const Bolum &b) const; // the episode row's title
+    void _devamYaz(const Bolum &b);
+    QCoro::Task<> _izle(Bolum bolum, std::optional<std::chrono::seconds> konum = std::nullopt);
+    QList<Parca> _parcalar(const QList<Bolum> &sezon) const;
     void _bolumIzle(const Bolum &b);
 
     std::optional<DiziBilgi> m_dizi;

@@ -356,7 +356,7 @@ QList<KategoriSatiri> IcerikEkran::kategoriler() const
     return l;
 }
 
-IcerikDizisi IcerikEkran::_liste() const
+IcerikDizisi IcerikEkran::liste() const
 {
     if (!m_arama.isEmpty()) {
         if (!m_hazir)
@@ -392,7 +392,7 @@ IcerikDizisi IcerikEkran::_liste() const
 
 void IcerikEkran::_izgarayiKur()
 {
-    m_gosterilen = _liste();
+    m_gosterilen = liste();
     m_icerikModeli.kur(m_gosterilen);
     m_kartOdak = std::clamp(m_kartOdak, 0, std::max(0, int(m_gosterilen.size()) - 1));
     Q_EMIT listeDegisti();
@@ -415,7 +415,7 @@ int IcerikEkran::_seciliSatir() const
     return 0;
 }
 
-void IcerikEkran::_kategoriSec(const QString &anahtar)
+void IcerikEkran::kategoriSec(const QString &anahtar)
 {
     m_secili = anahtar;
     if (!m_arama.isEmpty() || !m_aramaMetni.isEmpty()) {
@@ -501,7 +501,7 @@ QCoro::Task<> IcerikEkran::_ac(Afis afis)
     Q_EMIT odakIstendi();
 }
 
-void IcerikEkran::_geri()
+void IcerikEkran::geri()
 {
     if (!m_aramaMetni.isEmpty() || !m_arama.isEmpty()) {
         _aramayiTemizle();
@@ -627,7 +627,7 @@ void IcerikEkran::kategoriTikla(int satir)
     if (satir < 0 || satir >= l.size())
         return;
     m_katOdak = satir;
-    _kategoriSec(l[satir].anahtar);
+    kategoriSec(l[satir].anahtar);
     _odakla(Kategoriler);
 }
 
@@ -646,7 +646,7 @@ bool IcerikEkran::tus(int tus, int degistiriciler, bool, const QString &metin)
     const bool govde = !m_yukleniyor && !m_hata; // the column and the grid are shown
 
     if (e == Eylem::Geri) {
-        _geri();
+        geri();
         return true;
     }
     if (e == Eylem::Ara) {
@@ -722,7 +722,7 @@ bool IcerikEkran::tus(int tus, int degistiriciler, bool, const QString &metin)
             return true;
         case Eylem::Ac:
             if (m_katOdak < satirSayisi)
-                _kategoriSec(kategoriler()[m_katOdak].anahtar);
+                kategoriSec(kategoriler()[m_katOdak].anahtar);
             return true;
         case Eylem::Sag:
         case Eylem::Ileri:

@@ -163,7 +163,6 @@ public:
     QString aramaIpucu() const;
 
     // --- Loading ------------------------------------------------------------------
-    QCoro::Task<> _yukle();
     bool yukleniyor() const { return m_yukleniyor; }
     std::optional<QString> hata() const { return m_hata; }
     QString hataMetni() const { return m_hata.value_or(QString()); }
@@ -176,10 +175,8 @@ public:
     QList<Afis> icerik() const;
     int sayi(const QString &katId) const { return m_sayilar.value(katId); }
     QList<KategoriSatiri> kategoriler() const;
-    IcerikDizisi _liste() const;
-    void _kategoriSec(const QString &anahtar);
-    QCoro::Task<> _ac(Afis afis);
-    void _geri();
+    IcerikDizisi liste() const;
+    void kategoriSec(const QString &anahtar);
 
     QString secili() const { return m_secili; }
     QString arama() const { return m_arama; }
@@ -214,7 +211,8 @@ public:
     Q_INVOKABLE void kategoriTikla(int satir);
     Q_INVOKABLE void kartTikla(int sira);
     Q_INVOKABLE void tekrarDene() { _yukle(); }
-    Q_INVOKABLE void geriDugmesi() { _geri(); }
+    // Back: a search is cleared first, then the screen closes.
+    Q_INVOKABLE void geri();
 
     struct Hazirlik; // the lists prepared off the interface thread
 
@@ -231,6 +229,8 @@ Q_SIGNALS:
     void basaDonIstendi();
 
 private:
+    QCoro::Task<> _yukle();
+    QCoro::Task<> _ac(Afis afis);
     void _uygula(Hazirlik h);
     void _izgarayiKur();
     void _kategorileriKur();

@@ -234,7 +234,7 @@ void OynaticiEkran::_acildi(quint64 no, bool basarili)
     Q_EMIT konumDegisti();
 }
 
-void OynaticiEkran::_git(int sira)
+void OynaticiEkran::git(int sira)
 {
     if (m_kapandi || sira < 0 || sira >= m_parcalar.size())
         return;
@@ -275,7 +275,7 @@ void OynaticiEkran::_sonaGeldi()
     _konumKaydet(true);
     if (sonrakiVar()) {
         bildir(dil(u"Sonraki bölüm"_s));
-        _git(m_i + 1);
+        git(m_i + 1);
         return;
     }
     m_bitti = true;
@@ -339,7 +339,7 @@ bool OynaticiEkran::donuyor() const
 
 // --- Pause, seeking, volume ----------------------------------------------------------------------
 
-void OynaticiEkran::_oynatDuraklat()
+void OynaticiEkran::oynatDuraklat()
 {
     if (m_oynatici)
         m_oynatici->duraklatDegistir();
@@ -363,17 +363,17 @@ void OynaticiEkran::videoTikla()
 void OynaticiEkran::videoCiftTikla()
 {
     m_tiklama.stop();
-    _tamEkran();
+    tamEkran();
 }
 
 void OynaticiEkran::tiklamaZamani()
 {
     m_tiklama.stop();
     if (!m_kapandi)
-        _oynatDuraklat();
+        oynatDuraklat();
 }
 
-void OynaticiEkran::_sar(double fark)
+void OynaticiEkran::sar(double fark)
 {
     if (!m_oynatici)
         return;
@@ -399,7 +399,7 @@ void OynaticiEkran::_ses(double fark)
     bildir(dil(u"Ses: {0}"_s, std::lround(v)));
 }
 
-void OynaticiEkran::_sessiz()
+void OynaticiEkran::sessiz()
 {
     if (m_oynatici)
         m_oynatici->sesAyarla(m_oynatici->ses() > 0 ? 0.0 : 100.0);
@@ -451,26 +451,26 @@ double OynaticiEkran::degerMs() const
 
 // --- Speed -------------------------------------------------------------------------------------
 
-void OynaticiEkran::_hizAyarla(double deger)
+void OynaticiEkran::hizAyarla(double deger)
 {
     s_hiz = deger;
     if (m_oynatici)
         m_oynatici->hizAyarla(deger);
     Q_EMIT hizDegisti();
-    bildir(dil(u"Hız: {0}"_s, _hizAdi(deger)));
+    bildir(dil(u"Hız: {0}"_s, hizAdi(deger)));
     _cubukGoster();
 }
 
-void OynaticiEkran::_hizAdim(int adim)
+void OynaticiEkran::hizAdim(int adim)
 {
     const QList<double> &h = hizlar();
     qsizetype i = h.indexOf(s_hiz);
     if (i < 0)
         i = h.indexOf(1.0);
-    _hizAyarla(h[std::clamp<qsizetype>(i + adim, 0, h.size() - 1)]);
+    hizAyarla(h[std::clamp<qsizetype>(i + adim, 0, h.size() - 1)]);
 }
 
-QString OynaticiEkran::_hizAdi(double deger)
+QString OynaticiEkran::hizAdi(double deger)
 {
     if (std::isfinite(deger) && deger == std::trunc(deger) && std::abs(deger) < 1e15)
         return QString::number(qint64(deger)) + u'x';
@@ -485,38 +485,40 @@ void OynaticiEkran::_oran()
     bildir(dil(u"Görüntü: {0}"_s, Ayar::oranAdi(yeni)));
 }
 
-QCoro::Task<> OynaticiEkran::_tamEkran()
+void OynaticiEkran::tamEkran()
 {
-    QPointer<OynaticiEkran> ben = this;
-    co_await m_baglam.pencere.degistir();
-    if (ben)
-        Q_EMIT ben->odakIstendi();
+    [](QPointer<OynaticiEkran> ben) -> QCoro::Task<> {
+        co_await ben->m_baglam.pencere.degistir();
+        if (ben)
+            Q_EMIT ben->odakIstendi();
+    }(this);
 }
 
-QCoro::Task<> OynaticiEkran::_geri()
+void OynaticiEkran::geri()
 {
-    QPointer<OynaticiEkran> ben = this;
-    const bool tam = co_await m_baglam.pencere.tamMi();
-    if (!ben || ben->m_kapandi)
-        co_return;
-    if (tam)
-        ben->m_baglam.pencere.tamEkran(false);
-    else
-        Gezgin::ortak().kapat(ben);
+    [](QPointer<OynaticiEkran> ben) -> QCoro::Task<> {
+        const bool tam = co_await ben->m_baglam.pencere.tamMi();
+        if (!ben || ben->m_kapandi)
+            co_return;
+        if (tam)
+            ben->m_baglam.pencere.tamEkran(false);
+        else
+            Gezgin::ortak().kapat(ben);
+    }(this);
 }
 
 bool OynaticiEkran::geriKendin()
 {
     // A pop from elsewhere (the mouse's back button) leaves full screen first,
     // as Escape does.
-    _geri();
+    geri();
     return true;
 }
 
 void OynaticiEkran::sonrakiDugmesi()
 {
     if (sonrakiVar())
-        _git(m_i + 1);
+        git(m_i + 1);
     Q_EMIT odakIstendi();
 }
 
@@ -549,7 +551,7 @@ void OynaticiEkran::gizlemeZamani()
     Q_EMIT cubukDegisti();
 }
 
-QString OynaticiEkran::_sure(double saniye)
+QString OynaticiEkran::sure(double saniye)
 {
     const qint64 t = std::isfinite(saniye) && saniye > 0 ? qint64(saniye) : 0;
     const qint64 h = t / 3600;
@@ -559,7 +561,7 @@ QString OynaticiEkran::_sure(double saniye)
     return QString::number(h) + u':' + iki(t / 60 % 60) + u':' + iki(t % 60);
 }
 
-QString OynaticiEkran::_iz(const QString &dilKodu, const QString &baslik, const QString &id)
+QString OynaticiEkran::iz(const QString &dilKodu, const QString &baslik, const QString &id)
 {
     struct Ad {
         std::initializer_list<const char16_t *> kodlar;
@@ -627,7 +629,7 @@ QList<OynaticiMenusu::Satir> OynaticiEkran::hizSatirlari() const
 {
     QList<Satir> s{baslikSatiri(dil(u"HIZ"_s))};
     for (double h : hizlar())
-        s << secimSatiri(h == s_hiz, _hizAdi(h) + (h == 1.0 ? u"  (normal)"_s : QString()), QString::number(h), 36);
+        s << secimSatiri(h == s_hiz, hizAdi(h) + (h == 1.0 ? u"  (normal)"_s : QString()), QString::number(h), 36);
     return s;
 }
 
@@ -648,16 +650,16 @@ QList<OynaticiMenusu::Satir> OynaticiEkran::izSatirlari() const
         s << Satir{Tur::Bilgi, dil(u"Tek ses"_s), {}, 48};
     if (sesler.size() >= 2)
         s << Satir{Tur::Secim, dil(u"{0}Otomatik"_s, isaret(ses == u"auto")), u"ses:auto"_s, 48, ses == u"auto"};
-    for (const Iz &iz : sesler)
-        s << secimSatiri(iz.id == ses, _iz(iz.dil, iz.baslik, iz.id), u"ses:"_s + iz.id);
+    for (const Iz &i : sesler)
+        s << secimSatiri(i.id == ses, iz(i.dil, i.baslik, i.id), u"ses:"_s + i.id);
     s << Satir{Tur::Ayirici, {}, {}, 16};
     s << baslikSatiri(dil(u"ALTYAZI"_s));
     if (!altyazilar.isEmpty())
         s << Satir{Tur::Secim, dil(u"{0}Otomatik"_s, isaret(altyazi == u"auto")), u"alt:auto"_s, 48,
                    altyazi == u"auto"};
     s << Satir{Tur::Secim, dil(u"{0}Kapalı"_s, isaret(altyazi == u"no")), u"alt:no"_s, 48, altyazi == u"no"};
-    for (const Iz &iz : altyazilar)
-        s << secimSatiri(iz.id == altyazi, _iz(iz.dil, iz.baslik, iz.id), u"alt:"_s + iz.id);
+    for (const Iz &i : altyazilar)
+        s << secimSatiri(i.id == altyazi, iz(i.dil, i.baslik, i.id), u"alt:"_s + i.id);
     return s;
 }
 
@@ -680,7 +682,7 @@ QCoro::Task<> OynaticiEkran::_hizMenu(QPointF nokta)
     bool tamam = false;
     const double h = secim.toDouble(&tamam);
     if (ben && tamam)
-        ben->_hizAyarla(h);
+        ben->hizAyarla(h);
 }
 
 QCoro::Task<> OynaticiEkran::_izMenu(QPointF nokta)
@@ -754,19 +756,19 @@ bool OynaticiEkran::_eylem(Eylem e)
         return false;
     switch (e) {
     case Eylem::OynatDuraklat:
-        _oynatDuraklat();
+        oynatDuraklat();
         break;
     case Eylem::Geri10:
-        _sar(-10);
+        sar(-10);
         break;
     case Eylem::Ileri10:
-        _sar(10);
+        sar(10);
         break;
     case Eylem::Geri60:
-        _sar(-60);
+        sar(-60);
         break;
     case Eylem::Ileri60:
-        _sar(60);
+        sar(60);
         break;
     case Eylem::SesArtir:
         _ses(5);
@@ -775,30 +777,30 @@ bool OynaticiEkran::_eylem(Eylem e)
         _ses(-5);
         break;
     case Eylem::TamEkran:
-        _tamEkran();
+        tamEkran();
         break;
     case Eylem::Oran:
         _oran();
         break;
     case Eylem::HizArtir:
-        _hizAdim(1);
+        hizAdim(1);
         break;
     case Eylem::HizAzalt:
-        _hizAdim(-1);
+        hizAdim(-1);
         break;
     case Eylem::HizNormal:
-        _hizAyarla(1.0);
+        hizAyarla(1.0);
         break;
     case Eylem::Sessiz:
-        _sessiz();
+        sessiz();
         break;
     case Eylem::Sonraki:
         if (!sonrakiVar())
             return false;
-        _git(m_i + 1);
+        git(m_i + 1);
         break;
     case Eylem::Geri:
-        _geri();
+        geri();
         break;
     }
     return true;
@@ -830,12 +832,12 @@ void OynaticiEkran::medyaIstegi(MedyaKomutu komut)
         return;
     switch (komut) {
     case MedyaKomutu::OynatDuraklat:
-        _oynatDuraklat();
+        oynatDuraklat();
         break;
     case MedyaKomutu::Oynat:
     case MedyaKomutu::Duraklat:
         if (m_oynatici && m_oynatici->duraklatildi() == (komut == MedyaKomutu::Oynat))
-            _oynatDuraklat();
+            oynatDuraklat();
         break;
     case MedyaKomutu::Durdur:
         Gezgin::ortak().kapat(this); // as "back" from the window does, keeping the resume point
@@ -844,7 +846,7 @@ void OynaticiEkran::medyaIstegi(MedyaKomutu komut)
         _eylem(Eylem::Sonraki);
         break;
     case MedyaKomutu::Onceki:
-        _git(m_i - 1);
+        git(m_i - 1);
         break;
     }
 }

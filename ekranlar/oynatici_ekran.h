@@ -140,7 +140,6 @@ public:
 
     // --- The playlist ---------------------------------------------------------------
     const QList<Parca> &parcalar() const { return m_parcalar; }
-    const Parca &_parca() const { return m_parcalar[m_i]; }
     int sira() const { return m_i; }
     int parcaSayisi() const { return int(m_parcalar.size()); }
     bool sonrakiVar() const { return m_i + 1 < m_parcalar.size(); }
@@ -150,31 +149,24 @@ public:
     // --- Playback --------------------------------------------------------------------
     Oynatici *oynaticiVarsa() const { return m_oynatici; }
     Oynatici *oynaticiNesnesi() const { return m_oynatici; }
-    void _ac(std::optional<double> baslangic);
-    void _git(int sira);
-    void _konumKaydet(bool bitti = false);
-    void _oynatDuraklat();
-    void _sar(double fark);
-    void _ses(double fark);
-    void _sessiz();
-    void _hizAyarla(double deger);
-    void _hizAdim(int adim);
-    static QString _hizAdi(double deger);
-    void _oran();
-    QCoro::Task<> _tamEkran();
-    QCoro::Task<> _geri();
+    void git(int sira);
+    Q_INVOKABLE void oynatDuraklat();
+    Q_INVOKABLE void sar(double fark); // seconds from the position, backwards when negative
+    Q_INVOKABLE void sessiz();         // silence, or full volume again
+    void hizAyarla(double deger);
+    void hizAdim(int adim);
+    static QString hizAdi(double deger);
+    Q_INVOKABLE void tamEkran();       // full screen on or off
+    // Leaves full screen, or closes the player when it is not full screen.
+    Q_INVOKABLE void geri();
 
     // --- The bars ---------------------------------------------------------------------
-    void _cubukGoster();
-    void _gizleKur();
-    static QString _sure(double saniye);
-    static QString _iz(const QString &dilKodu, const QString &baslik, const QString &id);
+    static QString sure(double saniye);
+    static QString iz(const QString &dilKodu, const QString &baslik, const QString &id);
 
     // --- The menus (anchored at a point of a window of the given size) -------------------
     QList<OynaticiMenusu::Satir> hizSatirlari() const;
     QList<OynaticiMenusu::Satir> izSatirlari() const;
-    QCoro::Task<> _hizMenu(QPointF nokta);
-    QCoro::Task<> _izMenu(QPointF nokta);
 
     // Timer handlers, named so tests drive them with their own clock.
     void kayitZamani() { _konumKaydet(); }
@@ -213,7 +205,6 @@ public:
     static std::optional<Eylem> eylemBul(int tus, int degistiriciler);
     bool tus(int tus, int degistiriciler, bool tekrar, const QString &metin = {}) override;
     bool geriKendin() override;
-    bool _eylem(Eylem e); // false when the action does not apply now (N on the last item)
 
     // --- What the view reads ------------------------------------------------------------
     bool cubuk() const { return m_cubuk; }
@@ -226,10 +217,10 @@ public:
     double sarDeger() const { return m_sarDeger; }
     double sureMs() const;
     double degerMs() const;
-    QString gecen() const { return _sure(std::round(degerMs()) / 1000.0); }
-    QString toplam() const { return _sure(sureMs() / 1000.0); }
+    QString gecen() const { return sure(std::round(degerMs()) / 1000.0); }
+    QString toplam() const { return sure(sureMs() / 1000.0); }
     double ses() const;
-    QString hizAdi() const { return _hizAdi(s_hiz); }
+    QString hizAdi() const { return hizAdi(s_hiz); }
     bool hizNormal() const { return s_hiz == 1.0; }
     bool kapandiMi() const { return m_kapandi; }
 
@@ -240,12 +231,7 @@ public:
     Q_INVOKABLE void fareHareketi(double x, double y);
     Q_INVOKABLE void videoTikla();
     Q_INVOKABLE void videoCiftTikla();
-    Q_INVOKABLE void geriDugmesi() { _geri(); }
-    Q_INVOKABLE void oynatDugmesi() { _oynatDuraklat(); }
-    Q_INVOKABLE void sarDugmesi(double fark) { _sar(fark); }
     Q_INVOKABLE void sonrakiDugmesi();
-    Q_INVOKABLE void tamEkranDugmesi() { _tamEkran(); }
-    Q_INVOKABLE void sessizDugmesi() { _sessiz(); }
     Q_INVOKABLE void sesAyarla(double deger); // the volume slider: continuous, no notice
     Q_INVOKABLE void mesajDugmesiTikla();
     Q_INVOKABLE void sarmaBasladi(double deger);
@@ -271,6 +257,16 @@ Q_SIGNALS:
     void odakIstendi();
 
 private:
+    const Parca &_parca() const { return m_parcalar[m_i]; }
+    void _ac(std::optional<double> baslangic);
+    void _konumKaydet(bool bitti = false);
+    void _ses(double fark);
+    void _oran();
+    void _cubukGoster();
+    void _gizleKur();
+    QCoro::Task<> _hizMenu(QPointF nokta);
+    QCoro::Task<> _izMenu(QPointF nokta);
+    bool _eylem(Eylem e); // false when the action does not apply now (N on the last item)
     void _kapat();
     void _acildi(quint64 no, bool basarili);
     void _sonaGeldi();

@@ -327,18 +327,18 @@ void RadyoEkran::eylem(RadyoEylemi e)
         }
         return;
     case RadyoEylemi::Duraklat:
-        _duraklat();
+        duraklat();
         return;
     case RadyoEylemi::Sonraki:
     case RadyoEylemi::Onceki:
-        _komsu(e == RadyoEylemi::Sonraki ? 1 : -1);
+        komsu(e == RadyoEylemi::Sonraki ? 1 : -1);
         return;
     case RadyoEylemi::SesArti:
     case RadyoEylemi::SesEksi:
         _sesAdim(e == RadyoEylemi::SesArti ? sesAdimi : -sesAdimi);
         return;
     case RadyoEylemi::Sessiz:
-        _sessizDegistir();
+        sessizDegistir();
         return;
     }
 }
@@ -450,7 +450,7 @@ void RadyoEkran::baglantiZamani()
         _cal(*m_calan, true);
 }
 
-void RadyoEkran::_duraklat()
+void RadyoEkran::duraklat()
 {
     if (!m_calan) {
         if (!m_liste.isEmpty())
@@ -468,7 +468,7 @@ void RadyoEkran::_duraklat()
     _cal(*m_calan);
 }
 
-void RadyoEkran::_komsu(int adim)
+void RadyoEkran::komsu(int adim)
 {
     if (m_liste.isEmpty())
         return;
@@ -537,7 +537,7 @@ void RadyoEkran::_sesAdim(int adim)
     Q_EMIT sesDegisti();
 }
 
-void RadyoEkran::_sessizDegistir()
+void RadyoEkran::sessizDegistir()
 {
     m_sessiz = !m_sessiz;
     _oynaticiSesi();
@@ -591,21 +591,21 @@ void RadyoEkran::medyaIstegi(MedyaKomutu komut)
         return;
     switch (komut) {
     case MedyaKomutu::OynatDuraklat:
-        _duraklat();
+        duraklat();
         break;
     case MedyaKomutu::Oynat:
     case MedyaKomutu::Duraklat:
         if (m_duraklatildi == (komut == MedyaKomutu::Oynat))
-            _duraklat();
+            duraklat();
         break;
     case MedyaKomutu::Durdur:
         kapat();
         break;
     case MedyaKomutu::Sonraki:
-        _komsu(1);
+        komsu(1);
         break;
     case MedyaKomutu::Onceki:
-        _komsu(-1);
+        komsu(-1);
         break;
     }
 }

@@ -143,13 +143,6 @@ public:
     double ses() const;
     bool sessiz() const { return m_sessiz; }
 
-    void _cal(const Kanal &k, bool yeniden = false);
-    void _koptu();
-    void _duraklat();
-    void _komsu(int adim);
-    void _sesAdim(int adim);
-    void _sessizDegistir();
-
     // Timer handlers, named so that tests drive them on their own clock.
     void baglantiZamani();
     void iyiCalmaZamani();
@@ -162,9 +155,9 @@ public:
     void eylem(RadyoEylemi e);
     Q_INVOKABLE void katTikla(int satir);
     Q_INVOKABLE void istasyonTikla(int satir);
-    Q_INVOKABLE void duraklatDugmesi() { _duraklat(); }
-    Q_INVOKABLE void komsuDugmesi(int adim) { _komsu(adim); }
-    Q_INVOKABLE void sessizDugmesi() { _sessizDegistir(); }
+    Q_INVOKABLE void duraklat();        // pause or play; with nothing playing, the selected station starts
+    Q_INVOKABLE void komsu(int adim);   // the next (1) or previous (-1) station
+    Q_INVOKABLE void sessizDegistir();
     // The volume slider: each move while dragging, then the end of the drag.
     Q_INVOKABLE void sesSurukle(double deger);
     Q_INVOKABLE void sesSurukleBitti();
@@ -188,6 +181,9 @@ Q_SIGNALS:
     void kaydirIstendi(int sutun, double hedef);
 
 private:
+    void _cal(const Kanal &k, bool yeniden = false);
+    void _koptu();
+    void _sesAdim(int adim);
     void _kapandi();
     void _kategoriSec(int satir);
     void _listeKur();

@@ -14,10 +14,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString _ozellikArayuzu = u"org.freedesktop.DBus.Properties"_s;
-const QString _kokArayuzu = u"org.mpris.MediaPlayer2"_s;
-const QString _oynaticiArayuzu = u"org.mpris.MediaPlayer2.Player"_s;
-const QString _parcaYok = u"/org/mpris/MediaPlayer2/TrackList/NoTrack"_s;
+const QString ozellikArayuzu = u"org.freedesktop.DBus.Properties"_s;
+const QString kokArayuzu = u"org.mpris.MediaPlayer2"_s;
+const QString oynaticiArayuzu = u"org.mpris.MediaPlayer2.Player"_s;
+const QString parcaYok = u"/org/mpris/MediaPlayer2/TrackList/NoTrack"_s;
 
 // Artwork goes to every program on the session bus: only a plain web or
 // file address, never one with credentials in it.
@@ -186,7 +186,7 @@ QString Mpris::durumAdi() const
 QVariantMap Mpris::ustVeri() const
 {
     if (m_bilgi.durum == MedyaKumandasi::MedyaDurumu::Durdu)
-        return {{u"mpris:trackid"_s, QVariant::fromValue(QDBusObjectPath(_parcaYok))}};
+        return {{u"mpris:trackid"_s, QVariant::fromValue(QDBusObjectPath(parcaYok))}};
     QVariantMap m{
         {u"mpris:trackid"_s, QVariant::fromValue(QDBusObjectPath(u"/tv/tovarin/TovarinTV/parca/"_s + QString::number(m_parcaNo)))},
         {u"xesam:title"_s, m_bilgi.baslik.isEmpty() ? m_bilgi.kaynak : m_bilgi.baslik},
@@ -232,14 +232,14 @@ void Mpris::_guncelle()
     if (m_bilgi.ses != eski.ses && m_bilgi.ses >= 0)
         degisen.insert(u"Volume"_s, m_bilgi.ses);
     if (!degisen.isEmpty())
-        _ozellikDegisti(_oynaticiArayuzu, degisen);
+        _ozellikDegisti(oynaticiArayuzu, degisen);
     if (!oynuyor)
         _adBirak();
 }
 
 void Mpris::_ozellikDegisti(const QString &arayuz, const QVariantMap &degisen)
 {
-    QDBusMessage m = QDBusMessage::createSignal(yol, _ozellikArayuzu, u"PropertiesChanged"_s);
+    QDBusMessage m = QDBusMessage::createSignal(yol, ozellikArayuzu, u"PropertiesChanged"_s);
     m << arayuz << degisen << QStringList();
     m_bus.send(m);
 }

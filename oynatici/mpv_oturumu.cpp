@@ -40,7 +40,7 @@ struct Izlenen {
     mpv_format bicim;
 };
 
-constexpr Izlenen _izlenenler[] = {
+constexpr Izlenen izlenenler[] = {
     {Gozlem::Konum, "time-pos", MPV_FORMAT_DOUBLE},
     {Gozlem::Sure, "duration", MPV_FORMAT_DOUBLE},
     {Gozlem::Duraklat, "pause", MPV_FORMAT_FLAG},
@@ -57,28 +57,28 @@ constexpr Izlenen _izlenenler[] = {
     {Gozlem::DosyaSonu, "eof-reached", MPV_FORMAT_FLAG},
 };
 
-double _sayi(const mpv_event_property &p)
+double sayi(const mpv_event_property &p)
 {
     return p.format == MPV_FORMAT_DOUBLE && p.data ? *static_cast<double *>(p.data) : 0.0;
 }
 
 // libmpv flags are C ints: read them as int, never through a bool pointer.
-bool _bayrak(const mpv_event_property &p)
+bool bayrak(const mpv_event_property &p)
 {
     return p.format == MPV_FORMAT_FLAG && p.data && *static_cast<int *>(p.data) != 0;
 }
 
-int _tamsayi(const mpv_event_property &p)
+int tamsayi(const mpv_event_property &p)
 {
     return p.format == MPV_FORMAT_INT64 && p.data ? int(*static_cast<int64_t *>(p.data)) : 0;
 }
 
-QString _metin(const mpv_node &n)
+QString metin(const mpv_node &n)
 {
     return n.format == MPV_FORMAT_STRING && n.u.string ? QString::fromUtf8(n.u.string) : QString();
 }
 
-QList<Iz> _izler(const mpv_event_property &p)
+QList<Iz> izleriOku(const mpv_event_property &p)
 {
     QList<Iz> sonuc;
     if (p.format != MPV_FORMAT_NODE || !p.data)
@@ -97,11 +97,11 @@ QList<Iz> _izler(const mpv_event_property &p)
             if (qstrcmp(anahtar, "id") == 0 && deger.format == MPV_FORMAT_INT64)
                 iz.id = QString::number(deger.u.int64);
             else if (qstrcmp(anahtar, "type") == 0)
-                iz.tur = _metin(deger);
+                iz.tur = metin(deger);
             else if (qstrcmp(anahtar, "title") == 0)
-                iz.baslik = _metin(deger);
+                iz.baslik = metin(deger);
             else if (qstrcmp(anahtar, "lang") == 0)
-                iz.dil = _metin(deger);
+                iz.dil = metin(deger);
             else if (qstrcmp(anahtar, "selected") == 0 && deger.format == MPV_FORMAT_FLAG)
                 iz.secili = deger.u.flag != 0;
         }
@@ -188,7 +188,7 @@ MpvOturumu::MpvOturumu(const MpvAyari &ayar, QObject *parent)
     m_tutamac = std::make_shared<MpvTutamac>(h);
 
     Libmpv::al().request_log_messages(h, "error");
-    for (const Izlenen &i : _izlenenler)
+    for (const Izlenen &i : izlenenler)
         Libmpv::al().observe_property(h, quint64(i.id), i.ad, i.bicim);
     Libmpv::al().set_wakeup_callback(h, &MpvOturumu::_uyandir, this);
     // libmpv's own User-Agent, for opens that bring none; asked without
@@ -373,49 +373,49 @@ void MpvOturumu::_ozellik(const mpv_event &olay)
     const auto &p = *static_cast<const mpv_event_property *>(olay.data);
     switch (static_cast<Gozlem>(olay.reply_userdata)) {
     case Gozlem::Konum:
-        konumBildir(_sayi(p));
+        konumBildir(sayi(p));
         break;
     case Gozlem::Sure:
-        sureBildir(_sayi(p));
+        sureBildir(sayi(p));
         break;
     case Gozlem::Duraklat:
-        duraklatmaBildir(_bayrak(p));
+        duraklatmaBildir(bayrak(p));
         break;
     case Gozlem::Ses:
         if (p.format == MPV_FORMAT_DOUBLE)
-            sesBildir(_sayi(p));
+            sesBildir(sayi(p));
         break;
     case Gozlem::Sessiz:
-        sessizBildir(_bayrak(p));
+        sessizBildir(bayrak(p));
         break;
     case Gozlem::Tampon:
-        tamponBildir(_bayrak(p));
+        tamponBildir(bayrak(p));
         break;
     case Gozlem::Hiz:
         if (p.format == MPV_FORMAT_DOUBLE)
-            hizBildir(_sayi(p));
+            hizBildir(sayi(p));
         break;
     case Gozlem::IzListesi:
-        izlerBildir(_izler(p));
+        izlerBildir(izleriOku(p));
         break;
     case Gozlem::Genislik:
-        boyutBildir(_tamsayi(p), yukseklik());
+        boyutBildir(tamsayi(p), yukseklik());
         break;
     case Gozlem::Yukseklik:
-        boyutBildir(genislik(), _tamsayi(p));
+        boyutBildir(genislik(), tamsayi(p));
         break;
     case Gozlem::KapsayiciFps:
-        kapsayiciFpsBildir(_sayi(p));
+        kapsayiciFpsBildir(sayi(p));
         break;
     case Gozlem::TahminiFps:
-        tahminiFpsBildir(_sayi(p));
+        tahminiFpsBildir(sayi(p));
         break;
     case Gozlem::Orgulu:
         // No frame (nothing loaded, or not decoded yet) leaves it unknown.
-        orguluBildir(p.format == MPV_FORMAT_FLAG ? std::optional<bool>(_bayrak(p)) : std::nullopt);
+        orguluBildir(p.format == MPV_FORMAT_FLAG ? std::optional<bool>(bayrak(p)) : std::nullopt);
         break;
     case Gozlem::DosyaSonu:
-        dosyaSonuBildir(_bayrak(p));
+        dosyaSonuBildir(bayrak(p));
         break;
     }
 }

@@ -10,9 +10,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString _servis = u"org.freedesktop.ScreenSaver"_s;
-const QString _yol = u"/org/freedesktop/ScreenSaver"_s;
-const QString _arayuz = u"org.freedesktop.ScreenSaver"_s;
+const QString servis = u"org.freedesktop.ScreenSaver"_s;
+const QString yol = u"/org/freedesktop/ScreenSaver"_s;
+const QString arayuz = u"org.freedesktop.ScreenSaver"_s;
 } // namespace
 
 UyanikTut::UyanikTut(QObject *parent)
@@ -23,7 +23,7 @@ UyanikTut::UyanikTut(QObject *parent)
 UyanikTut::~UyanikTut()
 {
     if (m_cerez) {
-        QDBusMessage m = QDBusMessage::createMethodCall(_servis, _yol, _arayuz, u"UnInhibit"_s);
+        QDBusMessage m = QDBusMessage::createMethodCall(servis, yol, arayuz, u"UnInhibit"_s);
         m << *m_cerez;
         QDBusConnection::sessionBus().send(m);
     }
@@ -47,7 +47,7 @@ void UyanikTut::_iste()
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
-    QDBusMessage m = QDBusMessage::createMethodCall(_servis, _yol, _arayuz, u"Inhibit"_s);
+    QDBusMessage m = QDBusMessage::createMethodCall(servis, yol, arayuz, u"Inhibit"_s);
     m << u"Tovarin TV"_s << u"Oynatılıyor"_s;
     m_bekliyor = true;
     auto *izleyici = new QDBusPendingCallWatcher(bus.asyncCall(m), this);
@@ -70,7 +70,7 @@ void UyanikTut::_birak()
 {
     if (!m_cerez)
         return;
-    QDBusMessage m = QDBusMessage::createMethodCall(_servis, _yol, _arayuz, u"UnInhibit"_s);
+    QDBusMessage m = QDBusMessage::createMethodCall(servis, yol, arayuz, u"UnInhibit"_s);
     m << *m_cerez;
     QDBusConnection::sessionBus().send(m);
     m_cerez.reset();

@@ -55,13 +55,13 @@ private:
 
 namespace {
 
-void *_glAdresi(void *, const char *ad)
+void *glAdresi(void *, const char *ad)
 {
     QOpenGLContext *baglam = QOpenGLContext::currentContext();
     return baglam ? reinterpret_cast<void *>(baglam->getProcAddress(ad)) : nullptr;
 }
 
-void _guncellemeGeldi(void *baglam)
+void guncellemeGeldi(void *baglam)
 {
     static_cast<VideoKoprusu *>(baglam)->guncelle();
 }
@@ -97,7 +97,7 @@ public:
     bool kur()
     {
         mpv_opengl_init_params glParametre{};
-        glParametre.get_proc_address = &_glAdresi;
+        glParametre.get_proc_address = &glAdresi;
         char glTuru[] = MPV_RENDER_API_TYPE_OPENGL;
         char swTuru[] = MPV_RENDER_API_TYPE_SW;
         mpv_render_param parametreler[] = {
@@ -114,7 +114,7 @@ public:
             m_ctx = nullptr;
             return false;
         }
-        Libmpv::al().render_context_set_update_callback(m_ctx, &_guncellemeGeldi, m_kopru.get());
+        Libmpv::al().render_context_set_update_callback(m_ctx, &guncellemeGeldi, m_kopru.get());
         return true;
     }
 

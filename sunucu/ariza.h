@@ -50,9 +50,9 @@ private:
         Ariza ariza;
         std::regex desen;
     };
-    mutable std::mutex _kilit;
-    std::vector<Kural> _kurallar;
-    std::int64_t _sonId = 0;
+    mutable std::mutex m_kilit;
+    std::vector<Kural> m_kurallar;
+    std::int64_t m_sonId = 0;
 };
 
 } // namespace sunucu

@@ -15,44 +15,44 @@ class Sorgu {
 public:
     Sorgu(sqlite3 *db, const char *sql)
     {
-        if (sqlite3_prepare_v2(db, sql, -1, &_s, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(db, sql, -1, &m_s, nullptr) != SQLITE_OK)
             throw std::runtime_error(std::string("sqlite: ") + sqlite3_errmsg(db));
     }
-    ~Sorgu() { sqlite3_finalize(_s); }
+    ~Sorgu() { sqlite3_finalize(m_s); }
     Sorgu(const Sorgu &) = delete;
     Sorgu &operator=(const Sorgu &) = delete;
 
     Sorgu &bagla(int i, const std::string &v)
     {
-        sqlite3_bind_text(_s, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(m_s, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
         return *this;
     }
     Sorgu &bagla(int i, std::int64_t v)
     {
-        sqlite3_bind_int64(_s, i, v);
+        sqlite3_bind_int64(m_s, i, v);
         return *this;
     }
     bool satir()
     {
-        const int r = sqlite3_step(_s);
+        const int r = sqlite3_step(m_s);
         if (r == SQLITE_ROW)
             return true;
         if (r != SQLITE_DONE)
-            throw std::runtime_error(std::string("sqlite: ") + sqlite3_errmsg(sqlite3_db_handle(_s)));
+            throw std::runtime_error(std::string("sqlite: ") + sqlite3_errmsg(sqlite3_db_handle(m_s)));
         return false;
     }
     std::string yazi(int i)
     {
-        const auto *p = sqlite3_column_text(_s, i);
-        return p ? std::string(reinterpret_cast<const char *>(p), static_cast<std::size_t>(sqlite3_column_bytes(_s, i))) : std::string();
+        const auto *p = sqlite3_column_text(m_s, i);
+        return p ? std::string(reinterpret_cast<const char *>(p), static_cast<std::size_t>(sqlite3_column_bytes(m_s, i))) : std::string();
     }
-    std::int64_t sayi(int i) { return sqlite3_column_int64(_s, i); }
+    std::int64_t sayi(int i) { return sqlite3_column_int64(m_s, i); }
 
 private:
-    sqlite3_stmt *_s = nullptr;
+    sqlite3_stmt *m_s = nullptr;
 };
 
-std::string _durumYazi(CihazDurumu d)
+std::string durumYazi(CihazDurumu d)
 {
     switch (d) {
     case CihazDurumu::Aktif: return "aktif";
@@ -62,7 +62,7 @@ std::string _durumYazi(CihazDurumu d)
     return "aktif";
 }
 
-CihazDurumu _durumOku(const std::string &s)
+CihazDurumu durumOku(const std::string &s)
 {
     if (s == "pasif") return CihazDurumu::Pasif;
     if (s == "atanmamis") return CihazDurumu::Atanmamis;
@@ -88,9 +88,9 @@ std::string rastgeleHex(std::size_t bayt)
 
 Depo::Depo(const std::string &dosya)
 {
-    if (sqlite3_open_v2(dosya.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(dosya.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK)
         throw std::runtime_error("veritabanı açılamadı: " + dosya);
-    sqlite3_busy_timeout(_db, 5000);
+    sqlite3_busy_timeout(m_db, 5000);
     _calistir("PRAGMA journal_mode=WAL");
     _calistir("CREATE TABLE IF NOT EXISTS hesaplar (kullanici TEXT PRIMARY KEY, sifre TEXT NOT NULL)");
     _calistir("CREATE TABLE IF NOT EXISTS cihazlar (mac TEXT PRIMARY KEY, key TEXT NOT NULL, durum TEXT NOT NULL, hesap TEXT NOT NULL DEFAULT '')");
@@ -102,13 +102,13 @@ Depo::Depo(const std::string &dosya)
 
 Depo::~Depo()
 {
-    sqlite3_close(_db);
+    sqlite3_close(m_db);
 }
 
 void Depo::_calistir(const char *sql)
 {
     char *hata = nullptr;
-    if (sqlite3_exec(_db, sql, nullptr, nullptr, &hata) != SQLITE_OK) {
+    if (sqlite3_exec(m_db, sql, nullptr, nullptr, &hata) != SQLITE_OK) {
         const std::string m = hata ? hata : "?";
         sqlite3_free(hata);
         throw std::runtime_error("sqlite: " + m);
@@ -126,8 +126,8 @@ Hesap Depo::demoHesap()
 
 std::optional<Hesap> Depo::hesap(const std::string &kullanici)
 {
-    std::lock_guard k(_kilit);
-    Sorgu s(_db, "SELECT kullanici, sifre FROM hesaplar WHERE kullanici = ?");
+    std::lock_guard k(m_kilit);
+    Sorgu s(m_db, "SELECT kullanici, sifre FROM hesaplar WHERE kullanici = ?");
     s.bagla(1, kullanici);
     if (!s.satir())
         return std::nullopt;
@@ -142,48 +142,48 @@ bool Depo::hesapGecerli(const std::string &kullanici, const std::string &sifre)
 
 void Depo::hesapYaz(const Hesap &h)
 {
-    std::lock_guard k(_kilit);
-    Sorgu s(_db, "INSERT INTO hesaplar (kullanici, sifre) VALUES (?, ?) ON CONFLICT(kullanici) DO UPDATE SET sifre = excluded.sifre");
+    std::lock_guard k(m_kilit);
+    Sorgu s(m_db, "INSERT INTO hesaplar (kullanici, sifre) VALUES (?, ?) ON CONFLICT(kullanici) DO UPDATE SET sifre = excluded.sifre");
     s.bagla(1, h.kullanici).bagla(2, h.sifre).satir();
 }
 
 std::optional<Cihaz> Depo::cihaz(const std::string &mac)
 {
-    std::lock_guard k(_kilit);
-    Sorgu s(_db, "SELECT mac, key, durum, hesap FROM cihazlar WHERE mac = ?");
+    std::lock_guard k(m_kilit);
+    Sorgu s(m_db, "SELECT mac, key, durum, hesap FROM cihazlar WHERE mac = ?");
     s.bagla(1, mac);
     if (!s.satir())
         return std::nullopt;
-    return Cihaz{s.yazi(0), s.yazi(1), _durumOku(s.yazi(2)), s.yazi(3)};
+    return Cihaz{s.yazi(0), s.yazi(1), durumOku(s.yazi(2)), s.yazi(3)};
 }
 
 void Depo::cihazYaz(const Cihaz &c)
 {
-    std::lock_guard k(_kilit);
-    Sorgu s(_db, "INSERT INTO cihazlar (mac, key, durum, hesap) VALUES (?, ?, ?, ?) "
+    std::lock_guard k(m_kilit);
+    Sorgu s(m_db, "INSERT INTO cihazlar (mac, key, durum, hesap) VALUES (?, ?, ?, ?) "
                  "ON CONFLICT(mac) DO UPDATE SET key = excluded.key, durum = excluded.durum, hesap = excluded.hesap");
-    s.bagla(1, c.mac).bagla(2, c.key).bagla(3, _durumYazi(c.durum)).bagla(4, c.hesap).satir();
+    s.bagla(1, c.mac).bagla(2, c.key).bagla(3, durumYazi(c.durum)).bagla(4, c.hesap).satir();
 }
 
 void Depo::cihazSil(const std::string &mac)
 {
-    std::lock_guard k(_kilit);
-    Sorgu s(_db, "DELETE FROM cihazlar WHERE mac = ?");
+    std::lock_guard k(m_kilit);
+    Sorgu s(m_db, "DELETE FROM cihazlar WHERE mac = ?");
     s.bagla(1, mac).satir();
 }
 
 std::int64_t Depo::mesajEkle(const Mesaj &m)
 {
-    std::lock_guard k(_kilit);
-    Sorgu s(_db, "INSERT INTO mesajlar (hedef, baslik, metin, zaman) VALUES (?, ?, ?, strftime('%s','now'))");
+    std::lock_guard k(m_kilit);
+    Sorgu s(m_db, "INSERT INTO mesajlar (hedef, baslik, metin, zaman) VALUES (?, ?, ?, strftime('%s','now'))");
     s.bagla(1, m.hedef).bagla(2, m.baslik).bagla(3, m.metin).satir();
-    return sqlite3_last_insert_rowid(_db);
+    return sqlite3_last_insert_rowid(m_db);
 }
 
 std::vector<Mesaj> Depo::okunmamis(const std::string &mac)
 {
-    std::lock_guard k(_kilit);
-    Sorgu s(_db, "SELECT id, hedef, baslik, metin FROM mesajlar m WHERE (hedef = ?1 OR hedef = '*') "
+    std::lock_guard k(m_kilit);
+    Sorgu s(m_db, "SELECT id, hedef, baslik, metin FROM mesajlar m WHERE (hedef = ?1 OR hedef = '*') "
                  "AND NOT EXISTS (SELECT 1 FROM okunmalar o WHERE o.mesaj = m.id AND o.mac = ?1) ORDER BY id");
     s.bagla(1, mac);
     std::vector<Mesaj> l;
@@ -194,29 +194,29 @@ std::vector<Mesaj> Depo::okunmamis(const std::string &mac)
 
 bool Depo::okundu(const std::string &mac, std::int64_t id, std::int64_t zaman)
 {
-    std::lock_guard k(_kilit);
+    std::lock_guard k(m_kilit);
     {
-        Sorgu v(_db, "SELECT 1 FROM mesajlar WHERE id = ? AND (hedef = ? OR hedef = '*')");
+        Sorgu v(m_db, "SELECT 1 FROM mesajlar WHERE id = ? AND (hedef = ? OR hedef = '*')");
         v.bagla(1, id).bagla(2, mac);
         if (!v.satir())
             return false;
     }
-    Sorgu s(_db, "INSERT OR IGNORE INTO okunmalar (mesaj, mac, zaman) VALUES (?, ?, ?)");
+    Sorgu s(m_db, "INSERT OR IGNORE INTO okunmalar (mesaj, mac, zaman) VALUES (?, ?, ?)");
     s.bagla(1, id).bagla(2, mac).bagla(3, zaman).satir();
     return true;
 }
 
 void Depo::olayYaz(const Olay &o)
 {
-    std::lock_guard k(_kilit);
-    Sorgu s(_db, "INSERT INTO olaylar (zaman, mac, tur, ua, ayrinti) VALUES (?, ?, ?, ?, ?)");
+    std::lock_guard k(m_kilit);
+    Sorgu s(m_db, "INSERT INTO olaylar (zaman, mac, tur, ua, ayrinti) VALUES (?, ?, ?, ?, ?)");
     s.bagla(1, o.zaman).bagla(2, o.mac).bagla(3, o.tur).bagla(4, o.ua).bagla(5, o.ayrinti).satir();
 }
 
 std::vector<Olay> Depo::olaylar(const std::string &mac)
 {
-    std::lock_guard k(_kilit);
-    Sorgu s(_db, mac.empty() ? "SELECT zaman, mac, tur, ua, ayrinti FROM olaylar ORDER BY id DESC LIMIT 500"
+    std::lock_guard k(m_kilit);
+    Sorgu s(m_db, mac.empty() ? "SELECT zaman, mac, tur, ua, ayrinti FROM olaylar ORDER BY id DESC LIMIT 500"
                              : "SELECT zaman, mac, tur, ua, ayrinti FROM olaylar WHERE mac = ? ORDER BY id DESC LIMIT 500");
     if (!mac.empty())
         s.bagla(1, mac);
@@ -228,16 +228,16 @@ std::vector<Olay> Depo::olaylar(const std::string &mac)
 
 std::string Depo::ayar(const std::string &anahtar)
 {
-    std::lock_guard k(_kilit);
-    Sorgu s(_db, "SELECT deger FROM ayarlar WHERE anahtar = ?");
+    std::lock_guard k(m_kilit);
+    Sorgu s(m_db, "SELECT deger FROM ayarlar WHERE anahtar = ?");
     s.bagla(1, anahtar);
     return s.satir() ? s.yazi(0) : std::string();
 }
 
 void Depo::ayarYaz(const std::string &anahtar, const std::string &deger)
 {
-    std::lock_guard k(_kilit);
-    Sorgu s(_db, "INSERT INTO ayarlar (anahtar, deger) VALUES (?, ?) ON CONFLICT(anahtar) DO UPDATE SET deger = excluded.deger");
+    std::lock_guard k(m_kilit);
+    Sorgu s(m_db, "INSERT INTO ayarlar (anahtar, deger) VALUES (?, ?) ON CONFLICT(anahtar) DO UPDATE SET deger = excluded.deger");
     s.bagla(1, anahtar).bagla(2, deger).satir();
 }
 

@@ -71,8 +71,8 @@ public:
     void ayarYaz(const std::string &anahtar, const std::string &deger);
 
 private:
-    sqlite3 *_db = nullptr;
-    std::mutex _kilit;
+    sqlite3 *m_db = nullptr;
+    std::mutex m_kilit;
     void _calistir(const char *sql);
 };
 

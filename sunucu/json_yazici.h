@@ -12,17 +12,17 @@ class JsonYazici {
 public:
     std::string metin;
 
-    JsonYazici &nesneAc() { _ayrac(); metin += '{'; _ilk = true; return *this; }
-    JsonYazici &nesneKapa() { metin += '}'; _ilk = false; return *this; }
-    JsonYazici &diziAc() { _ayrac(); metin += '['; _ilk = true; return *this; }
-    JsonYazici &diziKapa() { metin += ']'; _ilk = false; return *this; }
+    JsonYazici &nesneAc() { _ayrac(); metin += '{'; m_ilk = true; return *this; }
+    JsonYazici &nesneKapa() { metin += '}'; m_ilk = false; return *this; }
+    JsonYazici &diziAc() { _ayrac(); metin += '['; m_ilk = true; return *this; }
+    JsonYazici &diziKapa() { metin += ']'; m_ilk = false; return *this; }
 
     JsonYazici &anahtar(std::string_view a)
     {
         _ayrac();
         _yazi(a);
         metin += ':';
-        _anahtarSonrasi = true;
+        m_anahtarSonrasi = true;
         return *this;
     }
     JsonYazici &yazi(std::string_view s) { _ayrac(); _yazi(s); return *this; }
@@ -36,19 +36,19 @@ public:
     JsonYazici &ham(std::string_view a, std::string_view s) { return anahtar(a).ham(s); }
 
 private:
-    bool _ilk = true;
-    bool _anahtarSonrasi = false;
+    bool m_ilk = true;
+    bool m_anahtarSonrasi = false;
 
     void _ayrac()
     {
-        if (_anahtarSonrasi) {
-            _anahtarSonrasi = false;
-            _ilk = false;
+        if (m_anahtarSonrasi) {
+            m_anahtarSonrasi = false;
+            m_ilk = false;
             return;
         }
-        if (!_ilk)
+        if (!m_ilk)
             metin += ',';
-        _ilk = false;
+        m_ilk = false;
     }
 
     void _yazi(std::string_view s)

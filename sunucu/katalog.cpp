@@ -10,7 +10,7 @@ namespace sunucu {
 
 namespace {
 
-constexpr std::uint64_t _karistir(std::uint64_t x)
+constexpr std::uint64_t karistir(std::uint64_t x)
 {
     // splitmix64: a cheap, well-spread hash for deterministic choices.
     x += 0x9e3779b97f4a7c15ULL;
@@ -19,53 +19,53 @@ constexpr std::uint64_t _karistir(std::uint64_t x)
     return x ^ (x >> 31);
 }
 
-const std::array<const char *, 30> _kokler = {
+const std::array<const char *, 30> kokler = {
     "Anadolu", "Güneş", "Işık", "Çınar", "Şafak", "Öykü", "Ülke", "Boğaz", "Yıldız", "Deniz",
     "Kardelen", "Ilgaz", "Çağ", "Doğuş", "Ege", "İpek", "Lale", "Gökyüzü", "Ağaç", "Toros",
     "Kuşak", "Şimşek", "Marmara", "Fırat", "Dicle", "Erciyes", "Pınar", "Özgür", "Üsküdar", "Kapadokya"};
 
-const std::array<const char *, 16> _sifatlar = {
+const std::array<const char *, 16> sifatlar = {
     "Kırık", "Sessiz", "Son", "Uzak", "Kayıp", "Gizli", "Yalnız", "Büyük",
     "Soğuk", "Işıklı", "Çılgın", "Eski", "Derin", "Öksüz", "Gümüş", "Şanslı"};
 
-const std::array<const char *, 17> _adlar = {
+const std::array<const char *, 17> adlar = {
     "Köprü", "Gölge", "Yaz", "Liman", "Şehir", "Ağaç", "Rüya", "Deniz", "Yolculuk",
     "Çığlık", "Düğün", "Kış", "İstasyon", "Sır", "Gemi", "Üzüm Bağı", "Işıklar"};
 
-const std::array<const char *, 12> _diziAdlari = {
+const std::array<const char *, 12> diziAdlari = {
     "Ağustos Böceği", "Çamlıca Günleri", "Kızılırmak", "Şahin Tepesi", "Gölgedeki İzler",
     "Üç Kardeş", "Işıl Işıl", "Boğaziçi Rüzgârı", "Öğretmen Ayşe", "Değirmen", "Sarıçiçek", "İnci Sokağı"};
 
-const std::array<const char *, 16> _programlar = {
+const std::array<const char *, 16> programlar = {
     "Sabah Haberleri", "Gün Ortası", "Çocuk Kuşağı", "Belgesel: Doğu Karadeniz", "Akşam Bülteni",
     "Maç Önü", "Sinema Kuşağı", "Gece Sohbeti", "Müzik Saati", "Yemek Atölyesi", "Şehir Rehberi",
     "Dizi: Ağustos Böceği", "Spor Özetleri", "Hava Durumu", "Gezi: İğneada", "Öğle Haberleri"};
 
-const std::array<const char *, 8> _puanlar = {"7.4", "8", "6.5", "0", "", "9.1", "5", "7.25"};
+const std::array<const char *, 8> puanlar = {"7.4", "8", "6.5", "0", "", "9.1", "5", "7.25"};
 
-const std::array<const char *, 6> _turler = {"Dram", "Komedi", "Aksiyon", "Belgesel", "Aile", "Gerilim"};
+const std::array<const char *, 6> turler = {"Dram", "Komedi", "Aksiyon", "Belgesel", "Aile", "Gerilim"};
 
-constexpr std::int64_t _eklenmeTabani = 1765000000; // a fixed moment: "added" must not move between runs
+constexpr std::int64_t eklenmeTabani = 1765000000; // a fixed moment: "added" must not move between runs
 
 } // namespace
 
 std::uint64_t Katalog::_rastgele(std::uint64_t tur, std::uint64_t sira) const
 {
-    return _karistir(_karistir(_tohum ^ (tur << 56)) + sira);
+    return karistir(karistir(m_tohum ^ (tur << 56)) + sira);
 }
 
 Katalog::Katalog(std::uint64_t tohum, bool buyuk)
-    : _tohum(tohum)
+    : m_tohum(tohum)
 {
     // Live categories: five TV categories (one adult-named) and one holding
     // only radio stations. At scale, more TV packages follow.
-    _canliKat = {{"1", "Ulusal Kanallar"}, {"2", "Haber"}, {"3", "Spor"},
+    m_canliKat = {{"1", "Ulusal Kanallar"}, {"2", "Haber"}, {"3", "Spor"},
                  {"4", "Çocuk ve Aile"}, {"5", "Yetişkin +18"}, {"6", "Radyolar"}};
     const int tvSayisi = buyuk ? 60000 : 40;
     const int radyoSayisi = buyuk ? 400 : 8;
     const int ekKategori = buyuk ? 294 : 0;
     for (int i = 0; i < ekKategori; ++i)
-        _canliKat.push_back({std::to_string(100 + i), "Paket " + std::to_string(i + 1)});
+        m_canliKat.push_back({std::to_string(100 + i), "Paket " + std::to_string(i + 1)});
 
     static const std::array<const char *, 5> ekler = {"TV", "Haber", "Spor", "Çocuk", "Gece +18"};
     static const std::array<int, 5> demoDagilim = {12, 8, 8, 8, 4};
@@ -80,12 +80,12 @@ Katalog::Katalog(std::uint64_t tohum, bool buyuk)
         } else {
             kat = i < 200 ? i % 5 : 5 + (i % ekKategori);
         }
-        const std::string kok = _kokler[_rastgele(1, static_cast<std::uint64_t>(i)) % _kokler.size()];
+        const std::string kok = kokler[_rastgele(1, static_cast<std::uint64_t>(i)) % kokler.size()];
         if (kat < 5) {
             k.katId = std::to_string(kat + 1);
             k.ad = kok + " " + ekler[static_cast<std::size_t>(kat)];
         } else {
-            k.katId = _canliKat[static_cast<std::size_t>(kat + 1)].id;
+            k.katId = m_canliKat[static_cast<std::size_t>(kat + 1)].id;
             k.ad = kok + " " + std::to_string(i);
         }
         if (!buyuk || i < 200)
@@ -101,86 +101,86 @@ Katalog::Katalog(std::uint64_t tohum, bool buyuk)
         k.panelRehberi = !hic;
         if (!hic)
             k.epgId = "kanal" + std::to_string(id) + ".tr";
-        _kanallar.push_back(std::move(k));
+        m_kanallar.push_back(std::move(k));
     }
     for (int i = 0; i < radyoSayisi; ++i, ++id) {
         KatalogKanal k;
         k.id = id;
-        const std::string kok = _kokler[_rastgele(2, static_cast<std::uint64_t>(i)) % _kokler.size()];
+        const std::string kok = kokler[_rastgele(2, static_cast<std::uint64_t>(i)) % kokler.size()];
         k.ad = (i % 2 ? "Radyo " + kok : kok + " FM") + " " + std::to_string(id);
         k.katId = "6";
         k.tur = KanalTuru::Radyo;
-        _kanallar.push_back(std::move(k));
+        m_kanallar.push_back(std::move(k));
     }
 
-    _filmKat = {{"10", "Yerli Filmler"}, {"11", "Aksiyon"}, {"12", "Komedi"},
+    m_filmKat = {{"10", "Yerli Filmler"}, {"11", "Aksiyon"}, {"12", "Komedi"},
                 {"13", "Dram"}, {"14", "Belgesel"}, {"15", "Çocuk Filmleri"}};
-    _diziKat = {{"20", "Yerli Diziler"}, {"21", "Yabancı Diziler"}, {"22", "Belgesel Dizileri"}, {"23", "Çocuk Dizileri"}};
+    m_diziKat = {{"20", "Yerli Diziler"}, {"21", "Yabancı Diziler"}, {"22", "Belgesel Dizileri"}, {"23", "Çocuk Dizileri"}};
 
     const int filmSayisi = buyuk ? 200000 : 60;
-    _filmler.reserve(static_cast<std::size_t>(filmSayisi));
+    m_filmler.reserve(static_cast<std::size_t>(filmSayisi));
     for (int i = 0; i < filmSayisi; ++i) {
         KatalogFilm f;
         f.id = 5001 + i;
         const auto r = _rastgele(3, static_cast<std::uint64_t>(i));
-        f.ad = std::string(_sifatlar[static_cast<std::size_t>(i) % _sifatlar.size()]) + " "
-            + _adlar[static_cast<std::size_t>(i / static_cast<int>(_sifatlar.size()) + i) % _adlar.size()];
-        if (i >= static_cast<int>(_sifatlar.size() * _adlar.size()))
-            f.ad += " " + std::to_string(i / static_cast<int>(_sifatlar.size() * _adlar.size()) + 1);
+        f.ad = std::string(sifatlar[static_cast<std::size_t>(i) % sifatlar.size()]) + " "
+            + adlar[static_cast<std::size_t>(i / static_cast<int>(sifatlar.size()) + i) % adlar.size()];
+        if (i >= static_cast<int>(sifatlar.size() * adlar.size()))
+            f.ad += " " + std::to_string(i / static_cast<int>(sifatlar.size() * adlar.size()) + 1);
         if (i % 11 == 7)
             f.ad = "  " + f.ad + " ";
-        f.katId = _filmKat[r % _filmKat.size()].id;
-        f.puan = _puanlar[(r >> 8) % _puanlar.size()];
-        f.eklenme = _eklenmeTabani - static_cast<std::int64_t>((r >> 16) % (2 * 365 * 86400));
+        f.katId = m_filmKat[r % m_filmKat.size()].id;
+        f.puan = puanlar[(r >> 8) % puanlar.size()];
+        f.eklenme = eklenmeTabani - static_cast<std::int64_t>((r >> 16) % (2 * 365 * 86400));
         f.uzanti = i == 0 ? "mkv" : "mp4";
         f.yil = 1975 + static_cast<int>((r >> 40) % 50);
-        _filmler.push_back(std::move(f));
+        m_filmler.push_back(std::move(f));
     }
 
     const int diziSayisi = buyuk ? 30000 : 12;
-    _ilkDiziId = 8001;
-    _diziler.reserve(static_cast<std::size_t>(diziSayisi));
+    m_ilkDiziId = 8001;
+    m_diziler.reserve(static_cast<std::size_t>(diziSayisi));
     for (int i = 0; i < diziSayisi; ++i) {
         KatalogDizi d;
-        d.id = _ilkDiziId + i;
+        d.id = m_ilkDiziId + i;
         const auto r = _rastgele(4, static_cast<std::uint64_t>(i));
-        d.ad = _diziAdlari[static_cast<std::size_t>(i) % _diziAdlari.size()];
-        if (i >= static_cast<int>(_diziAdlari.size()))
-            d.ad += " " + std::to_string(i / static_cast<int>(_diziAdlari.size()) + 1);
-        d.katId = _diziKat[r % _diziKat.size()].id;
-        d.puan = _puanlar[(r >> 8) % _puanlar.size()];
-        d.degisme = _eklenmeTabani - static_cast<std::int64_t>((r >> 16) % (365 * 86400));
+        d.ad = diziAdlari[static_cast<std::size_t>(i) % diziAdlari.size()];
+        if (i >= static_cast<int>(diziAdlari.size()))
+            d.ad += " " + std::to_string(i / static_cast<int>(diziAdlari.size()) + 1);
+        d.katId = m_diziKat[r % m_diziKat.size()].id;
+        d.puan = puanlar[(r >> 8) % puanlar.size()];
+        d.degisme = eklenmeTabani - static_cast<std::int64_t>((r >> 16) % (365 * 86400));
         d.yil = 1995 + static_cast<int>((r >> 40) % 30);
         const int sezonSayisi = 2 + static_cast<int>((r >> 24) % 3);
         for (int s = 1; s <= sezonSayisi; ++s)
             d.sezonlar.emplace_back(s, 3 + static_cast<int>((r >> (28 + s)) % 6));
         if (i == 1)
             d.sezonlar.emplace_back(10, 2); // season 10 must sort after season 2
-        _diziler.push_back(std::move(d));
+        m_diziler.push_back(std::move(d));
     }
 }
 
 const KatalogKanal *Katalog::kanal(int id) const
 {
-    if (id < 1 || id > static_cast<int>(_kanallar.size()))
+    if (id < 1 || id > static_cast<int>(m_kanallar.size()))
         return nullptr;
-    return &_kanallar[static_cast<std::size_t>(id - 1)];
+    return &m_kanallar[static_cast<std::size_t>(id - 1)];
 }
 
 const KatalogFilm *Katalog::film(int id) const
 {
     const long long i = static_cast<long long>(id) - 5001;
-    if (i < 0 || i >= static_cast<long long>(_filmler.size()))
+    if (i < 0 || i >= static_cast<long long>(m_filmler.size()))
         return nullptr;
-    return &_filmler[static_cast<std::size_t>(i)];
+    return &m_filmler[static_cast<std::size_t>(i)];
 }
 
 const KatalogDizi *Katalog::dizi(int id) const
 {
-    const long long i = static_cast<long long>(id) - _ilkDiziId;
-    if (i < 0 || i >= static_cast<long long>(_diziler.size()))
+    const long long i = static_cast<long long>(id) - m_ilkDiziId;
+    if (i < 0 || i >= static_cast<long long>(m_diziler.size()))
         return nullptr;
-    return &_diziler[static_cast<std::size_t>(i)];
+    return &m_diziler[static_cast<std::size_t>(i)];
 }
 
 long long Katalog::bolumId(const KatalogDizi &d, int sezon, int no)
@@ -223,7 +223,7 @@ std::vector<RehberProgram> Katalog::rehber(const KatalogKanal &k, std::int64_t b
             RehberProgram p;
             p.bas = t;
             p.son = t + sure;
-            p.baslik = _programlar[(r >> 8) % _programlar.size()];
+            p.baslik = programlar[(r >> 8) % programlar.size()];
             p.aciklama = p.baslik + " — " + k.ad.substr(k.ad.find_first_not_of(' ')) + " yayın akışında. Çağrı, şarkı, ödül.";
             t += sure;
             if (p.son > bas && p.bas < son)
@@ -236,17 +236,17 @@ std::vector<RehberProgram> Katalog::rehber(const KatalogKanal &k, std::int64_t b
 // Most items have an image; some have none, as on real servers.
 std::string Katalog::logo(const KatalogKanal &k) const
 {
-    return _resimTabani.empty() || k.id % 10 == 7 ? std::string() : _resimTabani + "/resim/kanal/" + std::to_string(k.id) + ".png";
+    return m_resimTabani.empty() || k.id % 10 == 7 ? std::string() : m_resimTabani + "/resim/kanal/" + std::to_string(k.id) + ".png";
 }
 
 std::string Katalog::afis(const KatalogFilm &f) const
 {
-    return _resimTabani.empty() || f.id % 7 == 3 ? std::string() : _resimTabani + "/resim/film/" + std::to_string(f.id) + ".png";
+    return m_resimTabani.empty() || f.id % 7 == 3 ? std::string() : m_resimTabani + "/resim/film/" + std::to_string(f.id) + ".png";
 }
 
 std::string Katalog::kapak(const KatalogDizi &d) const
 {
-    return _resimTabani.empty() || d.id % 5 == 2 ? std::string() : _resimTabani + "/resim/dizi/" + std::to_string(d.id) + ".png";
+    return m_resimTabani.empty() || d.id % 5 == 2 ? std::string() : m_resimTabani + "/resim/dizi/" + std::to_string(d.id) + ".png";
 }
 
 std::string Katalog::_kategoriJson(const std::vector<KatalogKategori> &l)
@@ -262,10 +262,10 @@ std::string Katalog::_kategoriJson(const std::vector<KatalogKategori> &l)
 std::string Katalog::kanallarJson(const std::string &katId) const
 {
     JsonYazici j;
-    j.metin.reserve(_kanallar.size() * 330);
+    j.metin.reserve(m_kanallar.size() * 330);
     j.diziAc();
     int num = 0;
-    for (const auto &k : _kanallar) {
+    for (const auto &k : m_kanallar) {
         if (!katId.empty() && k.katId != katId)
             continue;
         j.nesneAc()
@@ -275,7 +275,7 @@ std::string Katalog::kanallarJson(const std::string &katId) const
             .sayi("stream_id", k.id)
             .yazi("stream_icon", logo(k))
             .yazi("epg_channel_id", k.epgId)
-            .yazi("added", std::to_string(_eklenmeTabani - k.id * 3600))
+            .yazi("added", std::to_string(eklenmeTabani - k.id * 3600))
             .yazi("is_adult", k.katId == "5" ? "1" : "0")
             .yazi("category_id", k.katId)
             .anahtar("category_ids").diziAc().sayi(std::stoi(k.katId)).diziKapa()
@@ -292,10 +292,10 @@ std::string Katalog::kanallarJson(const std::string &katId) const
 std::string Katalog::filmlerJson(const std::string &katId) const
 {
     JsonYazici j;
-    j.metin.reserve(_filmler.size() * 330);
+    j.metin.reserve(m_filmler.size() * 330);
     j.diziAc();
     int num = 0;
-    for (const auto &f : _filmler) {
+    for (const auto &f : m_filmler) {
         if (!katId.empty() && f.katId != katId)
             continue;
         j.nesneAc()
@@ -322,10 +322,10 @@ std::string Katalog::filmlerJson(const std::string &katId) const
 std::string Katalog::dizilerJson(const std::string &katId) const
 {
     JsonYazici j;
-    j.metin.reserve(_diziler.size() * 520);
+    j.metin.reserve(m_diziler.size() * 520);
     j.diziAc();
     int num = 0;
-    for (const auto &d : _diziler) {
+    for (const auto &d : m_diziler) {
         if (!katId.empty() && d.katId != katId)
             continue;
         j.nesneAc()
@@ -336,7 +336,7 @@ std::string Katalog::dizilerJson(const std::string &katId) const
             .yazi("plot", d.ad + ": bir ailenin, bir kasabanın ve bir sırrın öyküsü.")
             .yazi("cast", "Ayşe Yılmaz, Çağan Öztürk, İpek Şahin")
             .yazi("director", "Gülşen Doğan")
-            .yazi("genre", _turler[static_cast<std::size_t>(d.id) % _turler.size()])
+            .yazi("genre", turler[static_cast<std::size_t>(d.id) % turler.size()])
             .yazi("releaseDate", std::to_string(d.yil) + "-09-14")
             .yazi("last_modified", std::to_string(d.degisme))
             .yazi("rating", d.puan)
@@ -375,7 +375,7 @@ std::string Katalog::filmBilgiJson(const KatalogFilm &f) const
         .yazi("plot", f.ad + ": küçük bir kasabada geçen, ışığı ve gölgesiyle bir öykü.")
         .yazi("age", "")
         .yazi("country", "Türkiye")
-        .yazi("genre", _turler[static_cast<std::size_t>(f.id) % _turler.size()])
+        .yazi("genre", turler[static_cast<std::size_t>(f.id) % turler.size()])
         .anahtar("backdrop_path").diziAc().diziKapa()
         .sayi("duration_secs", sure)
         .yazi("duration", sureMetni)
@@ -410,7 +410,7 @@ std::string Katalog::diziBilgiJson(const KatalogDizi &d) const
         .yazi("plot", d.ad + ": bir ailenin, bir kasabanın ve bir sırrın öyküsü.")
         .yazi("cast", "Ayşe Yılmaz, Çağan Öztürk, İpek Şahin")
         .yazi("director", "Gülşen Doğan")
-        .yazi("genre", _turler[static_cast<std::size_t>(d.id) % _turler.size()])
+        .yazi("genre", turler[static_cast<std::size_t>(d.id) % turler.size()])
         .yazi("releaseDate", std::to_string(d.yil) + "-09-14")
         .yazi("last_modified", std::to_string(d.degisme))
         .yazi("rating", d.puan)

@@ -67,12 +67,12 @@ class Katalog {
 public:
     Katalog(std::uint64_t tohum, bool buyuk);
 
-    const std::vector<KatalogKategori> &canliKategoriler() const { return _canliKat; }
-    const std::vector<KatalogKategori> &filmKategoriler() const { return _filmKat; }
-    const std::vector<KatalogKategori> &diziKategoriler() const { return _diziKat; }
-    const std::vector<KatalogKanal> &kanallar() const { return _kanallar; }
-    const std::vector<KatalogFilm> &filmler() const { return _filmler; }
-    const std::vector<KatalogDizi> &diziler() const { return _diziler; }
+    const std::vector<KatalogKategori> &canliKategoriler() const { return m_canliKat; }
+    const std::vector<KatalogKategori> &filmKategoriler() const { return m_filmKat; }
+    const std::vector<KatalogKategori> &diziKategoriler() const { return m_diziKat; }
+    const std::vector<KatalogKanal> &kanallar() const { return m_kanallar; }
+    const std::vector<KatalogFilm> &filmler() const { return m_filmler; }
+    const std::vector<KatalogDizi> &diziler() const { return m_diziler; }
 
     const KatalogKanal *kanal(int id) const;
     const KatalogFilm *film(int id) const;
@@ -90,9 +90,9 @@ public:
     std::vector<RehberProgram> rehber(const KatalogKanal &k, std::int64_t bas, std::int64_t son) const;
 
     // Serialised list answers, built once.
-    std::string canliKategorilerJson() const { return _kategoriJson(_canliKat); }
-    std::string filmKategorilerJson() const { return _kategoriJson(_filmKat); }
-    std::string diziKategorilerJson() const { return _kategoriJson(_diziKat); }
+    std::string canliKategorilerJson() const { return _kategoriJson(m_canliKat); }
+    std::string filmKategorilerJson() const { return _kategoriJson(m_filmKat); }
+    std::string diziKategorilerJson() const { return _kategoriJson(m_diziKat); }
     std::string kanallarJson(const std::string &katId) const;
     std::string filmlerJson(const std::string &katId) const;
     std::string dizilerJson(const std::string &katId) const;
@@ -100,23 +100,23 @@ public:
     std::string diziBilgiJson(const KatalogDizi &d) const;
     std::string epgJson(const KatalogKanal &k, bool kisa, int limit, std::int64_t simdi) const;
 
-    std::uint64_t tohum() const { return _tohum; }
+    std::uint64_t tohum() const { return m_tohum; }
 
     // Origin of the generated posters and logos ("http://127.0.0.1:PORT");
     // set once, before the first answer is built.
-    void resimTabaniAyarla(std::string t) { _resimTabani = std::move(t); }
+    void resimTabaniAyarla(std::string t) { m_resimTabani = std::move(t); }
     std::string logo(const KatalogKanal &k) const;
     std::string afis(const KatalogFilm &f) const;
     std::string kapak(const KatalogDizi &d) const;
 
 private:
-    std::uint64_t _tohum;
-    std::vector<KatalogKategori> _canliKat, _filmKat, _diziKat;
-    std::vector<KatalogKanal> _kanallar;
-    std::vector<KatalogFilm> _filmler;
-    std::vector<KatalogDizi> _diziler;
-    int _ilkDiziId = 0;
-    std::string _resimTabani;
+    std::uint64_t m_tohum;
+    std::vector<KatalogKategori> m_canliKat, m_filmKat, m_diziKat;
+    std::vector<KatalogKanal> m_kanallar;
+    std::vector<KatalogFilm> m_filmler;
+    std::vector<KatalogDizi> m_diziler;
+    int m_ilkDiziId = 0;
+    std::string m_resimTabani;
 
     std::uint64_t _rastgele(std::uint64_t tur, std::uint64_t sira) const;
     static std::string _kategoriJson(const std::vector<KatalogKategori> &l);

@@ -12,7 +12,7 @@
 
 namespace {
 
-void _kullanim()
+void kullanim()
 {
     std::fprintf(stderr,
                  "usage: tovarin_operator [--demo] [--port N] [--host ADDR] [--data DIR] [--media DIR]\n"
@@ -28,7 +28,7 @@ void _kullanim()
                  "  --verbose       one line per request on stderr (passwords masked)\n");
 }
 
-std::string _ortam(const char *ad, const std::string &yedek)
+std::string ortam(const char *ad, const std::string &yedek)
 {
     const char *d = std::getenv(ad);
     return d && *d ? std::string(d) : yedek;
@@ -39,17 +39,17 @@ std::string _ortam(const char *ad, const std::string &yedek)
 int main(int argc, char **argv)
 {
     std::signal(SIGPIPE, SIG_IGN);
-    const std::string ev = _ortam("HOME", "/tmp");
+    const std::string ev = ortam("HOME", "/tmp");
     sunucu::Ayarlar a;
-    a.veriDizini = _ortam("XDG_DATA_HOME", ev + "/.local/share") + "/tovarin-operator";
-    a.medyaDizini = _ortam("XDG_CACHE_HOME", ev + "/.cache") + "/tovarin-operator";
+    a.veriDizini = ortam("XDG_DATA_HOME", ev + "/.local/share") + "/tovarin-operator";
+    a.medyaDizini = ortam("XDG_CACHE_HOME", ev + "/.cache") + "/tovarin-operator";
     bool demo = false;
     bool modVerildi = false;
     for (int i = 1; i < argc; ++i) {
         const std::string s = argv[i];
         auto deger = [&]() -> std::string {
             if (i + 1 >= argc) {
-                _kullanim();
+                kullanim();
                 std::exit(2);
             }
             return argv[++i];
@@ -64,17 +64,17 @@ int main(int argc, char **argv)
             else if (s == "--seed") a.tohum = std::stoull(deger());
             else if (s == "--scale") {
                 const std::string o = deger();
-                if (o != "demo" && o != "large") { _kullanim(); return 2; }
+                if (o != "demo" && o != "large") { kullanim(); return 2; }
                 a.buyuk = o == "large";
             } else if (s == "--mode") {
                 const std::string m = deger();
-                if (m != "open" && m != "registered") { _kullanim(); return 2; }
+                if (m != "open" && m != "registered") { kullanim(); return 2; }
                 a.kayitli = m == "registered";
                 modVerildi = true;
-            } else if (s == "-h" || s == "--help") { _kullanim(); return 0; }
-            else { _kullanim(); return 2; }
+            } else if (s == "-h" || s == "--help") { kullanim(); return 0; }
+            else { kullanim(); return 2; }
         } catch (const std::exception &) {
-            _kullanim();
+            kullanim();
             return 2;
         }
     }

@@ -18,18 +18,18 @@ namespace sunucu {
 
 namespace {
 
-const char *const _yazitipi = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char *const yazitipi = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-std::string _cizim(const std::string &yaziDosyasi, int boyut)
+std::string cizim(const std::string &yaziDosyasi, int boyut)
 {
     // The text comes from a file, so names with any characters need no
     // escaping inside the filter graph; the font path is a fixed one.
-    return std::string("drawtext=fontfile=") + _yazitipi + ":textfile=" + yaziDosyasi
+    return std::string("drawtext=fontfile=") + yazitipi + ":textfile=" + yaziDosyasi
         + ":fontsize=" + std::to_string(boyut)
         + ":fontcolor=white:box=1:boxcolor=black@0.6:boxborderw=4:x=10:y=10:line_spacing=4";
 }
 
-std::string _hex(const std::string &s)
+std::string hex(const std::string &s)
 {
     static const char h[] = "0123456789abcdef";
     std::string o;
@@ -83,10 +83,10 @@ Surec::Surec(const std::vector<std::string> &argv, const std::string &calismaDiz
         execvp(args[0], args.data());
         _exit(127);
     }
-    _pid = pid;
+    m_pid = pid;
     if (ciktiBorusu) {
         close(boru[1]);
-        _cikti = boru[0];
+        m_cikti = boru[0];
     }
 }
 
@@ -97,25 +97,25 @@ Surec::~Surec()
 
 void Surec::oldur()
 {
-    if (_cikti >= 0) {
-        close(_cikti);
-        _cikti = -1;
+    if (m_cikti >= 0) {
+        close(m_cikti);
+        m_cikti = -1;
     }
-    if (_pid > 0) {
-        kill(_pid, SIGKILL);
-        waitpid(_pid, nullptr, 0);
-        _pid = -1;
+    if (m_pid > 0) {
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
     }
 }
 
 int Surec::bekle()
 {
-    if (_pid <= 0)
+    if (m_pid <= 0)
         return -1;
     int durum = 0;
-    if (waitpid(_pid, &durum, 0) != _pid)
+    if (waitpid(m_pid, &durum, 0) != m_pid)
         return -1;
-    _pid = -1;
+    m_pid = -1;
     return WIFEXITED(durum) ? WEXITSTATUS(durum) : -1;
 }
 
@@ -136,15 +136,15 @@ std::string klasorIcinde(const std::string &dizin, const std::string &ad)
 }
 
 Medya::Medya(std::string dizin)
-    : _dizin(std::move(dizin))
+    : m_dizin(std::move(dizin))
 {
-    fs::create_directories(_dizin);
+    fs::create_directories(m_dizin);
     fs::create_directories(yaziDizini());
-    fs::create_directories(_dizin + "/resim");
+    fs::create_directories(m_dizin + "/resim");
     // Leftovers of operators that died mid-encoding (".film.<pid>.tmp.mp4",
     // "resim/.toplu.<pid>.logo"), and HLS folders of dead operators.
     std::error_code h;
-    for (const auto &d : {_dizin, _dizin + "/resim"})
+    for (const auto &d : {m_dizin, m_dizin + "/resim"})
         for (const auto &e : fs::directory_iterator(d, h)) {
             const std::string ad = e.path().filename().string();
             if (ad.size() > 1 && ad[0] == '.' && (ad.find(".tmp") != std::string::npos || ad.rfind(".toplu.", 0) == 0)) {
@@ -154,28 +154,28 @@ Medya::Medya(std::string dizin)
                     fs::remove_all(e.path(), h);
             }
         }
-    for (const auto &e : fs::directory_iterator(_dizin + "/hls", h)) {
+    for (const auto &e : fs::directory_iterator(m_dizin + "/hls", h)) {
         const int pid = std::atoi(e.path().filename().c_str());
         if (pid > 0 && (pid == getpid() || kill(pid, 0) != 0))
             fs::remove_all(e.path(), h);
     }
-    _temizleyici = std::thread([this] { _hlsTemizle(); });
+    m_temizleyici = std::thread([this] { _hlsTemizle(); });
 }
 
 Medya::~Medya()
 {
-    _durdu = true;
-    _hlsDur.notify_all();
-    if (_temizleyici.joinable())
-        _temizleyici.join();
-    if (_uretici.joinable())
-        _uretici.join();
+    m_durdu = true;
+    m_hlsDur.notify_all();
+    if (m_temizleyici.joinable())
+        m_temizleyici.join();
+    if (m_uretici.joinable())
+        m_uretici.join();
     hlsBitir();
 }
 
 void Medya::hazirla(std::vector<ResimIsi> logolar, std::vector<ResimIsi> afisler)
 {
-    _uretici = std::thread([this, l = std::move(logolar), a = std::move(afisler)] { _uret(l, a); });
+    m_uretici = std::thread([this, l = std::move(logolar), a = std::move(afisler)] { _uret(l, a); });
 }
 
 void Medya::_uret(const std::vector<ResimIsi> &logolar, const std::vector<ResimIsi> &afisler)
@@ -183,35 +183,35 @@ void Medya::_uret(const std::vector<ResimIsi> &logolar, const std::vector<ResimI
     const auto bas = std::chrono::steady_clock::now();
     bool hepsiVardi = true;
     for (const auto *d : {&film, &ozelFilm, &bolum}) {
-        if (_durdu)
+        if (m_durdu)
             break;
-        if (fs::exists(_dizin + "/" + d->ad))
+        if (fs::exists(m_dizin + "/" + d->ad))
             continue;
         hepsiVardi = false;
         if (!_dosyaUret(*d)) {
-            std::lock_guard k(_kilit);
-            _basarisiz.push_back(d->ad);
+            std::lock_guard k(m_kilit);
+            m_basarisiz.push_back(d->ad);
         }
-        _degisti.notify_all();
+        m_degisti.notify_all();
     }
     for (const bool logo : {true, false}) {
         std::vector<ResimIsi> eksik;
         for (const auto &r : logo ? logolar : afisler)
-            if (!fs::exists(_dizin + "/resim/" + r.ad))
+            if (!fs::exists(m_dizin + "/resim/" + r.ad))
                 eksik.push_back(r);
-        if (eksik.empty() || _durdu)
+        if (eksik.empty() || m_durdu)
             continue;
         hepsiVardi = false;
         _resimleriUret(eksik, logo);
-        _degisti.notify_all();
+        m_degisti.notify_all();
     }
-    _uretimMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - bas).count();
+    m_uretimMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - bas).count();
     {
-        std::lock_guard k(_kilit);
-        _onbellekten = hepsiVardi;
-        _hazir = true;
+        std::lock_guard k(m_kilit);
+        m_onbellekten = hepsiVardi;
+        m_hazir = true;
     }
-    _degisti.notify_all();
+    m_degisti.notify_all();
 }
 
 std::string Medya::_yaziDosyasi(const std::string &ad, const std::string &icerik)
@@ -260,34 +260,34 @@ bool Medya::_dosyaUret(const MedyaDosyasi &d)
                            "-metadata:s:a:1", "language=eng", "-metadata:s:a:1", "title=English",
                            "-metadata:s:s:0", "language=tur", "-c:s", "srt"});
     }
-    a.insert(a.end(), {"-vf", _cizim("yazi/" + d.ad + ".txt", 20),
+    a.insert(a.end(), {"-vf", cizim("yazi/" + d.ad + ".txt", 20),
                        "-c:v", "libx264", "-preset", "ultrafast", "-crf", "30", "-g", "50", "-pix_fmt", "yuv420p",
                        "-c:a", "aac", "-b:a", "48k"});
     if (uzanti == ".mp4")
         a.insert(a.end(), {"-movflags", "+faststart"});
     a.insert(a.end(), {"-t", sure, gecici});
-    Surec s(a, _dizin, false);
+    Surec s(a, m_dizin, false);
     if (s.bekle() != 0) {
         std::error_code h;
-        fs::remove(_dizin + "/" + gecici, h);
+        fs::remove(m_dizin + "/" + gecici, h);
         return false;
     }
-    fs::rename(_dizin + "/" + gecici, _dizin + "/" + d.ad);
+    fs::rename(m_dizin + "/" + gecici, m_dizin + "/" + d.ad);
     return true;
 }
 
 std::string Medya::dosyaBekle(const std::string &ad, std::chrono::milliseconds sure)
 {
-    const std::string yol = klasorIcinde(_dizin, ad);
+    const std::string yol = klasorIcinde(m_dizin, ad);
     if (yol.empty())
         return {};
-    std::unique_lock k(_kilit);
-    _degisti.wait_for(k, sure, [&] {
+    std::unique_lock k(m_kilit);
+    m_degisti.wait_for(k, sure, [&] {
         if (fs::exists(yol))
             return true;
-        if (_hazir)
+        if (m_hazir)
             return true;
-        for (const auto &b : _basarisiz)
+        for (const auto &b : m_basarisiz)
             if (b == ad)
                 return true;
         return false;
@@ -315,7 +315,7 @@ std::vector<std::string> Medya::_kodlayici(const KatalogKanal &k)
         // top-field-first frames.
         a.insert(a.end(), {"-re", "-f", "lavfi", "-i", "testsrc2=size=320x180:rate=50",
                            "-re", "-f", "lavfi", "-i", "sine=frequency=" + siklik + ":sample_rate=48000",
-                           "-vf", _cizim("@YAZI@", 18) + ",tinterlace=mode=interleave_top,setfield=tff",
+                           "-vf", cizim("@YAZI@", 18) + ",tinterlace=mode=interleave_top,setfield=tff",
                            "-c:v", "mpeg2video", "-flags", "+ilme+ildct", "-top", "1", "-b:v", "1200k", "-g", "12",
                            "-c:a", "mp2", "-b:a", "128k"});
         break;
@@ -325,14 +325,14 @@ std::vector<std::string> Medya::_kodlayici(const KatalogKanal &k)
                            "-re", "-f", "lavfi", "-i", "sine=frequency=880:sample_rate=44100",
                            "-map", "0:v", "-map", "1:a", "-map", "2:a",
                            "-metadata:s:a:0", "language=tur", "-metadata:s:a:1", "language=eng",
-                           "-vf", _cizim("@YAZI@", 18),
+                           "-vf", cizim("@YAZI@", 18),
                            "-c:v", "libx264", "-preset", "ultrafast", "-tune", "zerolatency", "-g", "25",
                            "-pix_fmt", "yuv420p", "-b:v", "300k", "-c:a", "aac", "-b:a", "64k"});
         break;
     case KanalTuru::Normal:
         a.insert(a.end(), {"-re", "-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25",
                            "-re", "-f", "lavfi", "-i", "sine=frequency=" + siklik + ":sample_rate=44100",
-                           "-vf", _cizim("@YAZI@", 18),
+                           "-vf", cizim("@YAZI@", 18),
                            "-c:v", "libx264", "-preset", "ultrafast", "-tune", "zerolatency", "-g", "25",
                            "-pix_fmt", "yuv420p", "-b:v", "300k", "-c:a", "aac", "-b:a", "64k"});
         break;
@@ -381,12 +381,12 @@ void Medya::_resimleriUret(const std::vector<ResimIsi> &isler, bool logo)
     // hue turned per frame. Starting ffmpeg once per image costs far more.
     const std::string gecici = "resim/.toplu." + std::to_string(getpid()) + (logo ? ".logo" : ".afis");
     std::error_code h;
-    fs::remove_all(_dizin + "/" + gecici, h);
-    fs::create_directories(_dizin + "/" + gecici);
+    fs::remove_all(m_dizin + "/" + gecici, h);
+    fs::create_directories(m_dizin + "/" + gecici);
     std::string filtre = "hue=h=n*47";
     for (std::size_t i = 0; i < isler.size(); ++i) {
         const std::string yazi = _yaziDosyasi("resim_" + isler[i].ad + ".txt", _satirla(isler[i].metin, logo ? 10 : 14));
-        filtre += std::string(",drawtext=fontfile=") + _yazitipi + ":textfile=yazi/" + fs::path(yazi).filename().string()
+        filtre += std::string(",drawtext=fontfile=") + yazitipi + ":textfile=yazi/" + fs::path(yazi).filename().string()
             + ":fontsize=" + (logo ? "22" : "24") + ":fontcolor=white:line_spacing=6:x=(w-text_w)/2:y=(h-text_h)/2"
             + ":enable='eq(n," + std::to_string(i) + ")'";
     }
@@ -394,27 +394,27 @@ void Medya::_resimleriUret(const std::vector<ResimIsi> &isler, bool logo)
         "ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin", "-y",
         "-f", "lavfi", "-i", std::string("color=c=0x6a040f:r=25:s=") + (logo ? "160x160" : "200x300"),
         "-vf", filtre, "-frames:v", std::to_string(isler.size()), "-start_number", "0", gecici + "/%06d.png"};
-    Surec s(a, _dizin, false);
+    Surec s(a, m_dizin, false);
     if (s.bekle() == 0) {
         for (std::size_t i = 0; i < isler.size(); ++i) {
             char ad[32];
             std::snprintf(ad, sizeof ad, "%06zu.png", i);
-            fs::rename(_dizin + "/" + gecici + "/" + ad, _dizin + "/resim/" + isler[i].ad, h);
+            fs::rename(m_dizin + "/" + gecici + "/" + ad, m_dizin + "/resim/" + isler[i].ad, h);
         }
     }
-    fs::remove_all(_dizin + "/" + gecici, h);
+    fs::remove_all(m_dizin + "/" + gecici, h);
 }
 
 std::string Medya::resim(const std::string &tur, int id, const std::string &metin, bool logo)
 {
     const std::string ad = tur + "_" + std::to_string(id) + ".png";
-    const std::string yol = _dizin + "/resim/" + ad;
+    const std::string yol = m_dizin + "/resim/" + ad;
     {
         // The start-up batch may be making it right now.
-        std::unique_lock k(_kilit);
-        _degisti.wait_for(k, std::chrono::seconds(60), [&] { return _hazir || fs::exists(yol); });
+        std::unique_lock k(m_kilit);
+        m_degisti.wait_for(k, std::chrono::seconds(60), [&] { return m_hazir || fs::exists(yol); });
     }
-    std::lock_guard k(_resimKilit);
+    std::lock_guard k(m_resimKilit);
     if (fs::exists(yol))
         return yol;
     const std::string yazi = _yaziDosyasi("resim_" + ad + ".txt", _satirla(metin, logo ? 10 : 14));
@@ -424,28 +424,28 @@ std::string Medya::resim(const std::string &tur, int id, const std::string &meti
     const std::vector<std::string> a = {
         "ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin", "-y",
         "-f", "lavfi", "-i", "color=c=" + renk + ":s=" + (logo ? "160x160" : "200x300"),
-        "-vf", std::string("drawtext=fontfile=") + _yazitipi + ":textfile=yazi/" + fs::path(yazi).filename().string()
+        "-vf", std::string("drawtext=fontfile=") + yazitipi + ":textfile=yazi/" + fs::path(yazi).filename().string()
             + ":fontsize=" + (logo ? "22" : "24") + ":fontcolor=white:line_spacing=6:x=(w-text_w)/2:y=(h-text_h)/2",
         "-frames:v", "1", gecici};
-    Surec s(a, _dizin, false);
+    Surec s(a, m_dizin, false);
     if (s.bekle() != 0)
         return {};
-    fs::rename(_dizin + "/" + gecici, yol);
+    fs::rename(m_dizin + "/" + gecici, yol);
     return yol;
 }
 
 std::string Medya::hlsDizini(int kanalId, const std::string &hesap)
 {
-    return _dizin + "/hls/" + std::to_string(getpid()) + "/" + std::to_string(kanalId) + "-" + _hex(hesap);
+    return m_dizin + "/hls/" + std::to_string(getpid()) + "/" + std::to_string(kanalId) + "-" + hex(hesap);
 }
 
 std::string Medya::hlsOturumu(const KatalogKanal &k, const std::string &hesap)
 {
-    const std::string anahtar = std::to_string(k.id) + "-" + _hex(hesap);
+    const std::string anahtar = std::to_string(k.id) + "-" + hex(hesap);
     const std::string dizin = hlsDizini(k.id, hesap);
     {
-        std::lock_guard kilit(_hlsKilit);
-        auto &o = _hls[anahtar];
+        std::lock_guard kilit(m_hlsKilit);
+        auto &o = m_hls[anahtar];
         o.son = std::chrono::steady_clock::now();
         if (!o.surec) {
             fs::remove_all(dizin);
@@ -465,7 +465,7 @@ std::string Medya::hlsOturumu(const KatalogKanal &k, const std::string &hesap)
     }
     // The first answer waits for the first segments, as a real server's
     // playlist is there before anybody asks.
-    for (int i = 0; i < 100 && !_durdu; ++i) {
+    for (int i = 0; i < 100 && !m_durdu; ++i) {
         if (fs::exists(dizin + "/index.m3u8"))
             return dizin;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -475,25 +475,25 @@ std::string Medya::hlsOturumu(const KatalogKanal &k, const std::string &hesap)
 
 void Medya::hlsDokun(int kanalId, const std::string &hesap)
 {
-    std::lock_guard kilit(_hlsKilit);
-    auto i = _hls.find(std::to_string(kanalId) + "-" + _hex(hesap));
-    if (i != _hls.end())
+    std::lock_guard kilit(m_hlsKilit);
+    auto i = m_hls.find(std::to_string(kanalId) + "-" + hex(hesap));
+    if (i != m_hls.end())
         i->second.son = std::chrono::steady_clock::now();
 }
 
 void Medya::_hlsTemizle()
 {
-    std::unique_lock kilit(_hlsKilit);
-    while (!_durdu) {
-        _hlsDur.wait_for(kilit, std::chrono::seconds(1));
+    std::unique_lock kilit(m_hlsKilit);
+    while (!m_durdu) {
+        m_hlsDur.wait_for(kilit, std::chrono::seconds(1));
         const auto simdi = std::chrono::steady_clock::now();
-        for (auto i = _hls.begin(); i != _hls.end();) {
+        for (auto i = m_hls.begin(); i != m_hls.end();) {
             if (simdi - i->second.son > std::chrono::seconds(12)) {
                 // The viewer has left: no playlist or segment asked for 12 s.
                 i->second.surec.reset();
                 std::error_code h;
                 fs::remove_all(i->second.dizin, h);
-                i = _hls.erase(i);
+                i = m_hls.erase(i);
             } else {
                 ++i;
             }
@@ -503,15 +503,15 @@ void Medya::_hlsTemizle()
 
 void Medya::hlsBitir()
 {
-    std::lock_guard kilit(_hlsKilit);
-    for (auto &[a, o] : _hls) {
+    std::lock_guard kilit(m_hlsKilit);
+    for (auto &[a, o] : m_hls) {
         o.surec.reset();
         std::error_code h;
         fs::remove_all(o.dizin, h);
     }
-    _hls.clear();
+    m_hls.clear();
     std::error_code h;
-    fs::remove_all(_dizin + "/hls/" + std::to_string(getpid()), h);
+    fs::remove_all(m_dizin + "/hls/" + std::to_string(getpid()), h);
 }
 
 } // namespace sunucu

@@ -26,15 +26,15 @@ public:
     Surec(const Surec &) = delete;
     Surec &operator=(const Surec &) = delete;
 
-    bool calisiyor() const { return _pid > 0; }
-    int cikti() const { return _cikti; }
-    int pid() const { return _pid; }
+    bool calisiyor() const { return m_pid > 0; }
+    int cikti() const { return m_cikti; }
+    int pid() const { return m_pid; }
     int bekle(); // waits for the end; returns the exit status (-1 on failure)
     void oldur();
 
 private:
-    int _pid = -1;
-    int _cikti = -1;
+    int m_pid = -1;
+    int m_cikti = -1;
 };
 
 struct MedyaDosyasi {
@@ -53,16 +53,16 @@ public:
     explicit Medya(std::string dizin);
     ~Medya();
 
-    const std::string &dizin() const { return _dizin; }
+    const std::string &dizin() const { return m_dizin; }
 
     // Starts the generation of the cached files in the background: the
     // films first, then the logos and posters (one encoder run per size).
     void hazirla(std::vector<ResimIsi> logolar, std::vector<ResimIsi> afisler);
     // Waits until the file exists (at most `sure`); its full path, or empty.
     std::string dosyaBekle(const std::string &ad, std::chrono::milliseconds sure);
-    bool hazirMi() const { return _hazir; }
-    long long uretimSuresiMs() const { return _uretimMs; }
-    bool onbellektenMi() const { return _onbellekten; }
+    bool hazirMi() const { return m_hazir; }
+    long long uretimSuresiMs() const { return m_uretimMs; }
+    bool onbellektenMi() const { return m_onbellekten; }
 
     static const MedyaDosyasi film;
     static const MedyaDosyasi ozelFilm; // two audio tracks and a subtitle track
@@ -70,7 +70,7 @@ public:
 
     // The ffmpeg command of a live channel as MPEG-TS on standard output.
     std::vector<std::string> canliKomut(const KatalogKanal &k);
-    std::string yaziDizini() const { return _dizin + "/yazi"; }
+    std::string yaziDizini() const { return m_dizin + "/yazi"; }
 
     // Live HLS: one ffmpeg per channel and account, stopped when nobody has
     // asked for it for a while. Returns the session folder once its playlist
@@ -78,8 +78,8 @@ public:
     std::string hlsOturumu(const KatalogKanal &k, const std::string &hesap);
     std::string hlsDizini(int kanalId, const std::string &hesap);
     void hlsDokun(int kanalId, const std::string &hesap);
-    int canliIzleyici() const { return _canliIzleyici; }
-    std::atomic<int> &canliIzleyiciSayaci() { return _canliIzleyici; }
+    int canliIzleyici() const { return m_canliIzleyici; }
+    std::atomic<int> &canliIzleyiciSayaci() { return m_canliIzleyici; }
     void hlsBitir(); // stops every HLS session (shutdown)
 
     // A poster (200x300) or logo (160x160) PNG with the given text, made on
@@ -87,27 +87,27 @@ public:
     std::string resim(const std::string &tur, int id, const std::string &metin, bool logo);
 
 private:
-    std::string _dizin;
-    std::mutex _kilit;
-    std::condition_variable _degisti;
-    std::atomic<bool> _hazir{false};
-    std::atomic<bool> _durdu{false};
-    std::atomic<long long> _uretimMs{0};
-    bool _onbellekten = false;
-    std::vector<std::string> _basarisiz;
-    std::thread _uretici;
-    std::thread _temizleyici;
-    std::atomic<int> _canliIzleyici{0};
+    std::string m_dizin;
+    std::mutex m_kilit;
+    std::condition_variable m_degisti;
+    std::atomic<bool> m_hazir{false};
+    std::atomic<bool> m_durdu{false};
+    std::atomic<long long> m_uretimMs{0};
+    bool m_onbellekten = false;
+    std::vector<std::string> m_basarisiz;
+    std::thread m_uretici;
+    std::thread m_temizleyici;
+    std::atomic<int> m_canliIzleyici{0};
 
     struct Hls {
         std::unique_ptr<Surec> surec;
         std::string dizin;
         std::chrono::steady_clock::time_point son;
     };
-    std::mutex _resimKilit; // one image encoder at a time: the cores are shared
-    std::mutex _hlsKilit;
-    std::condition_variable _hlsDur;
-    std::map<std::string, Hls> _hls;
+    std::mutex m_resimKilit; // one image encoder at a time: the cores are shared
+    std::mutex m_hlsKilit;
+    std::condition_variable m_hlsDur;
+    std::map<std::string, Hls> m_hls;
 
     void _uret(const std::vector<ResimIsi> &logolar, const std::vector<ResimIsi> &afisler);
     void _resimleriUret(const std::vector<ResimIsi> &isler, bool logo);

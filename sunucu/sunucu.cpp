@@ -28,33 +28,33 @@ namespace sunucu {
 
 namespace {
 
-constexpr const char *_jsonTuru = "application/json; charset=utf-8";
+constexpr const char *jsonTuru = "application/json; charset=utf-8";
 
-std::int64_t _simdi()
+std::int64_t simdiSaniye()
 {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-std::string _param(const httplib::Request &req, const char *ad)
+std::string param(const httplib::Request &req, const char *ad)
 {
     return req.has_param(ad) ? req.get_param_value(ad) : std::string();
 }
 
-std::string _kirp(std::string s)
+std::string kirp(std::string s)
 {
     s.erase(0, s.find_first_not_of(" \t\r\n"));
     s.erase(s.find_last_not_of(" \t\r\n") + 1);
     return s;
 }
 
-std::string _buyukHarf(std::string s)
+std::string buyukHarf(std::string s)
 {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return s;
 }
 
 // Decimal integer of a text; nullopt unless the whole text is one.
-std::optional<long long> _tamsayi(const std::string &s)
+std::optional<long long> tamsayi(const std::string &s)
 {
     if (s.empty() || s.size() > 18)
         return std::nullopt;
@@ -67,12 +67,12 @@ std::optional<long long> _tamsayi(const std::string &s)
     return std::stoll(s);
 }
 
-bool _loopback(const std::string &adres)
+bool loopback(const std::string &adres)
 {
     return adres == "127.0.0.1" || adres == "::1" || adres == "::ffff:127.0.0.1";
 }
 
-json _durumJson(const char *d)
+json durumJson(const char *d)
 {
     return json{{"durum", d}};
 }
@@ -119,28 +119,28 @@ std::string sha256Hex(const std::string &veri)
 }
 
 Operator::Operator(Ayarlar a)
-    : _a(std::move(a))
-    , _kayitli(_a.kayitli)
+    : m_a(std::move(a))
+    , m_kayitli(m_a.kayitli)
 {
     // The store holds the stream accounts' passwords: a folder made here is
     // the owner's only (an existing one given on the command line is left
     // as it is).
-    if (fs::create_directories(_a.veriDizini))
-        fs::permissions(_a.veriDizini, fs::perms::owner_all, fs::perm_options::replace);
-    fs::create_directories(_a.veriDizini + "/dosyalar");
-    _katalog = std::make_unique<Katalog>(_a.tohum, _a.buyuk);
-    _depo = std::make_unique<Depo>(_a.veriDizini + "/operator.sqlite");
-    _depo->demoHesap();
-    _medya = std::make_unique<Medya>(_a.medyaDizini);
-    _sunucu = std::make_unique<httplib::Server>();
+    if (fs::create_directories(m_a.veriDizini))
+        fs::permissions(m_a.veriDizini, fs::perms::owner_all, fs::perm_options::replace);
+    fs::create_directories(m_a.veriDizini + "/dosyalar");
+    m_katalog = std::make_unique<Katalog>(m_a.tohum, m_a.buyuk);
+    m_depo = std::make_unique<Depo>(m_a.veriDizini + "/operator.sqlite");
+    m_depo->demoHesap();
+    m_medya = std::make_unique<Medya>(m_a.medyaDizini);
+    m_sunucu = std::make_unique<httplib::Server>();
     // Every live viewer holds a worker for as long as it watches.
-    _sunucu->new_task_queue = [] { return new httplib::ThreadPool(64); };
-    _sunucu->set_keep_alive_timeout(5);
-    if (_a.gunluk)
-        _sunucu->set_logger([](const httplib::Request &req, const httplib::Response &res) {
+    m_sunucu->new_task_queue = [] { return new httplib::ThreadPool(64); };
+    m_sunucu->set_keep_alive_timeout(5);
+    if (m_a.gunluk)
+        m_sunucu->set_logger([](const httplib::Request &req, const httplib::Response &res) {
             std::fprintf(stderr, "%s %s %d\n", req.method.c_str(), hedefMaskele(req.target).c_str(), res.status);
         });
-    _sunucu->set_payload_max_length(1 << 20);
+    m_sunucu->set_payload_max_length(1 << 20);
     _yollar();
 }
 
@@ -151,13 +151,13 @@ Operator::~Operator()
 
 int Operator::bagla()
 {
-    if (_a.port == 0)
-        _port = _sunucu->bind_to_any_port(_a.adres);
+    if (m_a.port == 0)
+        m_port = m_sunucu->bind_to_any_port(m_a.adres);
     else
-        _port = _sunucu->bind_to_port(_a.adres, _a.port) ? _a.port : -1;
-    if (_port > 0)
-        _katalog->resimTabaniAyarla("http://127.0.0.1:" + std::to_string(_port));
-    return _port;
+        m_port = m_sunucu->bind_to_port(m_a.adres, m_a.port) ? m_a.port : -1;
+    if (m_port > 0)
+        m_katalog->resimTabaniAyarla("http://127.0.0.1:" + std::to_string(m_port));
+    return m_port;
 }
 
 void Operator::calistir()
@@ -165,43 +165,43 @@ void Operator::calistir()
     // The demo's images are made at start; at benchmark scale only the first
     // hundred of each, the rest when asked for.
     std::vector<ResimIsi> logolar, afisler;
-    for (const auto &k : _katalog->kanallar())
-        if (!_katalog->logo(k).empty() && logolar.size() < 100)
-            logolar.push_back({"kanal_" + std::to_string(k.id) + ".png", _kirp(k.ad)});
+    for (const auto &k : m_katalog->kanallar())
+        if (!m_katalog->logo(k).empty() && logolar.size() < 100)
+            logolar.push_back({"kanal_" + std::to_string(k.id) + ".png", kirp(k.ad)});
     std::size_t filmler = 0;
-    for (const auto &f : _katalog->filmler())
-        if (!_katalog->afis(f).empty() && ++filmler <= 100)
-            afisler.push_back({"film_" + std::to_string(f.id) + ".png", _kirp(f.ad)});
+    for (const auto &f : m_katalog->filmler())
+        if (!m_katalog->afis(f).empty() && ++filmler <= 100)
+            afisler.push_back({"film_" + std::to_string(f.id) + ".png", kirp(f.ad)});
     std::size_t diziler = 0;
-    for (const auto &d : _katalog->diziler())
-        if (!_katalog->kapak(d).empty() && ++diziler <= 100)
-            afisler.push_back({"dizi_" + std::to_string(d.id) + ".png", _kirp(d.ad)});
-    _medya->hazirla(std::move(logolar), std::move(afisler));
-    _sunucu->listen_after_bind();
+    for (const auto &d : m_katalog->diziler())
+        if (!m_katalog->kapak(d).empty() && ++diziler <= 100)
+            afisler.push_back({"dizi_" + std::to_string(d.id) + ".png", kirp(d.ad)});
+    m_medya->hazirla(std::move(logolar), std::move(afisler));
+    m_sunucu->listen_after_bind();
 }
 
 void Operator::durdur()
 {
-    _duruyor = true;
-    if (_sunucu)
-        _sunucu->stop();
-    if (_medya)
-        _medya->hlsBitir();
+    m_duruyor = true;
+    if (m_sunucu)
+        m_sunucu->stop();
+    if (m_medya)
+        m_medya->hlsBitir();
 }
 
 long long Operator::isit()
 {
     const auto bas = std::chrono::steady_clock::now();
     Yanit y;
-    _onbellekli("get_live_streams", y, [this] { return _katalog->kanallarJson({}); }, true);
-    _onbellekli("get_vod_streams", y, [this] { return _katalog->filmlerJson({}); }, true);
-    _onbellekli("get_series", y, [this] { return _katalog->dizilerJson({}); }, true);
+    _onbellekli("get_live_streams", y, [this] { return m_katalog->kanallarJson({}); }, true);
+    _onbellekli("get_vod_streams", y, [this] { return m_katalog->filmlerJson({}); }, true);
+    _onbellekli("get_series", y, [this] { return m_katalog->dizilerJson({}); }, true);
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - bas).count();
 }
 
 void Operator::_onbellekli(const std::string &ad, Yanit &y, const std::function<std::string()> &uret, bool gz)
 {
-    auto &o = _onbellek[ad]; // every key is created by _yollar before serving starts
+    auto &o = m_onbellek[ad]; // every key is created by _yollar before serving starts
     std::lock_guard k(o.kilit);
     if (!o.govde)
         o.govde = std::make_shared<const std::string>(uret());
@@ -221,27 +221,27 @@ std::string Operator::_kokAdres(const httplib::Request &req) const
         && std::all_of(host.begin(), host.end(), [](unsigned char c) {
                return std::isalnum(c) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
            });
-    return "http://" + (duz ? host : "127.0.0.1:" + std::to_string(_port));
+    return "http://" + (duz ? host : "127.0.0.1:" + std::to_string(m_port));
 }
 
 // ---------------------------------------------------------------- routing
 
 void Operator::_get(const std::string &desen, Isleyici h)
 {
-    _sunucu->Get(desen, _sar(std::move(h)));
+    m_sunucu->Get(desen, _sar(std::move(h)));
 }
 
 void Operator::_post(const std::string &desen, Isleyici h)
 {
-    _sunucu->Post(desen, _sar(std::move(h)));
+    m_sunucu->Post(desen, _sar(std::move(h)));
 }
 
 void Operator::_yonetim(const std::string &yontem, const std::string &desen, Isleyici h)
 {
     auto sar = [this, h = std::move(h)](const httplib::Request &req, httplib::Response &res) {
         Yanit y;
-        if (!_loopback(req.remote_addr)) {
-            y.json(_durumJson("yasak").dump(), 403);
+        if (!loopback(req.remote_addr)) {
+            y.json(durumJson("yasak").dump(), 403);
         } else {
             try {
                 h(req, res, y);
@@ -253,16 +253,16 @@ void Operator::_yonetim(const std::string &yontem, const std::string &desen, Isl
             _yaz(req, res, y);
     };
     if (yontem == "GET")
-        _sunucu->Get(desen, sar);
+        m_sunucu->Get(desen, sar);
     else
-        _sunucu->Post(desen, sar);
+        m_sunucu->Post(desen, sar);
 }
 
 void Operator::_yollar()
 {
     for (const char *a : {"get_live_categories", "get_vod_categories", "get_series_categories",
                           "get_live_streams", "get_vod_streams", "get_series"})
-        _onbellek[a];
+        m_onbellek[a];
 
     using namespace std::placeholders;
     auto b = [this](auto f) { return [this, f](const httplib::Request &q, httplib::Response &s, Yanit &y) { (this->*f)(q, s, y); }; };
@@ -297,7 +297,7 @@ void Operator::_yollar()
 std::function<void(const httplib::Request &, httplib::Response &)> Operator::_sar(Isleyici h)
 {
     return [this, h = std::move(h)](const httplib::Request &req, httplib::Response &res) {
-        const auto ariza = _arizalar.eslesen(req.target);
+        const auto ariza = m_arizalar.eslesen(req.target);
         Yanit y;
         if (ariza) {
             switch (ariza->tur) {
@@ -360,7 +360,7 @@ void Operator::_yaz(const httplib::Request &req, httplib::Response &res, Yanit &
     res.set_header("Vary", "Accept-Encoding");
     // Served from the shared text itself: a 60 MB catalogue is not copied
     // per request.
-    res.set_content_provider(govde->size(), _jsonTuru,
+    res.set_content_provider(govde->size(), jsonTuru,
                              [govde](std::size_t bas, std::size_t uzunluk, httplib::DataSink &sink) {
                                  return sink.write(govde->data() + bas, std::min(uzunluk, govde->size() - bas));
                              });
@@ -369,7 +369,7 @@ void Operator::_yaz(const httplib::Request &req, httplib::Response &res, Yanit &
 void Operator::_uyu(long long ms)
 {
     const auto son = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!_duruyor && std::chrono::steady_clock::now() < son)
+    while (!m_duruyor && std::chrono::steady_clock::now() < son)
         std::this_thread::sleep_for(std::min(std::chrono::milliseconds(50),
                                              std::chrono::duration_cast<std::chrono::milliseconds>(son - std::chrono::steady_clock::now()) + std::chrono::milliseconds(1)));
 }
@@ -378,7 +378,7 @@ namespace {
 
 // The socket of a request, found by its peer port: the HTTP library does not
 // hand it to handlers, and a dropped or stalled connection needs it.
-int _soket(const httplib::Request &req)
+int soket(const httplib::Request &req)
 {
     DIR *d = opendir("/proc/self/fd");
     if (!d)
@@ -416,7 +416,7 @@ int _soket(const httplib::Request &req)
 
 void Operator::_kopar(const httplib::Request &req)
 {
-    const int fd = _soket(req);
+    const int fd = soket(req);
     if (fd >= 0) {
         // A reset, not an orderly close: the client sees the connection drop.
         linger l{1, 0};
@@ -427,7 +427,7 @@ void Operator::_kopar(const httplib::Request &req)
 
 bool Operator::_istemciGitti(const httplib::Request &req)
 {
-    const int fd = _soket(req);
+    const int fd = soket(req);
     if (fd < 0)
         return true;
     pollfd p{fd, POLLIN | POLLRDHUP, 0};
@@ -472,7 +472,7 @@ void Operator::_akisArizasi(const httplib::Request &req, httplib::Response &res,
                 // A trickle: a tenth of the rate every 100 ms.
                 const std::size_t parca = std::max<std::size_t>(hiz / 10, 1);
                 for (std::size_t i = 0; i < n; i += parca) {
-                    if (_duruyor || !sink.write(d + i, std::min(parca, n - i)))
+                    if (m_duruyor || !sink.write(d + i, std::min(parca, n - i)))
                         return false;
                     *yazilan += std::min(parca, n - i);
                     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -497,7 +497,7 @@ void Operator::_akisArizasi(const httplib::Request &req, httplib::Response &res,
             // Connection open, no more data, until the client gives up (or
             // ten minutes pass, or the operator stops).
             const auto son = std::chrono::steady_clock::now() + std::chrono::minutes(10);
-            while (!_duruyor && std::chrono::steady_clock::now() < son && !_istemciGitti(*istek))
+            while (!m_duruyor && std::chrono::steady_clock::now() < son && !_istemciGitti(*istek))
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         return false;
@@ -508,29 +508,29 @@ void Operator::_akisArizasi(const httplib::Request &req, httplib::Response &res,
 
 void Operator::_aktivasyon(const httplib::Request &req, httplib::Response &, Yanit &y)
 {
-    const std::string mac = _buyukHarf(_kirp(_param(req, "mac")));
-    const std::string key = _kirp(_param(req, "key"));
-    _depo->olayYaz({_simdi(), mac, "aktivasyon", req.get_header_value("User-Agent"), _param(req, "surum")});
+    const std::string mac = buyukHarf(kirp(param(req, "mac")));
+    const std::string key = kirp(param(req, "key"));
+    m_depo->olayYaz({simdiSaniye(), mac, "aktivasyon", req.get_header_value("User-Agent"), param(req, "surum")});
     auto basarili = [&](const Hesap &h) {
         y.json(json{{"durum", "ok"}, {"domain", _kokAdres(req)}, {"username", h.kullanici}, {"password", h.sifre},
                     {"mesaj", "Hoş geldiniz"}}.dump());
     };
-    if (!_kayitli) {
-        basarili(_depo->demoHesap());
+    if (!m_kayitli) {
+        basarili(m_depo->demoHesap());
         return;
     }
-    const auto c = mac.empty() ? std::nullopt : _depo->cihaz(mac);
+    const auto c = mac.empty() ? std::nullopt : m_depo->cihaz(mac);
     if (!c || key.empty() || c->key != key) {
-        y.json(_durumJson("kayitli_degil").dump(), 403);
+        y.json(durumJson("kayitli_degil").dump(), 403);
         return;
     }
     if (c->durum == CihazDurumu::Pasif) {
-        y.json(_durumJson("pasif").dump(), 403);
+        y.json(durumJson("pasif").dump(), 403);
         return;
     }
-    const auto h = c->durum == CihazDurumu::Aktif ? _depo->hesap(c->hesap) : std::nullopt;
+    const auto h = c->durum == CihazDurumu::Aktif ? m_depo->hesap(c->hesap) : std::nullopt;
     if (!h) {
-        y.json(_durumJson("atanmamis").dump(), 403);
+        y.json(durumJson("atanmamis").dump(), 403);
         return;
     }
     basarili(*h);
@@ -538,22 +538,22 @@ void Operator::_aktivasyon(const httplib::Request &req, httplib::Response &, Yan
 
 bool Operator::_cihazDenetle(const httplib::Request &req, Yanit &y, const std::string &olay)
 {
-    const std::string mac = _buyukHarf(_kirp(_param(req, "mac")));
+    const std::string mac = buyukHarf(kirp(param(req, "mac")));
     if (mac.empty()) {
-        y.json(_durumJson("kayitli_degil").dump(), 403);
+        y.json(durumJson("kayitli_degil").dump(), 403);
         return false;
     }
     if (!olay.empty())
-        _depo->olayYaz({_simdi(), mac, olay, req.get_header_value("User-Agent"), _param(req, "id")});
-    if (!_kayitli)
+        m_depo->olayYaz({simdiSaniye(), mac, olay, req.get_header_value("User-Agent"), param(req, "id")});
+    if (!m_kayitli)
         return true;
-    const auto c = _depo->cihaz(mac);
-    if (!c || c->key != _kirp(_param(req, "key"))) {
-        y.json(_durumJson("kayitli_degil").dump(), 403);
+    const auto c = m_depo->cihaz(mac);
+    if (!c || c->key != kirp(param(req, "key"))) {
+        y.json(durumJson("kayitli_degil").dump(), 403);
         return false;
     }
     if (c->durum == CihazDurumu::Pasif) {
-        y.json(_durumJson("pasif").dump(), 403);
+        y.json(durumJson("pasif").dump(), 403);
         return false;
     }
     return true;
@@ -565,7 +565,7 @@ void Operator::_mesajlar(const httplib::Request &req, httplib::Response &, Yanit
     if (!_cihazDenetle(req, y, "mesajlar"))
         return;
     json l = json::array();
-    for (const auto &m : _depo->okunmamis(_buyukHarf(_kirp(_param(req, "mac")))))
+    for (const auto &m : m_depo->okunmamis(buyukHarf(kirp(param(req, "mac")))))
         l.push_back({{"id", m.id}, {"baslik", m.baslik}, {"metin", m.metin}});
     y.json(json{{"durum", "ok"}, {"mesajlar", l}}.dump());
 }
@@ -574,30 +574,30 @@ void Operator::_okundu(const httplib::Request &req, httplib::Response &, Yanit &
 {
     if (!_cihazDenetle(req, y, "okundu"))
         return;
-    const auto id = _tamsayi(_kirp(_param(req, "id")));
-    if (!id || !_depo->okundu(_buyukHarf(_kirp(_param(req, "mac"))), *id, _simdi())) {
-        y.json(_durumJson("yok").dump(), 404);
+    const auto id = tamsayi(kirp(param(req, "id")));
+    if (!id || !m_depo->okundu(buyukHarf(kirp(param(req, "mac"))), *id, simdiSaniye())) {
+        y.json(durumJson("yok").dump(), 404);
         return;
     }
-    y.json(_durumJson("ok").dump());
+    y.json(durumJson("ok").dump());
 }
 
 void Operator::_cikis(const httplib::Request &req, httplib::Response &, Yanit &y)
 {
     if (!_cihazDenetle(req, y, "cikis"))
         return;
-    y.json(_durumJson("ok").dump());
+    y.json(durumJson("ok").dump());
 }
 
 void Operator::_panelEpg(const httplib::Request &req, httplib::Response &, Yanit &y)
 {
     if (!_cihazDenetle(req, y, ""))
         return;
-    const auto bas = _tamsayi(_kirp(_param(req, "bas")));
-    const auto son = _tamsayi(_kirp(_param(req, "son")));
-    const json kanallar = json::parse(_param(req, "kanallar"), nullptr, false);
+    const auto bas = tamsayi(kirp(param(req, "bas")));
+    const auto son = tamsayi(kirp(param(req, "son")));
+    const json kanallar = json::parse(param(req, "kanallar"), nullptr, false);
     if (!bas || !son || !kanallar.is_array()) {
-        y.json(_durumJson("hata").dump(), 400);
+        y.json(durumJson("hata").dump(), 400);
         return;
     }
     // At most a week and 60 channels per request, whatever is asked.
@@ -611,12 +611,12 @@ void Operator::_panelEpg(const httplib::Request &req, httplib::Response &, Yanit
         if (!k.is_object() || !k.contains("sid"))
             continue;
         const std::string sid = k["sid"].is_string() ? k["sid"].get<std::string>() : k["sid"].dump();
-        const auto id = _tamsayi(sid);
-        const auto *kanal = id ? _katalog->kanal(static_cast<int>(*id)) : nullptr;
+        const auto id = tamsayi(sid);
+        const auto *kanal = id ? m_katalog->kanal(static_cast<int>(*id)) : nullptr;
         if (!kanal || !kanal->panelRehberi)
             continue;
         json l = json::array();
-        for (const auto &p : _katalog->rehber(*kanal, b, s))
+        for (const auto &p : m_katalog->rehber(*kanal, b, s))
             l.push_back({{"t", p.baslik}, {"b", p.bas}, {"s", p.son}, {"a", p.aciklama}});
         programlar[sid] = std::move(l);
     }
@@ -625,10 +625,10 @@ void Operator::_panelEpg(const httplib::Request &req, httplib::Response &, Yanit
 
 void Operator::_surum(const httplib::Request &req, httplib::Response &, Yanit &y)
 {
-    const std::string platform = _param(req, "platform");
-    std::string kayit = _depo->ayar("surum:" + platform);
+    const std::string platform = param(req, "platform");
+    std::string kayit = m_depo->ayar("surum:" + platform);
     if (kayit.empty())
-        kayit = _depo->ayar("surum:*");
+        kayit = m_depo->ayar("surum:*");
     json j = kayit.empty() ? json() : json::parse(kayit, nullptr, false);
     if (!j.is_object()) {
         // Nothing newer than the program's own version.
@@ -648,9 +648,9 @@ void Operator::_surum(const httplib::Request &req, httplib::Response &, Yanit &y
 
 void Operator::_dosya(const httplib::Request &req, httplib::Response &res, Yanit &y)
 {
-    const std::string yol = klasorIcinde(_a.veriDizini + "/dosyalar", req.matches[1].str());
+    const std::string yol = klasorIcinde(m_a.veriDizini + "/dosyalar", req.matches[1].str());
     if (yol.empty() || !fs::is_regular_file(yol)) {
-        y.json(_durumJson("yok").dump(), 404);
+        y.json(durumJson("yok").dump(), 404);
         return;
     }
     _dosyaSun(res, yol, "application/octet-stream");
@@ -676,15 +676,15 @@ const std::map<std::string, std::string> &hesapDurumAdlari()
 
 std::string Operator::_hesapDurumu(const std::string &kullanici) const
 {
-    std::lock_guard k(_durumKilidi);
-    const auto i = _hesapDurumlari.find(kullanici);
-    return i == _hesapDurumlari.end() ? "aktif" : i->second;
+    std::lock_guard k(m_durumKilidi);
+    const auto i = m_hesapDurumlari.find(kullanici);
+    return i == m_hesapDurumlari.end() ? "aktif" : i->second;
 }
 
 std::string Operator::_hesapKaydi(const std::string &kullanici, const std::string &sifre,
                                   const std::string &durum) const
 {
-    const auto simdi = _simdi();
+    const auto simdi = simdiSaniye();
     // An expired account's date lies in the past, like a real panel's.
     const auto bitis = durum == "suresi_doldu" ? simdi - simdi % 86400 - 3 * 86400
                                                : simdi - simdi % 86400 + 40 * 86400 + 5 * 3600;
@@ -694,7 +694,7 @@ std::string Operator::_hesapKaydi(const std::string &kullanici, const std::strin
                 {"is_trial", "0"}, {"active_cons", "0"}, {"created_at", "1700000000"}, {"max_connections", "2"},
                 {"allowed_output_formats", {"m3u8", "ts"}}}},
               {"server_info",
-               {{"url", "127.0.0.1"}, {"port", std::to_string(_port)}, {"https_port", ""}, {"server_protocol", "http"},
+               {{"url", "127.0.0.1"}, {"port", std::to_string(m_port)}, {"https_port", ""}, {"server_protocol", "http"},
                 {"rtmp_port", ""}, {"timezone", "Europe/Istanbul"}, {"timestamp_now", simdi},
                 {"time_now", yerelTarih(simdi)}}}};
     return j.dump();
@@ -702,19 +702,19 @@ std::string Operator::_hesapKaydi(const std::string &kullanici, const std::strin
 
 void Operator::_playerApi(const httplib::Request &req, httplib::Response &, Yanit &y)
 {
-    const std::string kullanici = _param(req, "username");
-    const std::string sifre = _param(req, "password");
+    const std::string kullanici = param(req, "username");
+    const std::string sifre = param(req, "password");
     const std::string durum = _hesapDurumu(kullanici);
     // As classic panels do: refused credentials get the account object with
     // auth 0 for every action, and an account that may not watch gets its
     // record (with its status) in place of every list.
-    if (!_depo->hesapGecerli(kullanici, sifre) || durum == "reddedildi") {
+    if (!m_depo->hesapGecerli(kullanici, sifre) || durum == "reddedildi") {
         y.json(R"({"user_info":{"auth":0}})");
         return;
     }
-    const std::string eylem = _param(req, "action");
-    const std::string kat = _param(req, "category_id");
-    const auto &k = *_katalog;
+    const std::string eylem = param(req, "action");
+    const std::string kat = param(req, "category_id");
+    const auto &k = *m_katalog;
     auto liste = [&](const char *ad, auto uret) {
         if (kat.empty())
             _onbellekli(ad, y, uret, true);
@@ -736,19 +736,19 @@ void Operator::_playerApi(const httplib::Request &req, httplib::Response &, Yani
     } else if (eylem == "get_series") {
         liste("get_series", [&](const std::string &c = {}) { return k.dizilerJson(c); });
     } else if (eylem == "get_vod_info") {
-        const auto id = _tamsayi(_param(req, "vod_id"));
+        const auto id = tamsayi(param(req, "vod_id"));
         const auto *f = id ? k.film(static_cast<int>(*id)) : nullptr;
         y.json(f ? k.filmBilgiJson(*f) : R"({"info":[],"movie_data":[]})");
     } else if (eylem == "get_series_info") {
-        const auto id = _tamsayi(_param(req, "series_id"));
+        const auto id = tamsayi(param(req, "series_id"));
         const auto *d = id ? k.dizi(static_cast<int>(*id)) : nullptr;
         y.json(d ? k.diziBilgiJson(*d) : R"({"seasons":[],"info":[],"episodes":[]})");
     } else if (eylem == "get_short_epg" || eylem == "get_simple_data_table") {
-        const auto id = _tamsayi(_param(req, "stream_id"));
+        const auto id = tamsayi(param(req, "stream_id"));
         const auto *kanal = id ? k.kanal(static_cast<int>(*id)) : nullptr;
-        const auto limit = _tamsayi(_param(req, "limit"));
+        const auto limit = tamsayi(param(req, "limit"));
         const int l = limit && *limit > 0 ? static_cast<int>(std::min<long long>(*limit, 100)) : 4;
-        y.json(kanal ? k.epgJson(*kanal, eylem == "get_short_epg", l, _simdi()) : R"({"epg_listings":[]})");
+        y.json(kanal ? k.epgJson(*kanal, eylem == "get_short_epg", l, simdiSaniye()) : R"({"epg_listings":[]})");
     } else {
         // An action it does not know: the account record, as classic panels
         // answer (client libraries read the profile and server info so).
@@ -758,7 +758,7 @@ void Operator::_playerApi(const httplib::Request &req, httplib::Response &, Yani
 
 bool Operator::_kimlik(const httplib::Request &req, httplib::Response &res)
 {
-    if (_depo->hesapGecerli(req.matches[1].str(), req.matches[2].str())
+    if (m_depo->hesapGecerli(req.matches[1].str(), req.matches[2].str())
         && _hesapDurumu(req.matches[1].str()) == "aktif")
         return true;
     res.status = 403;
@@ -801,8 +801,8 @@ void Operator::_canli(const httplib::Request &req, httplib::Response &res, Yanit
 {
     if (!_kimlik(req, res))
         return;
-    const auto id = _tamsayi(req.matches[3].str());
-    const auto *k = id ? _katalog->kanal(static_cast<int>(*id)) : nullptr;
+    const auto id = tamsayi(req.matches[3].str());
+    const auto *k = id ? m_katalog->kanal(static_cast<int>(*id)) : nullptr;
     if (!k) {
         res.status = 404;
         return;
@@ -812,7 +812,7 @@ void Operator::_canli(const httplib::Request &req, httplib::Response &res, Yanit
             res.status = 404;
             return;
         }
-        const std::string dizin = _medya->hlsOturumu(*k, req.matches[1].str());
+        const std::string dizin = m_medya->hlsOturumu(*k, req.matches[1].str());
         std::ifstream f(dizin + "/index.m3u8", std::ios::binary);
         std::string liste((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
         if (dizin.empty() || liste.empty()) {
@@ -824,7 +824,7 @@ void Operator::_canli(const httplib::Request &req, httplib::Response &res, Yanit
         return;
     }
     auto akis = std::make_shared<CanliAkis>();
-    akis->komut = _medya->canliKomut(*k);
+    akis->komut = m_medya->canliKomut(*k);
     res.set_header("Cache-Control", "no-cache");
     // One ffmpeg per viewer, started with the first body bytes and killed as
     // soon as the viewer stops reading.
@@ -832,15 +832,15 @@ void Operator::_canli(const httplib::Request &req, httplib::Response &res, Yanit
         "video/mp2t",
         [this, akis](std::size_t, httplib::DataSink &sink) {
             if (!akis->surec) {
-                akis->surec = std::make_unique<Surec>(akis->komut, _medya->dizin(), true);
+                akis->surec = std::make_unique<Surec>(akis->komut, m_medya->dizin(), true);
                 if (!akis->surec->calisiyor())
                     return false;
                 akis->sayildi = true;
-                ++_medya->canliIzleyiciSayaci();
+                ++m_medya->canliIzleyiciSayaci();
             }
             pollfd p{akis->surec->cikti(), POLLIN, 0};
             const int r = poll(&p, 1, 500);
-            if (_duruyor)
+            if (m_duruyor)
                 return false;
             if (r == 0)
                 return true;
@@ -854,7 +854,7 @@ void Operator::_canli(const httplib::Request &req, httplib::Response &res, Yanit
         [this, akis](bool) {
             akis->surec.reset();
             if (akis->sayildi)
-                --_medya->canliIzleyiciSayaci();
+                --m_medya->canliIzleyiciSayaci();
         });
 }
 
@@ -862,30 +862,30 @@ void Operator::_resim(const httplib::Request &req, httplib::Response &res, Yanit
 {
     // Images are public, as posters and logos are on real servers.
     const std::string tur = req.matches[1].str();
-    const auto id = _tamsayi(req.matches[2].str());
+    const auto id = tamsayi(req.matches[2].str());
     std::string metin;
     bool var = false;
     if (tur == "kanal") {
-        const auto *k = id ? _katalog->kanal(static_cast<int>(*id)) : nullptr;
-        var = k && !_katalog->logo(*k).empty();
+        const auto *k = id ? m_katalog->kanal(static_cast<int>(*id)) : nullptr;
+        var = k && !m_katalog->logo(*k).empty();
         if (var)
-            metin = _kirp(k->ad);
+            metin = kirp(k->ad);
     } else if (tur == "film") {
-        const auto *f = id ? _katalog->film(static_cast<int>(*id)) : nullptr;
-        var = f && !_katalog->afis(*f).empty();
+        const auto *f = id ? m_katalog->film(static_cast<int>(*id)) : nullptr;
+        var = f && !m_katalog->afis(*f).empty();
         if (var)
-            metin = _kirp(f->ad);
+            metin = kirp(f->ad);
     } else {
-        const auto *d = id ? _katalog->dizi(static_cast<int>(*id)) : nullptr;
-        var = d && !_katalog->kapak(*d).empty();
+        const auto *d = id ? m_katalog->dizi(static_cast<int>(*id)) : nullptr;
+        var = d && !m_katalog->kapak(*d).empty();
         if (var)
-            metin = _kirp(d->ad);
+            metin = kirp(d->ad);
     }
     if (!var) {
         res.status = 404;
         return;
     }
-    const std::string yol = _medya->resim(tur, static_cast<int>(*id), metin, tur == "kanal");
+    const std::string yol = m_medya->resim(tur, static_cast<int>(*id), metin, tur == "kanal");
     if (yol.empty()) {
         res.status = 503;
         return;
@@ -898,14 +898,14 @@ void Operator::_hlsParca(const httplib::Request &req, httplib::Response &res, Ya
 {
     if (!_kimlik(req, res))
         return;
-    const auto id = _tamsayi(req.matches[3].str());
+    const auto id = tamsayi(req.matches[3].str());
     if (!id) {
         res.status = 404;
         return;
     }
     const std::string kullanici = req.matches[1].str();
-    _medya->hlsDokun(static_cast<int>(*id), kullanici);
-    const std::string yol = klasorIcinde(_medya->hlsDizini(static_cast<int>(*id), kullanici), req.matches[4].str());
+    m_medya->hlsDokun(static_cast<int>(*id), kullanici);
+    const std::string yol = klasorIcinde(m_medya->hlsDizini(static_cast<int>(*id), kullanici), req.matches[4].str());
     if (yol.empty() || !fs::is_regular_file(yol)) {
         res.status = 404;
         return;
@@ -917,15 +917,15 @@ void Operator::_film(const httplib::Request &req, httplib::Response &res, Yanit 
 {
     if (!_kimlik(req, res))
         return;
-    const auto id = _tamsayi(req.matches[3].str());
-    const auto *f = id ? _katalog->film(static_cast<int>(*id)) : nullptr;
+    const auto id = tamsayi(req.matches[3].str());
+    const auto *f = id ? m_katalog->film(static_cast<int>(*id)) : nullptr;
     if (!f || f->uzanti != req.matches[4].str()) {
         res.status = 404;
         return;
     }
     _araligiSay(req);
     const auto &d = f->uzanti == "mkv" ? Medya::ozelFilm : Medya::film;
-    const std::string yol = _medya->dosyaBekle(d.ad, std::chrono::seconds(90));
+    const std::string yol = m_medya->dosyaBekle(d.ad, std::chrono::seconds(90));
     if (yol.empty()) {
         res.status = 503;
         return;
@@ -936,20 +936,20 @@ void Operator::_film(const httplib::Request &req, httplib::Response &res, Yanit 
 void Operator::_araligiSay(const httplib::Request &req)
 {
     if (!req.ranges.empty() && req.ranges.front().first > 0)
-        ++_aralikliIstek;
+        ++m_aralikliIstek;
 }
 
 void Operator::_bolum(const httplib::Request &req, httplib::Response &res, Yanit &)
 {
     if (!_kimlik(req, res))
         return;
-    const auto id = _tamsayi(req.matches[3].str());
-    if (!id || !_katalog->bolum(*id) || req.matches[4].str() != "mp4") {
+    const auto id = tamsayi(req.matches[3].str());
+    if (!id || !m_katalog->bolum(*id) || req.matches[4].str() != "mp4") {
         res.status = 404;
         return;
     }
     _araligiSay(req);
-    const std::string yol = _medya->dosyaBekle(Medya::bolum.ad, std::chrono::seconds(90));
+    const std::string yol = m_medya->dosyaBekle(Medya::bolum.ad, std::chrono::seconds(90));
     if (yol.empty()) {
         res.status = 503;
         return;
@@ -960,7 +960,7 @@ void Operator::_bolum(const httplib::Request &req, httplib::Response &res, Yanit
 // ---------------------------------------------------------------- admin
 
 namespace {
-json _govde(const httplib::Request &req)
+json govdeNesnesi(const httplib::Request &req)
 {
     json j = req.body.empty() ? json::object() : json::parse(req.body, nullptr, false);
     if (!j.is_object())
@@ -973,13 +973,13 @@ void Operator::_adminAriza(const httplib::Request &req, httplib::Response &, Yan
 {
     if (req.method == "GET") {
         json l = json::array();
-        for (const auto &a : _arizalar.liste())
+        for (const auto &a : m_arizalar.liste())
             l.push_back({{"id", a.id}, {"desen", a.desen}, {"tur", arizaAdi(a.tur)}, {"deger", a.deger},
                          {"govde", a.govde}, {"kez", a.kalan}});
         y.json(l.dump());
         return;
     }
-    const json j = _govde(req);
+    const json j = govdeNesnesi(req);
     const auto tur = arizaTuru(j.value("tur", ""));
     if (!tur)
         throw std::runtime_error("bilinmeyen arıza türü");
@@ -992,7 +992,7 @@ void Operator::_adminAriza(const httplib::Request &req, httplib::Response &, Yan
     a.govde = j.value("govde", "");
     a.kalan = j.value("kez", 1);
     try {
-        y.json(json{{"id", _arizalar.ekle(a)}}.dump());
+        y.json(json{{"id", m_arizalar.ekle(a)}}.dump());
     } catch (const std::regex_error &) {
         throw std::runtime_error("desen geçersiz");
     }
@@ -1000,38 +1000,38 @@ void Operator::_adminAriza(const httplib::Request &req, httplib::Response &, Yan
 
 void Operator::_adminArizaSil(const httplib::Request &req, httplib::Response &, Yanit &y)
 {
-    const json j = _govde(req);
+    const json j = govdeNesnesi(req);
     if (j.contains("id"))
-        y.json(_durumJson(_arizalar.sil(j["id"].get<std::int64_t>()) ? "ok" : "yok").dump());
+        y.json(durumJson(m_arizalar.sil(j["id"].get<std::int64_t>()) ? "ok" : "yok").dump());
     else {
-        _arizalar.temizle();
-        y.json(_durumJson("ok").dump());
+        m_arizalar.temizle();
+        y.json(durumJson("ok").dump());
     }
 }
 
 void Operator::_adminMesaj(const httplib::Request &req, httplib::Response &, Yanit &y)
 {
-    const json j = _govde(req);
+    const json j = govdeNesnesi(req);
     Mesaj m;
     m.hedef = j.value("mac", "*");
     if (m.hedef != "*")
-        m.hedef = _buyukHarf(_kirp(m.hedef));
+        m.hedef = buyukHarf(kirp(m.hedef));
     m.baslik = j.value("baslik", "");
     m.metin = j.value("metin", "");
-    y.json(json{{"id", _depo->mesajEkle(m)}}.dump());
+    y.json(json{{"id", m_depo->mesajEkle(m)}}.dump());
 }
 
 void Operator::_adminCihaz(const httplib::Request &req, httplib::Response &, Yanit &y)
 {
-    const json j = _govde(req);
+    const json j = govdeNesnesi(req);
     Cihaz c;
-    c.mac = _buyukHarf(_kirp(j.value("mac", "")));
-    c.key = _kirp(j.value("key", ""));
+    c.mac = buyukHarf(kirp(j.value("mac", "")));
+    c.key = kirp(j.value("key", ""));
     if (c.mac.empty() || c.key.empty())
         throw std::runtime_error("mac ve key gerekli");
     if (j.value("sil", false)) {
-        _depo->cihazSil(c.mac);
-        y.json(_durumJson("ok").dump());
+        m_depo->cihazSil(c.mac);
+        y.json(durumJson("ok").dump());
         return;
     }
     const std::string durum = j.value("durum", "aktif");
@@ -1044,47 +1044,47 @@ void Operator::_adminCihaz(const httplib::Request &req, httplib::Response &, Yan
     else
         throw std::runtime_error("durum aktif, pasif ya da atanmamis olmalı");
     c.hesap = j.value("hesap", c.durum == CihazDurumu::Aktif ? "demo" : "");
-    _depo->cihazYaz(c);
-    y.json(_durumJson("ok").dump());
+    m_depo->cihazYaz(c);
+    y.json(durumJson("ok").dump());
 }
 
 void Operator::_adminHesap(const httplib::Request &req, httplib::Response &, Yanit &y)
 {
-    const json j = _govde(req);
+    const json j = govdeNesnesi(req);
     Hesap h{j.value("kullanici", ""), j.value("sifre", "")};
     const std::string durum = j.value("durum", "");
     if (!durum.empty() && !hesapDurumAdlari().contains(durum))
         throw std::runtime_error("durum aktif, reddedildi, suresi_doldu, yasakli ya da devre_disi olmalı");
-    if (h.kullanici.empty() || (h.sifre.empty() && (durum.empty() || !_depo->hesap(h.kullanici))))
+    if (h.kullanici.empty() || (h.sifre.empty() && (durum.empty() || !m_depo->hesap(h.kullanici))))
         throw std::runtime_error("kullanici ve sifre gerekli (durum için var olan bir hesap)");
     if (!h.sifre.empty())
-        _depo->hesapYaz(h);
+        m_depo->hesapYaz(h);
     if (!durum.empty()) {
-        std::lock_guard k(_durumKilidi);
-        _hesapDurumlari[h.kullanici] = durum;
+        std::lock_guard k(m_durumKilidi);
+        m_hesapDurumlari[h.kullanici] = durum;
     }
-    y.json(_durumJson("ok").dump());
+    y.json(durumJson("ok").dump());
 }
 
 void Operator::_adminMod(const httplib::Request &req, httplib::Response &, Yanit &y)
 {
-    const std::string mod = _govde(req).value("mod", "");
+    const std::string mod = govdeNesnesi(req).value("mod", "");
     if (mod != "acik" && mod != "kayitli")
         throw std::runtime_error("mod acik ya da kayitli olmalı");
-    _kayitli = mod == "kayitli";
-    y.json(_durumJson("ok").dump());
+    m_kayitli = mod == "kayitli";
+    y.json(durumJson("ok").dump());
 }
 
 void Operator::_adminSurum(const httplib::Request &req, httplib::Response &, Yanit &y)
 {
-    const json j = _govde(req);
+    const json j = govdeNesnesi(req);
     const std::string platform = j.value("platform", "*");
     if (platform != "*" && platform != "mac-arm" && platform != "mac-intel")
         throw std::runtime_error("platform mac-arm ya da mac-intel olmalı");
     const std::string surum = j.value("surum", "");
     if (surum.empty()) {
-        _depo->ayarYaz("surum:" + platform, "");
-        y.json(_durumJson("ok").dump());
+        m_depo->ayarYaz("surum:" + platform, "");
+        y.json(durumJson("ok").dump());
         return;
     }
     if (surum.size() > 40 || !std::all_of(surum.begin(), surum.end(), [](unsigned char c) {
@@ -1105,7 +1105,7 @@ void Operator::_adminSurum(const httplib::Request &req, httplib::Response &, Yan
         c = static_cast<char>(x & 0xff);
     }
     {
-        const std::string yol = _a.veriDizini + "/dosyalar/" + dosya;
+        const std::string yol = m_a.veriDizini + "/dosyalar/" + dosya;
         std::ofstream f(yol + ".tmp", std::ios::binary | std::ios::trunc);
         f.write(veri.data(), static_cast<std::streamsize>(veri.size()));
         f.close();
@@ -1120,34 +1120,34 @@ void Operator::_adminSurum(const httplib::Request &req, httplib::Response &, Yan
         kayit["sha256"] = ozet;
     } else if (bicim == "goreli" || bicim == "tam" || bicim == "buyuk_harf") {
         if (bicim == "buyuk_harf")
-            ozet = _buyukHarf(ozet);
+            ozet = buyukHarf(ozet);
         kayit["sha256"] = ozet;
         kayit["goreli"] = bicim == "goreli";
     } else {
         throw std::runtime_error("bicim tam, ozetsiz, yanlis_ozet, goreli ya da buyuk_harf olmalı");
     }
-    _depo->ayarYaz("surum:" + platform, kayit.dump());
+    m_depo->ayarYaz("surum:" + platform, kayit.dump());
     y.json(json{{"durum", "ok"}, {"dosya", dosya}, {"boyut", boyut}, {"sha256", sha256Hex(veri)}}.dump());
 }
 
 void Operator::_adminOlaylar(const httplib::Request &req, httplib::Response &, Yanit &y)
 {
     json l = json::array();
-    for (const auto &o : _depo->olaylar(_buyukHarf(_kirp(_param(req, "mac")))))
+    for (const auto &o : m_depo->olaylar(buyukHarf(kirp(param(req, "mac")))))
         l.push_back({{"zaman", o.zaman}, {"mac", o.mac}, {"tur", o.tur}, {"ua", o.ua}, {"ayrinti", o.ayrinti}});
     y.json(l.dump());
 }
 
 void Operator::_adminDurum(const httplib::Request &, httplib::Response &, Yanit &y)
 {
-    const auto h = _depo->demoHesap();
-    y.json(json{{"mod", _kayitli ? "kayitli" : "acik"},
-                {"port", _port},
-                {"tohum", _a.tohum},
-                {"olcek", _a.buyuk ? "buyuk" : "demo"},
-                {"medya", {{"hazir", _medya->hazirMi()}, {"sure_ms", _medya->uretimSuresiMs()}, {"onbellekten", _medya->onbellektenMi()}}},
-                {"canli_izleyici", _medya->canliIzleyici()},
-                {"aralikli_istek", _aralikliIstek.load()},
+    const auto h = m_depo->demoHesap();
+    y.json(json{{"mod", m_kayitli ? "kayitli" : "acik"},
+                {"port", m_port},
+                {"tohum", m_a.tohum},
+                {"olcek", m_a.buyuk ? "buyuk" : "demo"},
+                {"medya", {{"hazir", m_medya->hazirMi()}, {"sure_ms", m_medya->uretimSuresiMs()}, {"onbellekten", m_medya->onbellektenMi()}}},
+                {"canli_izleyici", m_medya->canliIzleyici()},
+                {"aralikli_istek", m_aralikliIstek.load()},
                 {"demo", {{"kullanici", h.kullanici}, {"sifre", h.sifre}}}}
                .dump());
 }

@@ -56,27 +56,27 @@ public:
     void calistir();
     void durdur();
 
-    Medya &medya() { return *_medya; }
-    const Katalog &katalog() const { return *_katalog; }
-    Depo &depo() { return *_depo; }
+    Medya &medya() { return *m_medya; }
+    const Katalog &katalog() const { return *m_katalog; }
+    Depo &depo() { return *m_depo; }
     // Builds the large list answers and their gzip forms ahead of the first
     // request; returns the time taken in ms.
     long long isit();
 
 private:
     using Isleyici = std::function<void(const httplib::Request &, httplib::Response &, Yanit &)>;
-    Ayarlar _a;
-    int _port = -1;
-    std::unique_ptr<httplib::Server> _sunucu;
-    std::unique_ptr<Katalog> _katalog;
-    std::unique_ptr<Depo> _depo;
-    std::unique_ptr<Medya> _medya;
-    Arizalar _arizalar;
-    std::atomic<bool> _kayitli;
-    std::atomic<bool> _duruyor{false};
+    Ayarlar m_a;
+    int m_port = -1;
+    std::unique_ptr<httplib::Server> m_sunucu;
+    std::unique_ptr<Katalog> m_katalog;
+    std::unique_ptr<Depo> m_depo;
+    std::unique_ptr<Medya> m_medya;
+    Arizalar m_arizalar;
+    std::atomic<bool> m_kayitli;
+    std::atomic<bool> m_duruyor{false};
     // Film and episode requests that asked for a byte range past the start:
     // a seek the client made through HTTP Range instead of reading on.
-    std::atomic<long long> _aralikliIstek{0};
+    std::atomic<long long> m_aralikliIstek{0};
     void _araligiSay(const httplib::Request &req);
 
     struct Onbellek {
@@ -84,12 +84,12 @@ private:
         std::shared_ptr<const std::string> govde;
         std::shared_ptr<const std::string> gz;
     };
-    std::map<std::string, Onbellek> _onbellek;
+    std::map<std::string, Onbellek> m_onbellek;
 
     // Stream accounts set to answer as refused or not allowed to watch (the
     // rest are active); kept until restart.
-    mutable std::mutex _durumKilidi;
-    std::map<std::string, std::string> _hesapDurumlari;
+    mutable std::mutex m_durumKilidi;
+    std::map<std::string, std::string> m_hesapDurumlari;
     std::string _hesapDurumu(const std::string &kullanici) const;
     std::string _hesapKaydi(const std::string &kullanici, const std::string &sifre, const std::string &durum) const;
 

@@ -21,22 +21,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList _hedefler{u"en"_s, u"fr"_s, u"de"_s};
+const QStringList hedefler{u"en"_s, u"fr"_s, u"de"_s};
 
 // Folders whose sources make up the program; the top level is read without
 // descending (it holds the build tree and the tests).
-const QStringList _programKlasorleri{u"cekirdek"_s, u"ekranlar"_s, u"ortak"_s, u"oynatici"_s,
+const QStringList programKlasorleri{u"cekirdek"_s, u"ekranlar"_s, u"ortak"_s, u"oynatici"_s,
                                      u"host"_s};
-const QStringList _kaynakDesenleri{u"*.cpp"_s, u"*.h"_s, u"*.qml"_s, u"*.js"_s};
+const QStringList kaynakDesenleri{u"*.cpp"_s, u"*.h"_s, u"*.qml"_s, u"*.js"_s};
 
-QString _gorunur(const QString &s)
+QString gorunur(const QString &s)
 {
     QString g = s;
     g.replace(u'\n', u"\\n"_s);
     return u'"' + g + u'"';
 }
 
-QString _rapor(const QStringList &satirlar)
+QString rapor(const QStringList &satirlar)
 {
     constexpr qsizetype sinir = 25;
     QString r = satirlar.mid(0, sinir).join(u"\n    "_s);
@@ -52,7 +52,7 @@ struct Tablo {
     QStringList hatalar;
 };
 
-Tablo _tsOku(const QString &kod)
+Tablo tsOku(const QString &kod)
 {
     Tablo t;
     const QString yol = QStringLiteral(TOVARIN_KAYNAK "/i18n/tovarin_") + kod + u".ts"_s;
@@ -103,7 +103,7 @@ Tablo _tsOku(const QString &kod)
                     xml.skipCurrentElement();
                 }
             }
-            const QString yer = u"line %1 %2: "_s.arg(satir).arg(_gorunur(kaynak));
+            const QString yer = u"line %1 %2: "_s.arg(satir).arg(gorunur(kaynak));
             if (!kaynakVar || kaynak.isEmpty())
                 t.hatalar << yer + u"no source"_s;
             else if (!ceviriVar || ceviri.isEmpty())
@@ -125,7 +125,7 @@ Tablo _tsOku(const QString &kod)
 // as in the key), the leading symbols with the blanks after them (menu
 // entries line up on them) and the trailing blanks (the text is joined to
 // what follows it).
-QStringList _bicim(const QString &metin)
+QStringList bicim(const QString &metin)
 {
     static const QRegularExpression desen(u"\\{\\d+\\}"_s);
     QStringList l;
@@ -138,7 +138,7 @@ QStringList _bicim(const QString &metin)
     qsizetype son = metin.size();
     while (son > bas && metin[son - 1].isSpace())
         --son;
-    l << u"lead "_s + _gorunur(metin.first(bas)) << u"trail "_s + _gorunur(metin.sliced(son));
+    l << u"lead "_s + gorunur(metin.first(bas)) << u"trail "_s + gorunur(metin.sliced(son));
     return l;
 }
 
@@ -151,7 +151,7 @@ QStringList _bicim(const QString &metin)
 // which every dil( is Tovarin::dil( (the table's own context) and the
 // literals that open its first argument are plain. Nothing else changes and
 // no line moves, so the places lupdate reports are the places in the sources.
-QString _lupdateIcin(const QString &cpp)
+QString lupdateIcin(const QString &cpp)
 {
     static const QRegularExpression cagri(
         uR"re((?<![\w:.])dil\((?:\s*u"(?:[^"\\\n]|\\.)*"(?:_s)?)*)re"_s);
@@ -179,7 +179,7 @@ struct Tarama {
 // Runs lupdate over `dosyalar` (paths relative to `kok`) and returns the
 // texts it finds. Whatever lupdate says besides its progress lines is an
 // error: a parse it gave up on may have cost a text.
-Tarama _lupdate(const QDir &kok, const QStringList &dosyalar)
+Tarama lupdateTara(const QDir &kok, const QStringList &dosyalar)
 {
     Tarama t;
     QTemporaryDir gecici;
@@ -201,7 +201,7 @@ Tarama _lupdate(const QDir &kok, const QStringList &dosyalar)
         }
         QString metin = QString::fromUtf8(giris.readAll());
         if (ad.endsWith(u".cpp") || ad.endsWith(u".h"))
-            metin = _lupdateIcin(metin);
+            metin = lupdateIcin(metin);
         cikis.write(metin.toUtf8());
         argumanlar << hedef.filePath(ad);
     }
@@ -247,14 +247,14 @@ Tarama _lupdate(const QDir &kok, const QStringList &dosyalar)
 }
 
 // The program's source files, relative to the source folder.
-QStringList _programDosyalari()
+QStringList programDosyalari()
 {
     const QDir kok(QStringLiteral(TOVARIN_KAYNAK));
-    QStringList dosyalar = kok.entryList(_kaynakDesenleri, QDir::Files);
-    for (const QString &klasor : _programKlasorleri) {
+    QStringList dosyalar = kok.entryList(kaynakDesenleri, QDir::Files);
+    for (const QString &klasor : programKlasorleri) {
         if (!kok.exists(klasor))
             continue;
-        QDirIterator it(kok.filePath(klasor), _kaynakDesenleri, QDir::Files,
+        QDirIterator it(kok.filePath(klasor), kaynakDesenleri, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext())
             dosyalar << kok.relativeFilePath(it.next());
@@ -287,56 +287,56 @@ private:
     static void _dilSutunu()
     {
         QTest::addColumn<QString>("kod");
-        for (const QString &kod : _hedefler)
+        for (const QString &kod : hedefler)
             QTest::newRow(qPrintable(kod)) << kod;
     }
 
-    QMap<QString, Tablo> _tablolar;
-    Tarama _programdakiler;
+    QMap<QString, Tablo> m_tablolar;
+    Tarama m_programdakiler;
 };
 
 void TestCeviriTablosu::initTestCase()
 {
-    for (const QString &kod : _hedefler)
-        _tablolar.insert(kod, _tsOku(kod));
-    _programdakiler = _lupdate(QDir(QStringLiteral(TOVARIN_KAYNAK)), _programDosyalari());
+    for (const QString &kod : hedefler)
+        m_tablolar.insert(kod, tsOku(kod));
+    m_programdakiler = lupdateTara(QDir(QStringLiteral(TOVARIN_KAYNAK)), programDosyalari());
 }
 
 void TestCeviriTablosu::dosyaDuzgun()
 {
     QFETCH(QString, kod);
-    const Tablo &t = _tablolar[kod];
-    QVERIFY2(t.hatalar.isEmpty(), qPrintable(_rapor(t.hatalar)));
+    const Tablo &t = m_tablolar[kod];
+    QVERIFY2(t.hatalar.isEmpty(), qPrintable(rapor(t.hatalar)));
     QVERIFY(!t.ceviriler.isEmpty());
 }
 
 void TestCeviriTablosu::ayniAnahtarlar()
 {
-    const QStringList ingilizce = _tablolar[u"en"_s].ceviriler.keys();
+    const QStringList ingilizce = m_tablolar[u"en"_s].ceviriler.keys();
     const QSet<QString> temel(ingilizce.cbegin(), ingilizce.cend());
     QStringList farklar;
-    for (const QString &kod : _hedefler) {
-        const QStringList anahtarlar = _tablolar[kod].ceviriler.keys();
+    for (const QString &kod : hedefler) {
+        const QStringList anahtarlar = m_tablolar[kod].ceviriler.keys();
         const QSet<QString> bu(anahtarlar.cbegin(), anahtarlar.cend());
         for (const QString &k : temel - bu)
-            farklar << kod + u" lacks "_s + _gorunur(k);
+            farklar << kod + u" lacks "_s + gorunur(k);
         for (const QString &k : bu - temel)
-            farklar << kod + u" has, en lacks "_s + _gorunur(k);
+            farklar << kod + u" has, en lacks "_s + gorunur(k);
     }
     farklar.sort();
-    QVERIFY2(farklar.isEmpty(), qPrintable(_rapor(farklar)));
+    QVERIFY2(farklar.isEmpty(), qPrintable(rapor(farklar)));
 }
 
 void TestCeviriTablosu::bicimKorunur()
 {
     QFETCH(QString, kod);
     QStringList hatali;
-    const auto &ceviriler = _tablolar[kod].ceviriler;
+    const auto &ceviriler = m_tablolar[kod].ceviriler;
     for (auto it = ceviriler.cbegin(); it != ceviriler.cend(); ++it) {
-        if (_bicim(it.key()) != _bicim(it.value()))
-            hatali << _gorunur(it.key()) + u" -> "_s + _gorunur(it.value());
+        if (bicim(it.key()) != bicim(it.value()))
+            hatali << gorunur(it.key()) + u" -> "_s + gorunur(it.value());
     }
-    QVERIFY2(hatali.isEmpty(), qPrintable(_rapor(hatali)));
+    QVERIFY2(hatali.isEmpty(), qPrintable(rapor(hatali)));
 }
 
 // Goes through the table built into the program, so a build that loses the
@@ -345,12 +345,12 @@ void TestCeviriTablosu::derlenmisTablo()
 {
     QFETCH(QString, kod);
     QStringList farkli;
-    const auto &ceviriler = _tablolar[kod].ceviriler;
+    const auto &ceviriler = m_tablolar[kod].ceviriler;
     for (auto it = ceviriler.cbegin(); it != ceviriler.cend(); ++it) {
         if (const QString c = Dil::ceviri(it.key(), kod); c != it.value())
-            farkli << _gorunur(it.key()) + u" -> "_s + _gorunur(c);
+            farkli << gorunur(it.key()) + u" -> "_s + gorunur(c);
     }
-    QVERIFY2(farkli.isEmpty(), qPrintable(_rapor(farkli)));
+    QVERIFY2(farkli.isEmpty(), qPrintable(rapor(farkli)));
 }
 
 // The way the sources are handed to lupdate, on small sources: what it
@@ -405,8 +405,8 @@ void TestCeviriTablosu::lupdateOkur()
     dosya.write(kaynak.toUtf8());
     dosya.close();
 
-    const Tarama t = _lupdate(QDir(kok.path()), {ad});
-    QVERIFY2(t.hatalar.isEmpty(), qPrintable(_rapor(t.hatalar)));
+    const Tarama t = lupdateTara(QDir(kok.path()), {ad});
+    QVERIFY2(t.hatalar.isEmpty(), qPrintable(rapor(t.hatalar)));
     QStringList bulunan;
     for (const KaynakMetni &m : t.metinler)
         bulunan << m.metin;
@@ -417,18 +417,18 @@ void TestCeviriTablosu::lupdateOkur()
 void TestCeviriTablosu::programMetinleriTablodaVar()
 {
     QFETCH(QString, kod);
-    QVERIFY2(_programdakiler.hatalar.isEmpty(), qPrintable(_rapor(_programdakiler.hatalar)));
-    QVERIFY2(!_programdakiler.metinler.isEmpty(), TOVARIN_KAYNAK);
+    QVERIFY2(m_programdakiler.hatalar.isEmpty(), qPrintable(rapor(m_programdakiler.hatalar)));
+    QVERIFY2(!m_programdakiler.metinler.isEmpty(), TOVARIN_KAYNAK);
 
-    const auto &ceviriler = _tablolar[kod].ceviriler;
+    const auto &ceviriler = m_tablolar[kod].ceviriler;
     QStringList eksik;
-    for (const KaynakMetni &m : std::as_const(_programdakiler.metinler)) {
+    for (const KaynakMetni &m : std::as_const(m_programdakiler.metinler)) {
         if (!ceviriler.contains(m.metin))
-            eksik << m.yer + u": "_s + _gorunur(m.metin);
+            eksik << m.yer + u": "_s + gorunur(m.metin);
     }
     eksik.sort();
     QVERIFY2(eksik.isEmpty(),
-             qPrintable(u"texts passed to dil() that the table lacks or has not translated:"_s + _rapor(eksik)));
+             qPrintable(u"texts passed to dil() that the table lacks or has not translated:"_s + rapor(eksik)));
 }
 
 QTEST_GUILESS_MAIN(TestCeviriTablosu)

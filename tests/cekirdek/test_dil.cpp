@@ -10,15 +10,15 @@ namespace {
 // Calls dil() with the row's arguments as real C++ values: ints stay ints,
 // so the number-to-text path of dil() is the one under test.
 template <typename... T>
-QString _dilCagir(const QString &metin, const QVariantList &argumanlar, const T &...onceki)
+QString dilCagir(const QString &metin, const QVariantList &argumanlar, const T &...onceki)
 {
     constexpr qsizetype verilen = sizeof...(T);
     if constexpr (verilen < 4) {
         if (argumanlar.size() > verilen) {
             const QVariant &a = argumanlar[verilen];
             if (a.typeId() == QMetaType::Int)
-                return _dilCagir(metin, argumanlar, onceki..., a.toInt());
-            return _dilCagir(metin, argumanlar, onceki..., a.toString());
+                return dilCagir(metin, argumanlar, onceki..., a.toInt());
+            return dilCagir(metin, argumanlar, onceki..., a.toString());
         }
     }
     return dil(metin, onceki...);
@@ -106,7 +106,7 @@ void TestDil::ceviri()
 
     Dil::kur(kod);
     QCOMPARE(Dil::kod(), kod);
-    QCOMPARE(_dilCagir(metin, argumanlar), beklenen);
+    QCOMPARE(dilCagir(metin, argumanlar), beklenen);
 }
 
 void TestDil::argumanBicimi_data()

@@ -178,7 +178,7 @@ void TestMesajlar::yanitlar()
     SahteGosterici g;
     Mesajlar m;
     m.baslat(&g);
-    bekle(m._yokla());
+    bekle(m.yokla());
     QCOMPARE(g.basliklar(), basliklar);
     for (const auto &k : std::as_const(g.gosterilen))
         QCOMPARE(k.dugme, u"OKUDUM"_s);
@@ -192,7 +192,7 @@ void TestMesajlar::yanitlar()
     }
     // The panel keeps sending unread messages; the next poll shows them again.
     const qsizetype once = g.gosterilen.size();
-    bekle(m._yokla());
+    bekle(m.yokla());
     QCOMPARE(g.gosterilen.size(), 2 * once);
 }
 
@@ -206,7 +206,7 @@ void TestMesajlar::okunmadanKapanirsa()
     g.onayla = false; // closed by the back button
     Mesajlar m;
     m.baslat(&g);
-    bekle(m._yokla());
+    bekle(m.yokla());
     QCOMPARE(g.basliklar(), QStringList{u"A"_s});
     QTest::qWait(50);
     QCOMPARE(sayi(s, "/api/v1/mesaj-okundu"), 0);
@@ -220,9 +220,9 @@ void TestMesajlar::ekranYoksa()
     SahteGosterici g;
     g.ekranda = false;
     Mesajlar m;
-    bekle(m._yokla()); // not started: no dialog interface at all
+    bekle(m.yokla()); // not started: no dialog interface at all
     m.baslat(&g);
-    bekle(m._yokla()); // the screen stack is not shown
+    bekle(m.yokla()); // the screen stack is not shown
     QVERIFY(g.gosterilen.isEmpty());
     QVERIFY(!m.acik());
     QCOMPARE(sayi(s, "/api/v1/mesaj-okundu"), 0);
@@ -263,7 +263,7 @@ void TestMesajlar::tabanSirasi()
     SahteGosterici g;
     Mesajlar m;
     m.baslat(&g);
-    bekle(m._yokla());
+    bekle(m.yokla());
     QCOMPARE(sayi(b, "/api/v1/mesajlar"), ikinciyeIstek);
     QCOMPARE(g.gosterilen.size(), gosterilen);
 }
@@ -280,7 +280,7 @@ void TestMesajlar::acikkenNabiz()
     g.acikKalsin = true;
     Mesajlar m;
     m.baslat(&g);
-    auto yoklama = m._yokla();
+    auto yoklama = m.yokla();
     QTRY_COMPARE(g.gosterilen.size(), 1);
     QVERIFY(m.acik());
     for (int dakika = 1; dakika <= 3; ++dakika) {
@@ -304,9 +304,9 @@ void TestMesajlar::ustUsteYoklanmaz()
     SahteGosterici g;
     Mesajlar m;
     m.baslat(&g);
-    auto birinci = m._yokla();
+    auto birinci = m.yokla();
     QVERIFY(m.mesgul());
-    bekle(m._yokla()); // ends at once
+    bekle(m.yokla()); // ends at once
     bekle(std::move(birinci));
     QCOMPARE(sayi(s, "/api/v1/mesajlar"), 1);
     QVERIFY(!m.mesgul());
@@ -322,7 +322,7 @@ void TestMesajlar::okunduSonrakiTabana()
     SahteGosterici g;
     Mesajlar m;
     m.baslat(&g);
-    bekle(m._yokla());
+    bekle(m.yokla());
     QTRY_COMPARE(idler(b, "/api/v1/mesaj-okundu"), QStringList{u"11"_s});
     QCOMPARE(idler(a, "/api/v1/mesaj-okundu"), QStringList{u"11"_s});
 }

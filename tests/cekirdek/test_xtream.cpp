@@ -232,7 +232,7 @@ private Q_SLOTS:
                        "{'title':'Haber','start':'2023-11-14 23:40:00','end':'2023-11-15 00:10:00'}]}")
                 .replace("%1", QByteArray::number(t))
                 .replace("%2", QByteArray::number(t + 600)));
-        const QList<Program> l = bekle(istemci()._epg(u"get_simple_data_table"_s, u"1"_s, 20));
+        const QList<Program> l = bekle(istemci().epg(u"get_simple_data_table"_s, u"1"_s, 20));
         QCOMPARE(l.size(), 3);
         QCOMPARE(l[0].baslik, u"SGFiZXJsZXI="_s); // Base64 of a Base64 text: decoded once
         QCOMPARE(l[0].bas, QDateTime::fromSecsSinceEpoch(t));

@@ -205,11 +205,11 @@ private Q_SLOTS:
         QCOMPARE(e->icerikModeli()->rowCount(), int(e->icerik().size()));
         QCOMPARE(m_filmIstegi, 1); // the one download of the sign-in serves the browser
 
-        e->_kategoriSec(u"10"_s);
-        QCOMPARE(adlar(e->_liste()), (QStringList{u"Güneş Batarken"_s, u"İstanbul Hatırası"_s, u"Işık Yılı"_s}));
+        e->kategoriSec(u"10"_s);
+        QCOMPARE(adlar(e->liste()), (QStringList{u"Güneş Batarken"_s, u"İstanbul Hatırası"_s, u"Işık Yılı"_s}));
         QCOMPARE(e->sayac(), u"3"_s);
-        e->_kategoriSec(u"40"_s); // a key without items (never listed)
-        QVERIFY(e->_liste().isEmpty());
+        e->kategoriSec(u"40"_s); // a key without items (never listed)
+        QVERIFY(e->liste().isEmpty());
         QCOMPARE(e->bosMetin(), u"Bu kategoride içerik yok"_s);
     }
 
@@ -272,7 +272,7 @@ private Q_SLOTS:
         QCOMPARE(satirlar[0].sayi, int(kayitlar.size()));
         QCOMPARE(satirlar[1].anahtar, IcerikEkran::tumu);
 
-        const QList<IcerikKaydi> l = e->_liste().kayitlar();
+        const QList<IcerikKaydi> l = e->liste().kayitlar();
         QStringList gorulen;
         for (const IcerikKaydi &k : l) {
             gorulen << QStringList{k.afis.ad, k.afis.resim, k.afis.puan, k.afis.uzanti, QString::number(k.ilerleme),
@@ -295,7 +295,7 @@ private Q_SLOTS:
         IcerikEkran *e = ac(true);
         QCOMPARE(e->secili(), IcerikEkran::tumu);
         QCOMPARE(e->kategoriler().first().anahtar, IcerikEkran::tumu);
-        QCOMPARE(adlar(e->_liste()), (QStringList{u"Kuzey"_s, u"Güney"_s}));
+        QCOMPARE(adlar(e->liste()), (QStringList{u"Kuzey"_s, u"Güney"_s}));
         QCOMPARE(e->baslik(), u"Diziler"_s);
         QCOMPARE(e->aramaIpucu(), u"Dizi ara  (Ctrl+F)"_s);
     }
@@ -323,9 +323,9 @@ private Q_SLOTS:
         QFETCH(QString, sorgu);
         QFETCH(QStringList, bulunan);
         IcerikEkran *e = ac();
-        e->_kategoriSec(u"20"_s); // search runs across every category
+        e->kategoriSec(u"20"_s); // search runs across every category
         e->aramaDegis(sorgu);
-        QCOMPARE(adlar(e->_liste()), bulunan);
+        QCOMPARE(adlar(e->liste()), bulunan);
         QCOMPARE(e->aramaMetni(), sorgu);
         QCOMPARE(e->sayac(), QString::number(bulunan.size()));
         QCOMPARE(e->bosMetin(), bulunan.isEmpty() ? u"\"%1\" bulunamadı"_s.arg(sorgu) : QString());
@@ -343,7 +343,7 @@ private Q_SLOTS:
             e->aramaDegis(s);
             taze->aramaDegis(QString());
             taze->aramaDegis(s);
-            QCOMPARE(adlar(e->_liste()), adlar(taze->_liste()));
+            QCOMPARE(adlar(e->liste()), adlar(taze->liste()));
         }
     }
 
@@ -352,11 +352,11 @@ private Q_SLOTS:
         IcerikEkran *e = ac();
         QSignalSpy basa(e, &IcerikEkran::basaDonIstendi);
         e->aramaDegis(u"sis"_s);
-        e->_kategoriSec(u"10"_s);
+        e->kategoriSec(u"10"_s);
         QCOMPARE(e->arama(), QString());
         QCOMPARE(e->aramaMetni(), QString());
         QCOMPARE(e->secili(), u"10"_s);
-        QCOMPARE(e->_liste().size(), 3);
+        QCOMPARE(e->liste().size(), 3);
         QCOMPARE(basa.size(), 2);
     }
 
@@ -421,7 +421,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!e->yukleniyor());
         QVERIFY(m_filmIstegi > once);
         QVERIFY(!e->hata());
-        QCOMPARE(e->_liste().size(), 5);
+        QCOMPARE(e->liste().size(), 5);
 
         // An empty server list: a message without retry.
         m_filmler = "[]";
@@ -529,7 +529,7 @@ private Q_SLOTS:
         QFETCH(QString, metin);
         m_o->ayar.yetiskinAyarla(true);
         IcerikEkran *e = ac();
-        QCOMPARE(e->_liste().size(), 7);
+        QCOMPARE(e->liste().size(), 7);
         e->boyutBildir(1280, 990, 1); // six columns, one row seen
         // Reach the starting place the way a user would.
         for (int i = 0; i < kart; ++i)
@@ -565,7 +565,7 @@ private Q_SLOTS:
             return detay.data();
         };
         IcerikEkran *e = ac();
-        e->_kategoriSec(u"10"_s);
+        e->kategoriSec(u"10"_s);
         e->boyutBildir(1280, 990, 3);
         QVERIFY(e->tus(Qt::Key_Right, 0, false));
         QVERIFY(e->tus(Qt::Key_Return, 0, false));

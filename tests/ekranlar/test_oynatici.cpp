@@ -326,7 +326,7 @@ private Q_SLOTS:
         oynat(sure, konum);
         e->gizlemeZamani();
         QVERIFY(!e->cubuk());
-        e->_sar(fark);
+        e->sar(fark);
         QCOMPARE(sonKomut(), u"sar "_s + QString::number(hedef));
         QVERIFY(e->cubuk()); // every seek shows the bars
     }
@@ -378,9 +378,9 @@ private Q_SLOTS:
         QFETCH(double, sonra);
         QFETCH(QString, bildirim);
         OynaticiEkran *e = ac();
-        e->_hizAyarla(once);
+        e->hizAyarla(once);
         m_bildirimler.clear();
-        e->_hizAdim(adim);
+        e->hizAdim(adim);
         QCOMPARE(OynaticiEkran::hiz(), sonra);
         QCOMPARE(sonKomut(), u"hiz "_s + QString::number(sonra));
         QCOMPARE(m_bildirimler, QStringList{bildirim});
@@ -402,7 +402,7 @@ private Q_SLOTS:
     {
         QFETCH(double, hiz);
         QFETCH(QString, ad);
-        QCOMPARE(OynaticiEkran::_hizAdi(hiz), ad);
+        QCOMPARE(OynaticiEkran::hizAdi(hiz), ad);
     }
 
     void sure_data()
@@ -420,7 +420,7 @@ private Q_SLOTS:
     {
         QFETCH(double, saniye);
         QFETCH(QString, metin);
-        QCOMPARE(OynaticiEkran::_sure(saniye), metin);
+        QCOMPARE(OynaticiEkran::sure(saniye), metin);
     }
 
     // The seek slider: the label follows the drag, the engine seeks once, at release.
@@ -644,7 +644,7 @@ private Q_SLOTS:
         OynaticiEkran *e = ac(sezon(2));
         oynat(600, 300);
         m_o->yansit = false; // the engine has not answered the new open yet
-        e->_git(1);
+        e->git(1);
         QCOMPARE(girdi(m_izleme, u"b701"_s), u"300/600"_s);
         e->kayitZamani();
         QCOMPARE(girdi(m_izleme, u"b702"_s), QString());
@@ -804,7 +804,7 @@ private Q_SLOTS:
         QFETCH(QString, baslik);
         QFETCH(QString, id);
         QFETCH(QString, ad);
-        QCOMPARE(OynaticiEkran::_iz(dil, baslik, id), ad);
+        QCOMPARE(OynaticiEkran::iz(dil, baslik, id), ad);
     }
 
     void izMenusu_data()
@@ -859,7 +859,7 @@ private Q_SLOTS:
     void hizMenusu()
     {
         OynaticiEkran *e = ac();
-        e->_hizAyarla(1.5);
+        e->hizAyarla(1.5);
         m_bildirimler.clear();
         const QString b = u"    "_s;
         const auto satirlar = menuCevapla([e] { e->hizMenusu(1100, 700); }, u"1"_s);

@@ -23,39 +23,39 @@ class TestKatalog : public QObject
 {
     Q_OBJECT
 
-    YerelOperator _op;
-    QTemporaryDir _dizin;
-    Ayar _ayar;
-    QDateTime _simdi;
+    YerelOperator m_op;
+    QTemporaryDir m_dizin;
+    Ayar m_ayar;
+    QDateTime m_simdi;
 
     Json::Deger _giris()
     {
         Json::Deger g = Json::Deger::object();
         g["durum"] = "ok";
-        g["domain"] = Json::stdMetin(_op.panelAdresi().toString());
-        g["username"] = Json::stdMetin(_op.kullanici());
-        g["password"] = Json::stdMetin(_op.sifre());
+        g["domain"] = Json::stdMetin(m_op.panelAdresi().toString());
+        g["username"] = Json::stdMetin(m_op.kullanici());
+        g["password"] = Json::stdMetin(m_op.sifre());
         return g;
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(depoVeOperatorHazirla(_dizin, _op));
-        operatoreYonel(_op);
-        _simdi = QDateTime::currentDateTime();
-        Saat::ayarla([this] { return _simdi; });
+        QVERIFY(depoVeOperatorHazirla(m_dizin, m_op));
+        operatoreYonel(m_op);
+        m_simdi = QDateTime::currentDateTime();
+        Saat::ayarla([this] { return m_simdi; });
     }
     void cleanupTestCase()
     {
         Panel::tabanKaynagi({});
         Saat::ayarla({});
     }
-    void cleanup() { QVERIFY(_op.arizalariTemizle()); }
+    void cleanup() { QVERIFY(m_op.arizalariTemizle()); }
 
     void yukle()
     {
-        Veri v(_ayar);
+        Veri v(m_ayar);
         QVERIFY(!v.istemci());
         bekle(v.yukle(_giris()));
         QVERIFY(v.istemci());
@@ -69,20 +69,20 @@ private Q_SLOTS:
         }
         for (const Kanal &k : v.radyolar())
             QVERIFY(k.radyo);
-        QCOMPARE(v.hesap().value(u"username"_s).toString(), _op.kullanici());
+        QCOMPARE(v.hesap().value(u"username"_s).toString(), m_op.kullanici());
 
         // Expiry: whole days left, truncated toward zero, on the injected clock.
         const QDateTime bitis = QDateTime::fromSecsSinceEpoch(v.hesap().value(u"exp_date"_s).toString().toLongLong());
         QVERIFY(bitis.isValid());
         const QString ilkSatir = u"Bitiş: "_s + bitis.toString(u"dd/MM/"_s) + QString::number(bitis.date().year());
-        const QDateTime once = _simdi;
-        _simdi = bitis.addSecs(-(10 * 86400 + 5 * 3600));
+        const QDateTime once = m_simdi;
+        m_simdi = bitis.addSecs(-(10 * 86400 + 5 * 3600));
         QCOMPARE(v.bitis(), ilkSatir + u"\n10 gün kaldı"_s);
-        _simdi = bitis.addSecs(12 * 3600);
+        m_simdi = bitis.addSecs(12 * 3600);
         QCOMPARE(v.bitis(), ilkSatir + u"\n0 gün kaldı"_s);
-        _simdi = bitis.addSecs(30 * 3600);
+        m_simdi = bitis.addSecs(30 * 3600);
         QCOMPARE(v.bitis(), ilkSatir + u"\nsüresi doldu"_s);
-        _simdi = once;
+        m_simdi = once;
 
         for (const QList<Afis> *l : {&v.filmler(), &v.diziler()}) {
             QVERIFY(!l->isEmpty());
@@ -97,9 +97,9 @@ private Q_SLOTS:
     // Optional parts failing do not fail the load.
     void istegeBagliParcalar()
     {
-        Veri v(_ayar);
-        QVERIFY(_op.arizaEkle(u"password=[^&]*$"_s, u"durum"_s, 500, 0) > 0);          // account record
-        QVERIFY(_op.arizaEkle(u"action=get_vod_streams"_s, u"cop"_s, 0, 0) > 0);         // newest movies
+        Veri v(m_ayar);
+        QVERIFY(m_op.arizaEkle(u"password=[^&]*$"_s, u"durum"_s, 500, 0) > 0);          // account record
+        QVERIFY(m_op.arizaEkle(u"action=get_vod_streams"_s, u"cop"_s, 0, 0) > 0);         // newest movies
         bekle(v.yukle(_giris()));
         QVERIFY(!v.kanallar().isEmpty());
         QVERIFY(v.hesap().isEmpty());
@@ -128,20 +128,20 @@ private Q_SLOTS:
         QFETCH(int, deger);
         QFETCH(QString, beklenen);
 
-        Veri v(_ayar);
+        Veri v(m_ayar);
         bekle(v.yukle(_giris()));
         const auto istemci = v.istemci();
         const QList<Kanal> kanallar = v.kanallar();
         const QList<Kategori> kategoriler = v.kategoriler();
         const QList<Afis> filmler = v.filmler();
 
-        QVERIFY(_op.arizaEkle(desen, tur, deger, 0) > 0);
+        QVERIFY(m_op.arizaEkle(desen, tur, deger, 0) > 0);
         const QString hata = hataMetni(v.yukle(_giris()));
         QVERIFY(!hata.isEmpty());
         if (!beklenen.isNull())
             QCOMPARE(hata, beklenen);
         const QString gorunen = Gizle::metin(hata);
-        QVERIFY2(!gorunen.contains(_op.sifre()), qPrintable(gorunen));
+        QVERIFY2(!gorunen.contains(m_op.sifre()), qPrintable(gorunen));
         QVERIFY2(!gorunen.contains(u"password="_s), qPrintable(gorunen));
 
         QCOMPARE(v.istemci(), istemci);
@@ -208,9 +208,9 @@ private Q_SLOTS:
         // the sign-in's request and one more; a failure there leaves the
         // strip empty (or not, when only the categories failed) and the
         // next caller asks again.
-        QVERIFY(_op.arizaEkle(u"action=get_vod_streams"_s, u"durum"_s, 500, 2) > 0);
-        QVERIFY(_op.arizaEkle(u"action=get_series_categories"_s, u"durum"_s, 502, 2) > 0);
-        Veri v(_ayar);
+        QVERIFY(m_op.arizaEkle(u"action=get_vod_streams"_s, u"durum"_s, 500, 2) > 0);
+        QVERIFY(m_op.arizaEkle(u"action=get_series_categories"_s, u"durum"_s, 502, 2) > 0);
+        Veri v(m_ayar);
         bekle(v.yukle(_giris()));
         QVERIFY(v.filmler().isEmpty());
         QVERIFY(!v.diziler().isEmpty());
@@ -230,7 +230,7 @@ private Q_SLOTS:
             QVERIFY(!f.dizi);
 
         // A finished catalogue is kept.
-        QVERIFY(_op.arizaEkle(u"action=get_vod"_s, u"durum"_s, 500, 0) > 0);
+        QVERIFY(m_op.arizaEkle(u"action=get_vod"_s, u"durum"_s, 500, 0) > 0);
         const Veri::Katalog tekrar = bekle(v.filmListesi());
         QCOMPARE(tekrar.second.size(), k.second.size());
 
@@ -242,10 +242,10 @@ private Q_SLOTS:
         QVERIFY(d.second.first().dizi);
 
         // A successful sign-in serves the lists from its own read.
-        QVERIFY(_op.arizalariTemizle());
-        Veri w(_ayar);
+        QVERIFY(m_op.arizalariTemizle());
+        Veri w(m_ayar);
         bekle(w.yukle(_giris()));
-        QVERIFY(_op.arizaEkle(u"action=get_"_s, u"durum"_s, 500, 0) > 0);
+        QVERIFY(m_op.arizaEkle(u"action=get_"_s, u"durum"_s, 500, 0) > 0);
         QCOMPARE(bekle(w.filmListesi()).second.size(), k.second.size());
         QCOMPARE(bekle(w.diziListesi()).second.size(), d.second.size());
         QCOMPARE(w.filmler().size(), 20);
@@ -255,7 +255,7 @@ private Q_SLOTS:
     {
         const Xtream a(u"http://h:8080"_s, u"ali"_s, u"s/1"_s), b(u"http://h:8080/"_s, u"ali"_s, u"s/1"_s);
         QCOMPARE(a.taban(), b.taban());
-        QCOMPARE(a._adres({{u"action"_s, u"get_vod_info"_s}, {u"vod_id"_s, u"5 6"_s}}),
+        QCOMPARE(a.adres({{u"action"_s, u"get_vod_info"_s}, {u"vod_id"_s, u"5 6"_s}}),
                  QUrl(u"http://h:8080/player_api.php?username=ali&password=s%2F1&action=get_vod_info&vod_id=5%206"_s));
         Kanal k;
         k.sid = u"7"_s;
@@ -270,7 +270,7 @@ private Q_SLOTS:
 
     void ayrintilar()
     {
-        Veri v(_ayar);
+        Veri v(m_ayar);
         bekle(v.yukle(_giris()));
         const Veri::Katalog d = bekle(v.diziListesi());
         const DiziBilgi bilgi = bekle(v.istemci()->diziBilgi(d.second.first().id));
@@ -282,14 +282,14 @@ private Q_SLOTS:
         const Veri::Katalog f = bekle(v.filmListesi());
         const Bilgi fb = bekle(v.istemci()->filmBilgi(f.second.first().id));
         QVERIFY(!fb.uzanti.isEmpty());
-        QVERIFY(_op.arizaEkle(u"action=get_vod_info"_s, u"cop"_s, 0, 1) > 0);
+        QVERIFY(m_op.arizaEkle(u"action=get_vod_info"_s, u"cop"_s, 0, 1) > 0);
         QVERIFY(!hataMetni(v.istemci()->filmBilgi(f.second.first().id)).isEmpty());
     }
 
     // The server's guide where it has a current one, the panel's elsewhere.
     void kisaRehber()
     {
-        Veri v(_ayar);
+        Veri v(m_ayar);
         bekle(v.yukle(_giris()));
         Epg epg(v);
         std::optional<Kanal> sunucuda, panelde;
@@ -297,29 +297,29 @@ private Q_SLOTS:
             const bool sunucu = !bekle(v.istemci()->kisaEpg(k.sid)).isEmpty();
             if (sunucu && !sunucuda)
                 sunucuda = k;
-            if (!sunucu && !panelde && bekle(Panel::epg({k}, _simdi, _simdi.addSecs(3600))).contains(k.sid))
+            if (!sunucu && !panelde && bekle(Panel::epg({k}, m_simdi, m_simdi.addSecs(3600))).contains(k.sid))
                 panelde = k;
         }
         QVERIFY(sunucuda && panelde);
 
         const QList<Program> s = bekle(epg.kisa(*sunucuda));
         QVERIFY(!s.isEmpty() && s.size() <= 3);
-        QVERIFY(Epg::_dolu(s));
+        QVERIFY(Epg::dolu(s));
         for (const Program &p : s)
             QVERIFY2(!p.baslik.endsWith(u'='), qPrintable(p.baslik)); // Base64 was decoded
 
         const QList<Program> p = bekle(epg.kisa(*panelde));
-        QVERIFY(Epg::_dolu(p));
-        QCOMPARE(p, bekle(Panel::epg({*panelde}, _simdi, _simdi.addSecs(12 * 3600))).value(panelde->sid));
+        QVERIFY(Epg::dolu(p));
+        QCOMPARE(p, bekle(Panel::epg({*panelde}, m_simdi, m_simdi.addSecs(12 * 3600))).value(panelde->sid));
 
         // A panel that is down leaves the server's (empty) answer.
-        QVERIFY(_op.arizaEkle(u"/api/v1/epg"_s, u"durum"_s, 500, 0) > 0);
+        QVERIFY(m_op.arizaEkle(u"/api/v1/epg"_s, u"durum"_s, 500, 0) > 0);
         QVERIFY(bekle(epg.kisa(*panelde)).isEmpty());
     }
 
     void tumRehberOnbellek()
     {
-        Veri v(_ayar);
+        Veri v(m_ayar);
         bekle(v.yukle(_giris()));
         Epg epg(v);
         const Kanal k = v.kanallar().first();
@@ -329,18 +329,18 @@ private Q_SLOTS:
             QVERIFY(ilk[i - 1].bas <= ilk[i].bas);
 
         // Within ten minutes the cache answers, even with both sources down.
-        QVERIFY(_op.arizaEkle(u"get_simple_data_table"_s, u"durum"_s, 500, 0) > 0);
-        QVERIFY(_op.arizaEkle(u"/api/v1/epg"_s, u"durum"_s, 500, 0) > 0);
-        const QDateTime bas = _simdi;
-        _simdi = bas.addSecs(9 * 60 + 59);
+        QVERIFY(m_op.arizaEkle(u"get_simple_data_table"_s, u"durum"_s, 500, 0) > 0);
+        QVERIFY(m_op.arizaEkle(u"/api/v1/epg"_s, u"durum"_s, 500, 0) > 0);
+        const QDateTime bas = m_simdi;
+        m_simdi = bas.addSecs(9 * 60 + 59);
         QCOMPARE(bekle(epg.tum(k)), ilk);
 
         // After ten minutes it asks again; an empty answer is not cached.
-        _simdi = bas.addSecs(10 * 60);
+        m_simdi = bas.addSecs(10 * 60);
         QVERIFY(bekle(epg.tum(k)).isEmpty());
-        QVERIFY(_op.arizalariTemizle());
+        QVERIFY(m_op.arizalariTemizle());
         QCOMPARE(bekle(epg.tum(k)).isEmpty(), false);
-        _simdi = bas;
+        m_simdi = bas;
     }
 
     // The cache holds at most 201 guides: the 202nd empties it first. The
@@ -348,7 +348,7 @@ private Q_SLOTS:
     // distinct with leading zeros, which the server reads as the same id.
     void tumRehberSiniri()
     {
-        Veri v(_ayar);
+        Veri v(m_ayar);
         bekle(v.yukle(_giris()));
         Epg epg(v);
         QList<Kanal> rehberli;
@@ -369,8 +369,8 @@ private Q_SLOTS:
         }
         for (const Kanal &k : std::as_const(kanallar))
             QVERIFY(!bekle(epg.tum(k)).isEmpty());
-        QVERIFY(_op.arizaEkle(u"get_simple_data_table"_s, u"durum"_s, 500, 0) > 0);
-        QVERIFY(_op.arizaEkle(u"/api/v1/epg"_s, u"durum"_s, 500, 0) > 0);
+        QVERIFY(m_op.arizaEkle(u"get_simple_data_table"_s, u"durum"_s, 500, 0) > 0);
+        QVERIFY(m_op.arizaEkle(u"/api/v1/epg"_s, u"durum"_s, 500, 0) > 0);
         QVERIFY(!bekle(epg.tum(kanallar.last())).isEmpty()); // stored after the clearing
         QVERIFY(bekle(epg.tum(kanallar[200])).isEmpty());    // cleared with the rest
         QVERIFY(bekle(epg.tum(kanallar.first())).isEmpty());

@@ -244,11 +244,11 @@ void TestPanelEntegrasyon::mesajlarVeOkundu()
     Onaylayan g;
     Mesajlar m;
     m.baslat(&g);
-    bekle(m._yokla());
+    bekle(m.yokla());
     QCOMPARE(g.basliklar, QStringList{u"Bakım"_s});
     QTRY_COMPARE(olaySayisi(u"okundu"_s), 1);
     // Read: the operator no longer sends it.
-    bekle(m._yokla());
+    bekle(m.yokla());
     QCOMPARE(g.basliklar.size(), 1);
 }
 
@@ -260,20 +260,20 @@ void TestPanelEntegrasyon::okunmayanTekrarGelir()
     Mesajlar m;
     m.baslat(&g);
     const int okundu = olaySayisi(u"okundu"_s);
-    bekle(m._yokla());
-    bekle(m._yokla());
+    bekle(m.yokla());
+    bekle(m.yokla());
     QCOMPARE(g.basliklar, (QStringList{u"Mesaj"_s, u"Mesaj"_s}));
     QCOMPARE(olaySayisi(u"okundu"_s), okundu);
     g.onay = true;
-    bekle(m._yokla());
+    bekle(m.yokla());
     QTRY_COMPARE(olaySayisi(u"okundu"_s), okundu + 1);
 
     // A poll that fails (dropped connection) shows nothing and reports nothing.
     QVERIFY(m_op.arizaEkle(u"^/api/v1/mesajlar"_s, u"kopar"_s, 0, 2) > 0);
     QVERIFY(m_op.mesajGonder(Kimlik::mac(), u"Sonra"_s, u"x"_s) > 0);
-    bekle(m._yokla());
+    bekle(m.yokla());
     QCOMPARE(g.basliklar.size(), 3);
-    bekle(m._yokla());
+    bekle(m.yokla());
     QCOMPARE(g.basliklar.last(), u"Sonra"_s);
 }
 

@@ -123,7 +123,7 @@ private Q_SLOTS:
         Gezgin::ortak().yenidenKur({EkranUreticileri::ortak().ana(), e});
         Oynatici *o = e->oynaticiVarsa();
         QTRY_VERIFY_WITH_TIMEOUT(o->konum() > 20.5 && o->sesIzleri().size() == 2, 30000);
-        e->_hizAyarla(1.5);
+        e->hizAyarla(1.5);
         e->fareHareketi(1, 1);
         QTest::qWait(300);
         gorunmeli({u"Özel Film"_s, u"S1 B1"_s, u"1.5x"_s, e->toplam()});
@@ -174,7 +174,7 @@ private Q_SLOTS:
         QTRY_VERIFY(e->cubuk());
 
         // The end of the playlist: the box with its button, bars pinned.
-        e->_git(1);
+        e->git(1);
         QTRY_VERIFY_WITH_TIMEOUT(o->konum() > 0.5 && !e->donuyor(), 30000);
         o->sar(87);
         QTRY_VERIFY_WITH_TIMEOUT(e->bitti(), 30000);

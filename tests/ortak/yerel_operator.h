@@ -57,9 +57,9 @@ public:
     bool calisiyor() const;
     void durdur();
 
-    QUrl panelAdresi() const { return _panel; }
+    QUrl panelAdresi() const { return m_panel; }
     QString veriDizini() const;
-    QString medyaDizini() const { return _medya; }
+    QString medyaDizini() const { return m_medya; }
 
     // The stream account every device gets in demo mode.
     QString kullanici();
@@ -94,10 +94,10 @@ public:
     QJsonDocument yonetim(const QString &yol, const QJsonObject *govde);
 
 private:
-    Secenekler _s;
-    QProcess _surec;
-    std::unique_ptr<QTemporaryDir> _gecici;
-    QUrl _panel;
-    QString _medya;
-    QByteArray _cikti;
+    Secenekler m_s;
+    QProcess m_surec;
+    std::unique_ptr<QTemporaryDir> m_gecici;
+    QUrl m_panel;
+    QString m_medya;
+    QByteArray m_cikti;
 };

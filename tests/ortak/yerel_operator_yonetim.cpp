@@ -13,10 +13,10 @@ using namespace Qt::StringLiterals;
 
 QJsonDocument YerelOperator::yonetim(const QString &yol, const QJsonObject *govde)
 {
-    if (!_panel.isValid())
+    if (!m_panel.isValid())
         return {};
     // A blocking client of its own: no event loop runs under the test's feet.
-    httplib::Client c(_panel.host().toStdString(), _panel.port());
+    httplib::Client c(m_panel.host().toStdString(), m_panel.port());
     c.set_connection_timeout(5);
     c.set_read_timeout(10);
     const std::string y = yol.toStdString();

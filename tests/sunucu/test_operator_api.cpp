@@ -18,16 +18,16 @@ class TestOperatorApi : public QObject
 {
     Q_OBJECT
 
-    YerelOperator _op;
-    QNetworkAccessManager _nam;
-    QString _k, _s;
+    YerelOperator m_op;
+    QNetworkAccessManager m_nam;
+    QString m_k, m_s;
 
     QUrl _api(const QList<QPair<QString, QString>> &p, const QString &sifre = {}) const
     {
-        QUrl u = _op.panelAdresi().resolved(QUrl(u"/player_api.php"_s));
+        QUrl u = m_op.panelAdresi().resolved(QUrl(u"/player_api.php"_s));
         QUrlQuery q;
-        q.addQueryItem(u"username"_s, _k);
-        q.addQueryItem(u"password"_s, sifre.isNull() ? _s : sifre);
+        q.addQueryItem(u"username"_s, m_k);
+        q.addQueryItem(u"password"_s, sifre.isNull() ? m_s : sifre);
         for (const auto &[a, d] : p)
             q.addQueryItem(a, d);
         u.setQuery(q);
@@ -37,7 +37,7 @@ class TestOperatorApi : public QObject
     {
         QList<QPair<QString, QString>> p{{u"action"_s, eylem}};
         p += ek;
-        const auto c = istek(_nam, _api(p));
+        const auto c = istek(m_nam, _api(p));
         [&] { QCOMPARE(c.durum, 200); }();
         return c.json();
     }
@@ -49,10 +49,10 @@ class TestOperatorApi : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(_op.baslat());
-        _k = _op.kullanici();
-        _s = _op.sifre();
-        QVERIFY(!_k.isEmpty() && _s.size() >= 12);
+        QVERIFY(m_op.baslat());
+        m_k = m_op.kullanici();
+        m_s = m_op.sifre();
+        QVERIFY(!m_k.isEmpty() && m_s.size() >= 12);
     }
 
     void yanlisKimlik_data()
@@ -72,24 +72,24 @@ private Q_SLOTS:
         QFETCH(QString, eylem);
         QFETCH(QString, kullanici);
         QFETCH(QString, sifre);
-        QUrl u = _op.panelAdresi().resolved(QUrl(u"/player_api.php"_s));
+        QUrl u = m_op.panelAdresi().resolved(QUrl(u"/player_api.php"_s));
         QUrlQuery q;
         q.addQueryItem(u"username"_s, kullanici);
         q.addQueryItem(u"password"_s, sifre);
         if (!eylem.isEmpty())
             q.addQueryItem(u"action"_s, eylem);
         u.setQuery(q);
-        const auto c = istek(_nam, u);
+        const auto c = istek(m_nam, u);
         QCOMPARE(c.durum, 200);
         QCOMPARE(c.govde, QByteArray(R"({"user_info":{"auth":0}})"));
     }
 
     void hesapKaydi()
     {
-        const auto c = istek(_nam, _api({}));
+        const auto c = istek(m_nam, _api({}));
         const auto u = c.json().object().value(u"user_info"_s).toObject();
         QCOMPARE(u.value(u"auth"_s).toInt(), 1);
-        QCOMPARE(u.value(u"username"_s).toString(), _k);
+        QCOMPARE(u.value(u"username"_s).toString(), m_k);
         QVERIFY(u.value(u"is_trial"_s).isString());
         // Expiry as text, some weeks ahead.
         const qint64 bitis = u.value(u"exp_date"_s).toString().toLongLong();
@@ -101,7 +101,7 @@ private Q_SLOTS:
     void bilinmeyenEylem()
     {
         const QJsonObject o = _eylem(u"get_account_info"_s).object();
-        QCOMPARE(o.value(u"user_info"_s).toObject().value(u"username"_s).toString(), _k);
+        QCOMPARE(o.value(u"user_info"_s).toObject().value(u"username"_s).toString(), m_k);
         QCOMPARE(o.value(u"user_info"_s).toObject().value(u"status"_s).toString(), u"Active"_s);
         QVERIFY(o.value(u"server_info"_s).toObject().contains(u"timezone"_s));
     }
@@ -121,7 +121,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, durum);
         QFETCH(QString, status);
-        QVERIFY(_op.hesapDurumu(durum));
+        QVERIFY(m_op.hesapDurumu(durum));
         for (const QString &e : {u""_s, u"get_live_categories"_s, u"get_live_streams"_s, u"get_vod_streams"_s}) {
             const QJsonObject u = _eylem(e).object().value(u"user_info"_s).toObject();
             if (status.isEmpty()) {
@@ -131,11 +131,11 @@ private Q_SLOTS:
                 QCOMPARE(u.value(u"status"_s).toString(), status);
             }
         }
-        QCOMPARE(istek(_nam, _op.panelAdresi().resolved(QUrl(u"/movie/demo/"_s + _s + u"/5002.mp4"_s))).durum, 403);
-        QVERIFY(_op.hesapDurumu(u"aktif"_s));
+        QCOMPARE(istek(m_nam, m_op.panelAdresi().resolved(QUrl(u"/movie/demo/"_s + m_s + u"/5002.mp4"_s))).durum, 403);
+        QVERIFY(m_op.hesapDurumu(u"aktif"_s));
         QVERIFY(_eylem(u"get_live_streams"_s).isArray());
-        QVERIFY(!_op.hesapDurumu(u"bilinmiyor"_s));
-        QVERIFY(!_op.hesapDurumu(u"aktif"_s, u"kimse"_s));
+        QVERIFY(!m_op.hesapDurumu(u"bilinmiyor"_s));
+        QVERIFY(!m_op.hesapDurumu(u"aktif"_s, u"kimse"_s));
     }
 
     void kategoriler_data()
@@ -330,17 +330,17 @@ private Q_SLOTS:
             u.setQuery(u"username=demo&password="_s + op.sifre() + u"&action="_s + eylem);
             // Image addresses carry the operator's own port.
             const QByteArray koken = op.panelAdresi().toString().replace(u"/"_s, u"\\/"_s).toUtf8();
-            return istek(_nam, u).govde.replace(koken, "KOKEN");
+            return istek(m_nam, u).govde.replace(koken, "KOKEN");
         };
         for (const auto &e : {u"get_live_streams"_s, u"get_vod_streams"_s, u"get_series"_s}) {
-            QCOMPARE(govde(ayni, e), govde(_op, e));
-            QVERIFY(govde(baska, e) != govde(_op, e));
+            QCOMPARE(govde(ayni, e), govde(m_op, e));
+            QVERIFY(govde(baska, e) != govde(m_op, e));
         }
     }
 
     void gzipIstenince()
     {
-        httplib::Client c(_op.panelAdresi().host().toStdString(), _op.panelAdresi().port());
+        httplib::Client c(m_op.panelAdresi().host().toStdString(), m_op.panelAdresi().port());
         c.set_decompress(false);
         const std::string yol = _api({{u"action"_s, u"get_live_streams"_s}}).toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).toStdString();
         const auto duz = c.Get(yol);
@@ -352,7 +352,7 @@ private Q_SLOTS:
                 && static_cast<unsigned char>(sikisik->body[1]) == 0x8b);
         QVERIFY(sikisik->body.size() < duz->body.size() / 3);
         // Qt's client asks for gzip by itself and gets the same document.
-        QCOMPARE(istek(_nam, _api({{u"action"_s, u"get_live_streams"_s}})).govde, QByteArray::fromStdString(duz->body));
+        QCOMPARE(istek(m_nam, _api({{u"action"_s, u"get_live_streams"_s}})).govde, QByteArray::fromStdString(duz->body));
     }
 
     void akisYollariKimlikIster_data()
@@ -373,7 +373,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, yol);
         QFETCH(int, durum);
-        const auto c = istek(_nam, _op.panelAdresi().resolved(QUrl(yol.replace(u"@"_s, _s))));
+        const auto c = istek(m_nam, m_op.panelAdresi().resolved(QUrl(yol.replace(u"@"_s, m_s))));
         QCOMPARE(c.durum, durum);
         QVERIFY(c.govde.size() < 100);
     }
@@ -392,8 +392,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, yol);
         // A raw client: the request line goes out exactly as written.
-        httplib::Client c(_op.panelAdresi().host().toStdString(), _op.panelAdresi().port());
-        const auto r = c.Get(yol.replace(u"@"_s, _s).toStdString());
+        httplib::Client c(m_op.panelAdresi().host().toStdString(), m_op.panelAdresi().port());
+        const auto r = c.Get(yol.replace(u"@"_s, m_s).toStdString());
         QVERIFY(r);
         QVERIFY(r->status != 200 && r->status != 206);
         QVERIFY(r->body.find("root:") == std::string::npos);
@@ -423,26 +423,26 @@ private Q_SLOTS:
         QVERIFY(bos > 0);
         QVERIFY(adresler.size() > bos);
         for (const auto &a : {adresler.first(), adresler.last()}) {
-            const auto c = istek(_nam, QUrl(a), nullptr, 70000);
+            const auto c = istek(m_nam, QUrl(a), nullptr, 70000);
             QCOMPARE(c.durum, 200);
             QCOMPARE(c.baslik("content-type"), QByteArray("image/png"));
             QVERIFY(c.govde.startsWith("\x89PNG\r\n\x1a\n"));
         }
-        QCOMPARE(istek(_nam, _op.panelAdresi().resolved(QUrl(u"/resim/film/1.png"_s))).durum, 404);
+        QCOMPARE(istek(m_nam, m_op.panelAdresi().resolved(QUrl(u"/resim/film/1.png"_s))).durum, 404);
     }
 
     void filmAralikIstegi()
     {
-        QVERIFY(_op.medyaBekle());
-        QFile f(_op.medyaDizini() + u"/film.mp4"_s);
+        QVERIFY(m_op.medyaBekle());
+        QFile f(m_op.medyaDizini() + u"/film.mp4"_s);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray dosya = f.readAll();
-        const QUrl u = _op.panelAdresi().resolved(QUrl(u"/movie/demo/"_s + _s + u"/5002.mp4"_s));
-        const auto c = istek(_nam, u, nullptr, 10000, {{"Range", "bytes=1000-1999"}});
+        const QUrl u = m_op.panelAdresi().resolved(QUrl(u"/movie/demo/"_s + m_s + u"/5002.mp4"_s));
+        const auto c = istek(m_nam, u, nullptr, 10000, {{"Range", "bytes=1000-1999"}});
         QCOMPARE(c.durum, 206);
         QCOMPARE(c.baslik("content-range"), QByteArray("bytes 1000-1999/") + QByteArray::number(dosya.size()));
         QCOMPARE(c.govde, dosya.mid(1000, 1000));
-        const auto sonu = istek(_nam, u, nullptr, 10000, {{"Range", "bytes=-500"}});
+        const auto sonu = istek(m_nam, u, nullptr, 10000, {{"Range", "bytes=-500"}});
         QCOMPARE(sonu.durum, 206);
         QCOMPARE(sonu.govde, dosya.right(500));
     }

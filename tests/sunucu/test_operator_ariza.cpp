@@ -14,23 +14,23 @@ class TestOperatorAriza : public QObject
 {
     Q_OBJECT
 
-    YerelOperator _op;
-    QNetworkAccessManager _nam;
-    QString _s;
+    YerelOperator m_op;
+    QNetworkAccessManager m_nam;
+    QString m_s;
 
-    QUrl _adres(QString yol) const { return _op.panelAdresi().resolved(QUrl(yol.replace(u"@"_s, _s))); }
+    QUrl _adres(QString yol) const { return m_op.panelAdresi().resolved(QUrl(yol.replace(u"@"_s, m_s))); }
     QUrl _eylem(const QString &eylem) const { return _adres(u"/player_api.php?username=demo&password=@&action="_s + eylem); }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(_op.baslat());
-        _s = _op.sifre();
+        QVERIFY(m_op.baslat());
+        m_s = m_op.sifre();
     }
 
     void cleanup()
     {
-        QVERIFY(_op.arizalariTemizle());
+        QVERIFY(m_op.arizalariTemizle());
     }
 
     void ariza_data()
@@ -62,13 +62,13 @@ private Q_SLOTS:
         QFETCH(qint64, deger);
         QFETCH(QString, govde);
         QFETCH(QString, yol);
-        const auto normal = istek(_nam, _adres(yol));
+        const auto normal = istek(m_nam, _adres(yol));
         QCOMPARE(normal.durum, 200);
         // Qt silently sends a request again (twice) when its connection drops
         // before any answer, so that fault stays until cleared here.
         const int kez = tur == u"kopar"_s ? 0 : 1;
         const QString desen = QRegularExpression::escape(yol.section(u'?', 1).isEmpty() ? yol : yol.section(u'?', 1).section(u'&', -1));
-        const qint64 id = _op.arizaEkle(desen, tur, deger, kez, govde);
+        const qint64 id = m_op.arizaEkle(desen, tur, deger, kez, govde);
         QVERIFY(id > 0);
         // A fresh connection: on a reused one Qt silently repeats a request
         // whose connection dropped, and a one-shot fault would go unseen.
@@ -118,9 +118,9 @@ private Q_SLOTS:
             QCOMPARE(c.durum, 200);
         }
         if (kez == 0)
-            QVERIFY(_op.arizaSil(id));
+            QVERIFY(m_op.arizaSil(id));
         // One-shot: the next request is answered normally.
-        const auto sonra = istek(_nam, _adres(yol));
+        const auto sonra = istek(m_nam, _adres(yol));
         QCOMPARE(sonra.durum, 200);
         QCOMPARE(sonra.govde, normal.govde);
     }
@@ -128,8 +128,8 @@ private Q_SLOTS:
     void takilanAkisBaytSayisi()
     {
         // Stalls are judged without compression, byte for byte.
-        QVERIFY(_op.arizaEkle(u"get_live_streams"_s, u"takil"_s, 100) > 0);
-        httplib::Client c(_op.panelAdresi().host().toStdString(), _op.panelAdresi().port());
+        QVERIFY(m_op.arizaEkle(u"get_live_streams"_s, u"takil"_s, 100) > 0);
+        httplib::Client c(m_op.panelAdresi().host().toStdString(), m_op.panelAdresi().port());
         c.set_read_timeout(1, 0);
         std::string alinan;
         int durum = 0;
@@ -154,47 +154,47 @@ private Q_SLOTS:
     {
         QFETCH(int, kez);
         QFETCH(int, arizali);
-        const qint64 id = _op.arizaEkle(u"action=get_series_categories"_s, u"durum"_s, 500, kez);
+        const qint64 id = m_op.arizaEkle(u"action=get_series_categories"_s, u"durum"_s, 500, kez);
         QVERIFY(id > 0);
         for (int i = 0; i < arizali; ++i)
-            QCOMPARE(istek(_nam, _eylem(u"get_series_categories"_s)).durum, 500);
+            QCOMPARE(istek(m_nam, _eylem(u"get_series_categories"_s)).durum, 500);
         if (kez == 0)
-            QVERIFY(_op.arizaSil(id));
-        QCOMPARE(istek(_nam, _eylem(u"get_series_categories"_s)).durum, 200);
+            QVERIFY(m_op.arizaSil(id));
+        QCOMPARE(istek(m_nam, _eylem(u"get_series_categories"_s)).durum, 200);
     }
 
     void yalnizDesenineUyanYol()
     {
-        QVERIFY(_op.arizaEkle(u"action=get_vod_streams"_s, u"durum"_s, 502, 0) > 0);
-        QCOMPARE(istek(_nam, _eylem(u"get_vod_categories"_s)).durum, 200);
-        QCOMPARE(istek(_nam, _eylem(u"get_series"_s)).durum, 200);
-        QCOMPARE(istek(_nam, _eylem(u"get_vod_streams"_s)).durum, 502);
-        QCOMPARE(istek(_nam, _eylem(u"get_vod_streams"_s)).durum, 502);
+        QVERIFY(m_op.arizaEkle(u"action=get_vod_streams"_s, u"durum"_s, 502, 0) > 0);
+        QCOMPARE(istek(m_nam, _eylem(u"get_vod_categories"_s)).durum, 200);
+        QCOMPARE(istek(m_nam, _eylem(u"get_series"_s)).durum, 200);
+        QCOMPARE(istek(m_nam, _eylem(u"get_vod_streams"_s)).durum, 502);
+        QCOMPARE(istek(m_nam, _eylem(u"get_vod_streams"_s)).durum, 502);
     }
 
     void gecersizDesenReddedilir()
     {
-        QCOMPARE(_op.arizaEkle(u"(["_s, u"durum"_s, 500), qint64(-1));
-        QCOMPARE(_op.arizaEkle(u"x"_s, u"bilinmeyen"_s, 500), qint64(-1));
+        QCOMPARE(m_op.arizaEkle(u"(["_s, u"durum"_s, 500), qint64(-1));
+        QCOMPARE(m_op.arizaEkle(u"x"_s, u"bilinmeyen"_s, 500), qint64(-1));
     }
 
     void canliAkisTakilir()
     {
         // A live stream that stops after 20000 bytes but keeps the
         // connection: the viewer's ffmpeg goes when the viewer gives up.
-        QVERIFY(_op.arizaEkle(u"^/live/"_s, u"takil"_s, 20000) > 0);
-        const auto c = istek(_nam, _adres(u"/live/demo/@/1.ts"_s), nullptr, 3000);
+        QVERIFY(m_op.arizaEkle(u"^/live/"_s, u"takil"_s, 20000) > 0);
+        const auto c = istek(m_nam, _adres(u"/live/demo/@/1.ts"_s), nullptr, 3000);
         QVERIFY(c.zamanAsimi);
         QCOMPARE(c.durum, 200);
         QCOMPARE(c.govde.size(), 20000);
         QCOMPARE(c.govde.at(0), char(0x47)); // MPEG-TS sync byte
-        QTRY_COMPARE_WITH_TIMEOUT(_op.durum().value(u"canli_izleyici"_s).toInt(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_op.durum().value(u"canli_izleyici"_s).toInt(), 0, 5000);
     }
 
     void filmKesilir()
     {
-        QVERIFY(_op.medyaBekle());
-        QVERIFY(_op.arizaEkle(u"^/movie/"_s, u"kesik"_s, 50000) > 0);
+        QVERIFY(m_op.medyaBekle());
+        QVERIFY(m_op.arizaEkle(u"^/movie/"_s, u"kesik"_s, 50000) > 0);
         QNetworkAccessManager taze;
         const auto c = istek(taze, _adres(u"/movie/demo/@/5002.mp4"_s));
         QCOMPARE(c.govde.size(), 50000);

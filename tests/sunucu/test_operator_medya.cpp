@@ -22,14 +22,14 @@ public:
     Oynatici()
     {
         std::setlocale(LC_NUMERIC, "C");
-        _h = mpv_create();
+        m_h = mpv_create();
         for (const auto &[a, d] : {std::pair{"vo", "null"}, {"ao", "null"}, {"ytdl", "no"}, {"terminal", "no"},
                                    {"user-agent", "Tovarin.Mac.1.2.1"}, {"network-timeout", "10"}, {"keep-open", "no"}})
-            mpv_set_option_string(_h, a, d);
-        mpv_initialize(_h);
-        mpv_request_log_messages(_h, "error");
+            mpv_set_option_string(m_h, a, d);
+        mpv_initialize(m_h);
+        mpv_request_log_messages(m_h, "error");
     }
-    ~Oynatici() { mpv_terminate_destroy(_h); }
+    ~Oynatici() { mpv_terminate_destroy(m_h); }
     Oynatici(const Oynatici &) = delete;
     Oynatici &operator=(const Oynatici &) = delete;
 
@@ -37,22 +37,22 @@ public:
     {
         const QByteArray a = u.toString(QUrl::FullyEncoded).toUtf8();
         const char *k[] = {"loadfile", a.constData(), nullptr};
-        mpv_command(_h, k);
+        mpv_command(m_h, k);
     }
     void komut(std::initializer_list<const char *> l)
     {
         std::vector<const char *> k(l);
         k.push_back(nullptr);
-        mpv_command(_h, k.data());
+        mpv_command(m_h, k.data());
     }
     double sayi(const char *ad)
     {
         double d = -1;
-        return mpv_get_property(_h, ad, MPV_FORMAT_DOUBLE, &d) < 0 ? -1 : d;
+        return mpv_get_property(m_h, ad, MPV_FORMAT_DOUBLE, &d) < 0 ? -1 : d;
     }
     QString yazi(const QByteArray &ad)
     {
-        char *s = mpv_get_property_string(_h, ad.constData());
+        char *s = mpv_get_property_string(m_h, ad.constData());
         const QString r = s ? QString::fromUtf8(s) : QString();
         mpv_free(s);
         return r;
@@ -73,7 +73,7 @@ public:
         while (!son.hasExpired()) {
             if (kosul())
                 return true;
-            mpv_event *e = mpv_wait_event(_h, 0.05);
+            mpv_event *e = mpv_wait_event(m_h, 0.05);
             if (e->event_id == MPV_EVENT_LOG_MESSAGE) {
                 const auto *m = static_cast<mpv_event_log_message *>(e->data);
                 hatalar << QString::fromUtf8(m->prefix) + u": "_s + QString::fromUtf8(m->text).trimmed();
@@ -88,7 +88,7 @@ public:
     bool bitti = false;
 
 private:
-    mpv_handle *_h = nullptr;
+    mpv_handle *m_h = nullptr;
 };
 
 } // namespace
@@ -97,18 +97,18 @@ class TestOperatorMedya : public QObject
 {
     Q_OBJECT
 
-    YerelOperator _op;
-    QString _s;
+    YerelOperator m_op;
+    QString m_s;
 
-    QUrl _adres(const QString &yol) const { return _op.panelAdresi().resolved(QUrl(QString(yol).replace(u"@"_s, _s))); }
+    QUrl _adres(const QString &yol) const { return m_op.panelAdresi().resolved(QUrl(QString(yol).replace(u"@"_s, m_s))); }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(_op.baslat());
-        _s = _op.sifre();
+        QVERIFY(m_op.baslat());
+        m_s = m_op.sifre();
         // First run on a machine: the films are encoded now (seconds).
-        QVERIFY(_op.medyaBekle(120000));
+        QVERIFY(m_op.medyaBekle(120000));
     }
 
     void canliKanal_data()
@@ -145,7 +145,7 @@ private Q_SLOTS:
             QVERIFY2(o.hatalar.isEmpty(), qPrintable(o.hatalar.join(u'\n')));
         }
         // The viewer left: its encoder is gone.
-        QTRY_COMPARE_WITH_TIMEOUT(_op.durum().value(u"canli_izleyici"_s).toInt(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_op.durum().value(u"canli_izleyici"_s).toInt(), 0, 5000);
     }
 
     void filmSarar_data()

@@ -13,20 +13,20 @@ class TestOperatorPanel : public QObject
 {
     Q_OBJECT
 
-    YerelOperator _op{YerelOperator::Secenekler{YerelOperator::Mod::Kayitli}};
-    QNetworkAccessManager _nam;
+    YerelOperator m_op{YerelOperator::Secenekler{YerelOperator::Mod::Kayitli}};
+    QNetworkAccessManager m_nam;
 
-    QUrl _yol(const QString &y) const { return _op.panelAdresi().resolved(QUrl(y)); }
-    Cevap _panel(const QString &yol, const QUrlQuery &form) { return istek(_nam, _yol(yol), &form); }
+    QUrl _yol(const QString &y) const { return m_op.panelAdresi().resolved(QUrl(y)); }
+    Cevap _panel(const QString &yol, const QUrlQuery &form) { return istek(m_nam, _yol(yol), &form); }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(_op.baslat());
-        QVERIFY(_op.cihazKaydet(u"AA:00:00:00:00:02"_s, u"key2"_s));
-        QVERIFY(_op.cihazKaydet(u"AA:00:00:00:00:03"_s, u"key3"_s, u"pasif"_s));
-        QVERIFY(_op.cihazKaydet(u"AA:00:00:00:00:04"_s, u"key4"_s, u"atanmamis"_s));
-        QVERIFY(_op.cihazKaydet(u"AA:00:00:00:00:05"_s, u"key5"_s, u"aktif"_s, u"olmayan_hesap"_s));
+        QVERIFY(m_op.baslat());
+        QVERIFY(m_op.cihazKaydet(u"AA:00:00:00:00:02"_s, u"key2"_s));
+        QVERIFY(m_op.cihazKaydet(u"AA:00:00:00:00:03"_s, u"key3"_s, u"pasif"_s));
+        QVERIFY(m_op.cihazKaydet(u"AA:00:00:00:00:04"_s, u"key4"_s, u"atanmamis"_s));
+        QVERIFY(m_op.cihazKaydet(u"AA:00:00:00:00:05"_s, u"key5"_s, u"aktif"_s, u"olmayan_hesap"_s));
     }
 
     void aktivasyon_data()
@@ -54,7 +54,7 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(QString, durum);
         QFETCH(int, http);
-        QVERIFY(_op.modSec(acik ? YerelOperator::Mod::Demo : YerelOperator::Mod::Kayitli));
+        QVERIFY(m_op.modSec(acik ? YerelOperator::Mod::Demo : YerelOperator::Mod::Kayitli));
         auto c = _panel(u"/api/v1/aktivasyon"_s, kimlikFormu(mac, key, {{u"surum"_s, u"mac-1.2.1"_s}}));
         QCOMPARE(c.durum, http);
         QVERIFY(c.json().isObject());
@@ -66,24 +66,24 @@ private Q_SLOTS:
         }
         // The account handed out opens the stream server at `domain`.
         const QUrl domain(o.value(u"domain"_s).toString());
-        QCOMPARE(domain, _op.panelAdresi());
+        QCOMPARE(domain, m_op.panelAdresi());
         QUrl api = domain.resolved(QUrl(u"/player_api.php"_s));
         QUrlQuery q;
         q.addQueryItem(u"username"_s, o.value(u"username"_s).toString());
         q.addQueryItem(u"password"_s, o.value(u"password"_s).toString());
         api.setQuery(q);
-        const auto h = istek(_nam, api).json().object().value(u"user_info"_s).toObject();
+        const auto h = istek(m_nam, api).json().object().value(u"user_info"_s).toObject();
         QCOMPARE(h.value(u"auth"_s).toInt(), 1);
         QCOMPARE(h.value(u"username"_s).toString(), u"demo"_s);
     }
 
     void mesajlarOkunanaDekGelir()
     {
-        QVERIFY(_op.modSec(YerelOperator::Mod::Kayitli));
+        QVERIFY(m_op.modSec(YerelOperator::Mod::Kayitli));
         const QString mac = u"AA:00:00:00:00:02"_s;
-        const qint64 ozel = _op.mesajGonder(mac, u"Bakım"_s, u"Bu gece 02:00'de kısa bir kesinti olacak."_s);
-        const qint64 herkes = _op.mesajGonder(u"*"_s, QString(), u"Herkese: iyi seyirler."_s);
-        const qint64 baska = _op.mesajGonder(u"AA:00:00:00:00:99"_s, u"Başka"_s, u"görünmemeli"_s);
+        const qint64 ozel = m_op.mesajGonder(mac, u"Bakım"_s, u"Bu gece 02:00'de kısa bir kesinti olacak."_s);
+        const qint64 herkes = m_op.mesajGonder(u"*"_s, QString(), u"Herkese: iyi seyirler."_s);
+        const qint64 baska = m_op.mesajGonder(u"AA:00:00:00:00:99"_s, u"Başka"_s, u"görünmemeli"_s);
         QVERIFY(ozel > 0 && herkes > 0 && baska > 0);
 
         auto idler = [&] {
@@ -120,12 +120,12 @@ private Q_SLOTS:
 
     void varlikVeCikisKaydedilir()
     {
-        QVERIFY(_op.modSec(YerelOperator::Mod::Kayitli));
+        QVERIFY(m_op.modSec(YerelOperator::Mod::Kayitli));
         const QString mac = u"AA:00:00:00:00:02"_s;
         const qint64 once = QDateTime::currentSecsSinceEpoch();
         QCOMPARE(_panel(u"/api/v1/mesajlar"_s, kimlikFormu(mac, u"key2"_s)).durum, 200);
         QCOMPARE(_panel(u"/api/v1/cikis"_s, kimlikFormu(mac, u"key2"_s)).durum, 200);
-        const auto olaylar = _op.olaylar(mac);
+        const auto olaylar = m_op.olaylar(mac);
         QVERIFY(olaylar.size() >= 2);
         const auto cikis = olaylar.at(0).toObject(); // newest first
         const auto varlik = olaylar.at(1).toObject();
@@ -138,12 +138,12 @@ private Q_SLOTS:
         // An unknown device is refused with 403, which ends a presence ping;
         // the request is still recorded.
         QCOMPARE(_panel(u"/api/v1/mesajlar"_s, kimlikFormu(u"DE:AD:00:00:00:01"_s, u"x"_s)).durum, 403);
-        QCOMPARE(_op.olaylar(u"DE:AD:00:00:00:01"_s).size(), 1);
+        QCOMPARE(m_op.olaylar(u"DE:AD:00:00:00:01"_s).size(), 1);
     }
 
     void rehber()
     {
-        QVERIFY(_op.modSec(YerelOperator::Mod::Demo));
+        QVERIFY(m_op.modSec(YerelOperator::Mod::Demo));
         const qint64 simdi = QDateTime::currentSecsSinceEpoch();
         QJsonArray kanallar;
         // Guide only on the panel; on both; on neither; an unknown channel.
@@ -180,7 +180,7 @@ private Q_SLOTS:
 
     void rehberEnFazlaAltmisKanal()
     {
-        QVERIFY(_op.modSec(YerelOperator::Mod::Demo));
+        QVERIFY(m_op.modSec(YerelOperator::Mod::Demo));
         QJsonArray kanallar;
         for (int sid = 1; sid <= 75; ++sid)
             kanallar.append(QJsonObject{{u"sid"_s, QString::number(sid)}});
@@ -218,49 +218,49 @@ private Q_SLOTS:
         QFETCH(bool, ozetVar);
         QFETCH(bool, ozetDogru);
         auto sor = [&](const QString &p) {
-            return istek(_nam, _yol(u"/api/v1/surum-platform?platform="_s + p)).json().object();
+            return istek(m_nam, _yol(u"/api/v1/surum-platform?platform="_s + p)).json().object();
         };
         // By default nothing newer than the program exists.
         QCOMPARE(sor(u"mac-intel"_s).value(u"surum"_s).toString(), u"1.2.1"_s);
 
-        const auto yayin = _op.surumYayinla(u"1.3.0"_s, bicim, platform);
+        const auto yayin = m_op.surumYayinla(u"1.3.0"_s, bicim, platform);
         QCOMPARE(yayin.value(u"durum"_s).toString(), u"ok"_s);
         const auto o = sor(u"mac-arm"_s);
         QCOMPARE(o.value(u"durum"_s).toString(), u"ok"_s);
         QCOMPARE(o.value(u"surum"_s).toString(), u"1.3.0"_s);
         const QString url = o.value(u"url"_s).toString();
         QCOMPARE(url.startsWith(u"/dosyalar/"_s), goreli);
-        QCOMPARE(url.startsWith(_op.panelAdresi().toString() + u"/dosyalar/"_s), !goreli);
+        QCOMPARE(url.startsWith(m_op.panelAdresi().toString() + u"/dosyalar/"_s), !goreli);
         QCOMPARE(o.contains(u"sha256"_s), ozetVar);
         if (platform != u"*"_s)
             QCOMPARE(sor(u"mac-intel"_s).value(u"surum"_s).toString(), u"1.2.1"_s);
 
         // The announced file is real: its size and digest are the announced ones.
-        const auto dosya = istek(_nam, _op.panelAdresi().resolved(QUrl(url)));
+        const auto dosya = istek(m_nam, m_op.panelAdresi().resolved(QUrl(url)));
         QCOMPARE(dosya.durum, 200);
         QCOMPARE(dosya.govde.size(), o.value(u"boyut"_s).toInteger());
         const QString ozet = QString::fromLatin1(QCryptographicHash::hash(dosya.govde, QCryptographicHash::Sha256).toHex());
         QCOMPARE(o.value(u"sha256"_s).toString().toLower() == ozet, ozetDogru);
 
-        QCOMPARE(_op.surumYayinla(QString(), u"tam"_s, platform).value(u"durum"_s).toString(), u"ok"_s);
+        QCOMPARE(m_op.surumYayinla(QString(), u"tam"_s, platform).value(u"durum"_s).toString(), u"ok"_s);
         QCOMPARE(sor(u"mac-arm"_s).value(u"surum"_s).toString(), u"1.2.1"_s);
     }
 
     void kayitlarYenidenBaslatinceKalir()
     {
-        QVERIFY(_op.modSec(YerelOperator::Mod::Kayitli));
+        QVERIFY(m_op.modSec(YerelOperator::Mod::Kayitli));
         const QString mac = u"AA:00:00:00:00:07"_s;
-        QVERIFY(_op.cihazKaydet(mac, u"key7"_s));
-        const qint64 okunan = _op.mesajGonder(mac, u"Bir"_s, u"okunacak"_s);
-        const qint64 bekleyen = _op.mesajGonder(mac, u"İki"_s, u"bekleyecek"_s);
+        QVERIFY(m_op.cihazKaydet(mac, u"key7"_s));
+        const qint64 okunan = m_op.mesajGonder(mac, u"Bir"_s, u"okunacak"_s);
+        const qint64 bekleyen = m_op.mesajGonder(mac, u"İki"_s, u"bekleyecek"_s);
         QCOMPARE(_panel(u"/api/v1/mesaj-okundu"_s, kimlikFormu(mac, u"key7"_s, {{u"id"_s, QString::number(okunan)}})).durum, 200);
         QCOMPARE(_panel(u"/api/v1/cikis"_s, kimlikFormu(mac, u"key7"_s)).durum, 200);
-        const QString sifre = _op.sifre();
+        const QString sifre = m_op.sifre();
 
-        _op.durdur();
-        QVERIFY(_op.baslat());
+        m_op.durdur();
+        QVERIFY(m_op.baslat());
         // Registered mode again (the command line's mode), same store.
-        QCOMPARE(_op.sifre(), sifre);
+        QCOMPARE(m_op.sifre(), sifre);
         const auto giris = _panel(u"/api/v1/aktivasyon"_s, kimlikFormu(mac, u"key7"_s)).json().object();
         QCOMPARE(giris.value(u"durum"_s).toString(), u"ok"_s);
         QCOMPARE(giris.value(u"password"_s).toString(), sifre);
@@ -271,7 +271,7 @@ private Q_SLOTS:
         QVERIFY(idler.contains(bekleyen));
         QVERIFY(!idler.contains(okunan));
         bool cikisVar = false;
-        for (const auto o : _op.olaylar(mac))
+        for (const auto o : m_op.olaylar(mac))
             cikisVar = cikisVar || o.toObject().value(u"tur"_s).toString() == u"cikis"_s;
         QVERIFY(cikisVar);
     }
@@ -288,7 +288,7 @@ private Q_SLOTS:
     void dosyaYoluKlasordenCikamaz()
     {
         QFETCH(QString, yol);
-        const auto c = istek(_nam, QUrl(_op.panelAdresi().toString() + yol, QUrl::TolerantMode));
+        const auto c = istek(m_nam, QUrl(m_op.panelAdresi().toString() + yol, QUrl::TolerantMode));
         QVERIFY(c.durum != 200);
         QVERIFY(!c.govde.contains("SQLite format"));
         QVERIFY(!c.govde.contains("root:"));
