@@ -85,7 +85,7 @@ void BM_FilmListesiAgi(benchmark::State &state)
     qsizetype boyut = 0;
     for (auto _ : state) {
         Nabiz n;
-        const Ag::Yanit y = bekle(Ag::al(adres, QByteArray(Ag::akisKimligi), std::chrono::seconds(90)));
+        const Ag::Yanit y = bekle(Ag::al(adres, QByteArray(Ag::yayinKimligi), std::chrono::seconds(90)));
         enUzun = std::max(enUzun, n.bitir());
         boyut = y.govde.size();
         state.SetIterationTime(n.gecen() / 1e3);

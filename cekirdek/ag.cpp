@@ -264,9 +264,9 @@ QCoro::Task<Yanit> gonder(QUrl url, Form form, QByteArray kimlik, std::chrono::m
     co_return co_await bitir(std::move(r), sure);
 }
 
-// ---------------------------------------------------------------- Akis
+// ---------------------------------------------------------------- Indirme
 
-struct Akis::Ic {
+struct Indirme::Ic {
     Reply reply;
     Zamanlayici zaman{new QTimer};
     std::chrono::milliseconds blokSuresi{};
@@ -312,14 +312,14 @@ struct Akis::Ic {
     }
 };
 
-Akis::Akis(std::unique_ptr<Ic> ic)
+Indirme::Indirme(std::unique_ptr<Ic> ic)
     : m_ic(std::move(ic))
 {
 }
 
-Akis::~Akis() = default;
+Indirme::~Indirme() = default;
 
-QCoro::Task<std::unique_ptr<Akis>> Akis::ac(QUrl url, QByteArray kimlik, std::chrono::milliseconds blokSuresi)
+QCoro::Task<std::unique_ptr<Indirme>> Indirme::ac(QUrl url, QByteArray kimlik, std::chrono::milliseconds blokSuresi)
 {
     auto ic = std::make_unique<Ic>();
     ic->blokSuresi = blokSuresi;
@@ -353,7 +353,7 @@ QCoro::Task<std::unique_ptr<Akis>> Akis::ac(QUrl url, QByteArray kimlik, std::ch
     if (durumKodu(*r) == 0 || aktarimHatasi(r->error()))
         throw AgHatasi(AgHatasi::Tur::Baglanti, r->errorString());
 
-    std::unique_ptr<Akis> a(new Akis(std::move(ic)));
+    std::unique_ptr<Indirme> a(new Indirme(std::move(ic)));
     a->m_durum = durumKodu(*r);
     const QVariant uzunluk = r->header(QNetworkRequest::ContentLengthHeader);
     // A compressed body decoded by Qt has another length than announced.
@@ -363,7 +363,7 @@ QCoro::Task<std::unique_ptr<Akis>> Akis::ac(QUrl url, QByteArray kimlik, std::ch
     co_return a;
 }
 
-QCoro::Task<std::optional<QByteArray>> Akis::sonraki()
+QCoro::Task<std::optional<QByteArray>> Indirme::sonraki()
 {
     QNetworkReply *r = m_ic->reply.get();
     for (;;) {

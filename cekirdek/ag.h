@@ -32,7 +32,7 @@ using namespace std::chrono_literals;
 // program by: never change them casually.
 inline constexpr char panelKimligi[] = "TovarinMasaustu/1.2.1 (mac)"; // every panel request
 inline constexpr char indirmeKimligi[] = "TovarinMasaustu/1.2.1";     // update download
-inline constexpr char akisKimligi[] = "Tovarin.Mac.1.2.1";            // stream server and streams
+inline constexpr char yayinKimligi[] = "Tovarin.Mac.1.2.1";           // stream server and streams
 
 // A failed exchange. what() (and metin()) is the text the failure is known
 // by: "HTTP " and the code, the network layer's text, or the parser's text.
@@ -87,19 +87,19 @@ QCoro::Task<Yanit> alArkada(QUrl url, QByteArray kimlik, std::chrono::millisecon
 // The body of a form: UTF-8, percent-encoded, blanks as "+".
 QByteArray formGovdesi(const Form &form);
 
-// A streamed GET for downloads: the body is read block by block, each block
+// A GET for downloads whose body is read block by block, each block
 // within `blokSuresi` of the previous one (or of the request, for the first).
 // Destroying it releases the connection at once.
-class Akis
+class Indirme
 {
 public:
     // Sends the request and waits for the response head. Throws AgHatasi
     // (Baglanti or Sure); any HTTP status is returned through durum().
-    static QCoro::Task<std::unique_ptr<Akis>> ac(QUrl url, QByteArray kimlik,
+    static QCoro::Task<std::unique_ptr<Indirme>> ac(QUrl url, QByteArray kimlik,
                                                  std::chrono::milliseconds blokSuresi);
-    ~Akis();
-    Akis(const Akis &) = delete;
-    Akis &operator=(const Akis &) = delete;
+    ~Indirme();
+    Indirme(const Indirme &) = delete;
+    Indirme &operator=(const Indirme &) = delete;
 
     int durum() const { return m_durum; }
     qint64 uzunluk() const { return m_uzunluk; } // Content-Length, -1 when not sent
@@ -110,7 +110,7 @@ public:
 
 private:
     struct Ic;
-    explicit Akis(std::unique_ptr<Ic> ic);
+    explicit Indirme(std::unique_ptr<Ic> ic);
     std::unique_ptr<Ic> m_ic;
     int m_durum = 0;
     qint64 m_uzunluk = -1;

@@ -145,17 +145,17 @@ QCoro::Task<QString> indir(YeniSurum surum, std::function<void(qint64 alinan, qi
     QFile::setPermissions(hedef.dizin->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     hedef.yol = hedef.dizin->filePath(dosyaAdi(surum.url));
 
-    auto akis = co_await Ag::Akis::ac(QUrl(surum.url), QByteArray(Ag::indirmeKimligi), blokSuresi);
-    if (akis->durum() != 200)
-        throw Ag::AgHatasi::httpDurumu(akis->durum());
-    const qint64 toplam = akis->uzunluk() >= 0 ? akis->uzunluk() : surum.boyut;
+    auto indirme = co_await Ag::Indirme::ac(QUrl(surum.url), QByteArray(Ag::indirmeKimligi), blokSuresi);
+    if (indirme->durum() != 200)
+        throw Ag::AgHatasi::httpDurumu(indirme->durum());
+    const qint64 toplam = indirme->uzunluk() >= 0 ? indirme->uzunluk() : surum.boyut;
 
     QFile dosya(hedef.yol);
     if (!dosya.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         throw GuncellemeHatasi(dosya.errorString());
     QCryptographicHash ozet(QCryptographicHash::Sha256);
     qint64 alinan = 0;
-    while (auto blok = co_await akis->sonraki()) {
+    while (auto blok = co_await indirme->sonraki()) {
         if (dosya.write(*blok) != blok->size())
             throw GuncellemeHatasi(dosya.errorString());
         ozet.addData(*blok);
@@ -163,7 +163,7 @@ QCoro::Task<QString> indir(YeniSurum surum, std::function<void(qint64 alinan, qi
         if (ilerleme)
             ilerleme(alinan, std::max<qint64>(toplam, 0));
     }
-    akis.reset(); // the connection goes at once
+    indirme.reset(); // the connection goes at once
     if (!dosya.flush())
         throw GuncellemeHatasi(dosya.errorString());
     dosya.close();

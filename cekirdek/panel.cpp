@@ -70,7 +70,7 @@ void tabanKaynagi(std::function<QStringList()> yeni)
 
 QHash<QString, QString> uaBaslik()
 {
-    return {{u"User-Agent"_s, QString::fromLatin1(Ag::akisKimligi)}};
+    return {{u"User-Agent"_s, QString::fromLatin1(Ag::yayinKimligi)}};
 }
 
 Ag::Form kimlikFormu(const Ag::Form &ek)

@@ -142,7 +142,7 @@ QCoro::Task<QByteArray> Xtream::_api(Ag::Form parametreler, int sn) const
     // drop the client while the request runs.
     const QUrl hedef = adres(parametreler);
     // On the network thread: whole catalogues run to tens of megabytes.
-    const Ag::Yanit y = co_await Ag::alArkada(hedef, QByteArray(Ag::akisKimligi), std::chrono::seconds(sn));
+    const Ag::Yanit y = co_await Ag::alArkada(hedef, QByteArray(Ag::yayinKimligi), std::chrono::seconds(sn));
     y.tamam();
     co_return y.govde;
 }

@@ -575,7 +575,7 @@ enum class AfisTuru { Film, Dizi };
 // checked, so a body that is not valid JSON fails here just as it fails a
 // document parse.
 
-od::parser &akisAyristirici()
+od::parser &okuyucuAyristirici()
 {
     thread_local od::parser p;
     return p;
@@ -923,10 +923,10 @@ std::string nesneDizisi(const QByteArray &govde);
 // One answer being read. The texts handed out point into the body, into
 // the parser's buffer (strings with other escapes) or into the reader
 // itself (numbers rewritten, arrays joined): they live as long as the reader.
-class Akis
+class JsonOkuyucu
 {
 public:
-    explicit Akis(const QByteArray &govde)
+    explicit JsonOkuyucu(const QByteArray &govde)
         : m_govde(govde)
     {
         const size_t n = size_t(govde.size());
@@ -941,7 +941,7 @@ public:
             gorunum = m_kopya;
         }
         m_son = gorunum.data() + n;
-        tamam(akisAyristirici().iterate(gorunum).get(m_belge));
+        tamam(okuyucuAyristirici().iterate(gorunum).get(m_belge));
     }
 
     // Calls f(object) for every element of the answer that is an object, in
@@ -959,7 +959,7 @@ public:
             // read from its array text like any array answer.
             m_kopya = simdjson::padded_string(nesneDizisi(m_govde));
             m_son = m_kopya.data() + m_kopya.size();
-            tamam(akisAyristirici().iterate(m_kopya).get(m_belge));
+            tamam(okuyucuAyristirici().iterate(m_kopya).get(m_belge));
             kok = kokJetonu();
         }
         if (kok.front() != '[') {
@@ -1374,14 +1374,14 @@ void afisKur(Afis &f, const AfisAlanlari &a, AfisTuru tur, bool yeni, MetinDepos
 
 QList<Afis> afisler(const QByteArray &govde, AfisTuru tur)
 {
-    Akis akis(govde);
+    JsonOkuyucu okuyucu(govde);
     QList<Afis> liste;
     MetinDeposu depo;
     Havuz havuz, puanHavuzu;
-    akis.herNesne(
+    okuyucu.herNesne(
         [&](od::object &o) {
             AfisAlanlari a;
-            akis.alanlar(o, [](std::string_view k) { return afisAnahtari(k); }, afisKacisli, a);
+            okuyucu.alanlar(o, [](std::string_view k) { return afisAnahtari(k); }, afisKacisli, a);
             if (a[kimlikAlani(tur)].boyut == 0)
                 return;
             afisKur(liste.emplaceBack(), a, tur, false, depo, havuz, puanHavuzu);
@@ -1670,13 +1670,13 @@ QByteArray hazirla(QByteArray govde)
 
 QList<Kategori> kategoriler(const QByteArray &govde)
 {
-    Akis akis(govde);
+    JsonOkuyucu okuyucu(govde);
     QList<Kategori> liste;
     MetinDeposu depo;
-    akis.herNesne(
+    okuyucu.herNesne(
         [&](od::object &o) {
             std::array<Ham, 2> a;
-            akis.alanlar(
+            okuyucu.alanlar(
                 o, [](std::string_view k) { return esit(k, "category_id") ? 0 : esit(k, "category_name") ? 1 : -1; },
                 0b11, a);
             if (a[0].boyut == 0) // no id: nothing could ever be filed under it
@@ -1689,7 +1689,7 @@ QList<Kategori> kategoriler(const QByteArray &govde)
 
 QList<Kanal> kanallar(const QByteArray &govde)
 {
-    Akis akis(govde);
+    JsonOkuyucu okuyucu(govde);
     QList<Kanal> liste;
     MetinDeposu depo;
     Havuz havuz;
@@ -1711,10 +1711,10 @@ QList<Kanal> kanallar(const QByteArray &govde)
             return -1;
         }
     };
-    akis.herNesne(
+    okuyucu.herNesne(
         [&](od::object &o) {
             std::array<Ham, Sayi> a;
-            akis.alanlar(o, sira, 1u << StreamId | 1u << Name | 1u << Icon | 1u << EpgId, a);
+            okuyucu.alanlar(o, sira, 1u << StreamId | 1u << Name | 1u << Icon | 1u << EpgId, a);
             if (a[StreamId].boyut == 0) // no address can be built for it
                 return;
             Kanal &k = liste.emplaceBack();
@@ -1793,12 +1793,12 @@ private:
 
 QList<Afis> sonlar(const QByteArray &govde, bool dizi, qsizetype adet)
 {
-    Akis akis(govde);
+    JsonOkuyucu okuyucu(govde);
     EnYeniler enYeniler(adet);
-    akis.herNesne(
+    okuyucu.herNesne(
         [&](od::object &o) {
             AfisAlanlari a;
-            akis.alanlar(o, [](std::string_view k) { return afisAnahtari(k); }, afisKacisli, a);
+            okuyucu.alanlar(o, [](std::string_view k) { return afisAnahtari(k); }, afisKacisli, a);
             if (a[kimlikAlani(dizi ? AfisTuru::Dizi : AfisTuru::Film)].boyut == 0)
                 return; // nothing can be opened without an id
             enYeniler.ekle(a);
@@ -1811,16 +1811,16 @@ QList<Afis> sonlar(const QByteArray &govde, bool dizi, qsizetype adet)
 
 std::pair<QList<Afis>, QList<Afis>> afislerVeSonlar(const QByteArray &govde, bool dizi, qsizetype adet)
 {
-    Akis akis(govde);
+    JsonOkuyucu okuyucu(govde);
     QList<Afis> liste;
     EnYeniler enYeniler(adet);
     MetinDeposu depo;
     Havuz havuz, puanHavuzu;
     const AfisTuru tur = dizi ? AfisTuru::Dizi : AfisTuru::Film;
-    akis.herNesne(
+    okuyucu.herNesne(
         [&](od::object &o) {
             AfisAlanlari a;
-            akis.alanlar(o, [](std::string_view k) { return afisAnahtari(k); }, afisKacisli, a);
+            okuyucu.alanlar(o, [](std::string_view k) { return afisAnahtari(k); }, afisKacisli, a);
             if (a[kimlikAlani(tur)].boyut == 0)
                 return; // nothing can be opened without an id
             afisKur(liste.emplaceBack(), a, tur, false, depo, havuz, puanHavuzu);

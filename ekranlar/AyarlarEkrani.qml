@@ -37,18 +37,18 @@ EkranGorunumu {
     }
     // A wrapping row of choice chips; the one equal to `secili` is marked.
     component Secenekler: Flow {
-        id: akis
+        id: cipler
         property var secenekler: []
         property var secili
         signal secildi(var deger)
         Layout.fillWidth: true
         spacing: 8 * kok.s
         Repeater {
-            model: akis.secenekler
+            model: cipler.secenekler
             delegate: Rectangle {
                 id: cip
                 required property var modelData
-                readonly property bool secilen: modelData.deger === akis.secili
+                readonly property bool secilen: modelData.deger === cipler.secili
                 readonly property bool vurgulu: cipFare.containsMouse || activeFocus
                 width: cipYazi.implicitWidth + 28 * kok.s
                 height: 36 * kok.s
@@ -59,8 +59,8 @@ EkranGorunumu {
                 scale: vurgulu ? 1.05 : 1
                 activeFocusOnTab: true
                 Behavior on scale { NumberAnimation { duration: Tema.vurguSuresi } }
-                Keys.onReturnPressed: akis.secildi(modelData.deger)
-                Keys.onSpacePressed: akis.secildi(modelData.deger)
+                Keys.onReturnPressed: cipler.secildi(modelData.deger)
+                Keys.onSpacePressed: cipler.secildi(modelData.deger)
                 Text {
                     id: cipYazi
                     anchors.centerIn: parent
@@ -75,7 +75,7 @@ EkranGorunumu {
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: { akis.secildi(cip.modelData.deger); kok.odakla() }
+                    onClicked: { cipler.secildi(cip.modelData.deger); kok.odakla() }
                 }
             }
         }

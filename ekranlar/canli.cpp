@@ -34,7 +34,7 @@ CanliEkran::CanliEkran(Baglam baglam, const QString &kanalSid, const QString &te
     , m_liste(baglam.duzen, baglam.veri, this)
     , m_rehber(baglam.epg, this)
     , m_oynatma(oynatmaKurallari(), [this](const QString &sid) { return _adres(sid); },
-                {{u"User-Agent"_s, QString::fromLatin1(Ag::akisKimligi)}}, m_uyku, this)
+                {{u"User-Agent"_s, QString::fromLatin1(Ag::yayinKimligi)}}, m_uyku, this)
 {
     const auto kur = [this](QTimer &t, std::chrono::milliseconds aralik, bool tekSefer, auto isleyici) {
         t.setInterval(aralik);

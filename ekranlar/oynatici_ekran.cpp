@@ -215,7 +215,7 @@ void OynaticiEkran::_ac(std::optional<double> baslangic)
     // of an item): a new open plays at once.
     if (m_oynatici->duraklatildi())
         m_oynatici->duraklatAyarla(false);
-    m_acilis = m_oynatici->ac(_parca().adres, {{u"User-Agent"_s, QString::fromLatin1(Ag::akisKimligi)}}, baslangic);
+    m_acilis = m_oynatici->ac(_parca().adres, {{u"User-Agent"_s, QString::fromLatin1(Ag::yayinKimligi)}}, baslangic);
     if (s_hiz != 1.0)
         m_oynatici->hizAyarla(s_hiz);
     Q_EMIT durumDegisti();

@@ -384,7 +384,7 @@ void RadyoEkran::_cal(const Kanal &k, bool yeniden)
     const std::shared_ptr<const Xtream> istemci = m_veri.istemci();
     if (m_oynatici && istemci)
         m_acilis = m_oynatici->ac(istemci->yayinAdresi(k, YayinBicimi::Ts),
-                                  {{u"User-Agent"_s, QString::fromLatin1(Ag::akisKimligi)}});
+                                  {{u"User-Agent"_s, QString::fromLatin1(Ag::yayinKimligi)}});
     Q_EMIT calanDegisti();
     Q_EMIT durumDegisti();
 }

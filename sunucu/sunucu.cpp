@@ -344,7 +344,7 @@ std::function<void(const httplib::Request &, httplib::Response &)> Operator::_sa
         if (y.govde)
             _yaz(req, res, y);
         if (ariza && (ariza->tur == ArizaTuru::Kesik || ariza->tur == ArizaTuru::Takil || ariza->tur == ArizaTuru::Yavas))
-            _akisArizasi(req, res, *ariza);
+            _yayinArizasi(req, res, *ariza);
     };
 }
 
@@ -439,7 +439,7 @@ bool Operator::_istemciGitti(const httplib::Request &req)
     return recv(fd, &c, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
 }
 
-void Operator::_akisArizasi(const httplib::Request &req, httplib::Response &res, const Ariza &a)
+void Operator::_yayinArizasi(const httplib::Request &req, httplib::Response &res, const Ariza &a)
 {
     if (!res.content_provider_) {
         if (res.body.empty())
@@ -790,7 +790,7 @@ void Operator::_dosyaSun(httplib::Response &res, const std::string &yol, const s
 }
 
 namespace {
-struct CanliAkis {
+struct CanliYayin {
     std::unique_ptr<Surec> surec;
     std::vector<std::string> komut;
     bool sayildi = false;
@@ -823,22 +823,22 @@ void Operator::_canli(const httplib::Request &req, httplib::Response &res, Yanit
         res.set_content(liste, "application/vnd.apple.mpegurl");
         return;
     }
-    auto akis = std::make_shared<CanliAkis>();
-    akis->komut = m_medya->canliKomut(*k);
+    auto yayin = std::make_shared<CanliYayin>();
+    yayin->komut = m_medya->canliKomut(*k);
     res.set_header("Cache-Control", "no-cache");
     // One ffmpeg per viewer, started with the first body bytes and killed as
     // soon as the viewer stops reading.
     res.set_chunked_content_provider(
         "video/mp2t",
-        [this, akis](std::size_t, httplib::DataSink &sink) {
-            if (!akis->surec) {
-                akis->surec = std::make_unique<Surec>(akis->komut, m_medya->dizin(), true);
-                if (!akis->surec->calisiyor())
+        [this, yayin](std::size_t, httplib::DataSink &sink) {
+            if (!yayin->surec) {
+                yayin->surec = std::make_unique<Surec>(yayin->komut, m_medya->dizin(), true);
+                if (!yayin->surec->calisiyor())
                     return false;
-                akis->sayildi = true;
+                yayin->sayildi = true;
                 ++m_medya->canliIzleyiciSayaci();
             }
-            pollfd p{akis->surec->cikti(), POLLIN, 0};
+            pollfd p{yayin->surec->cikti(), POLLIN, 0};
             const int r = poll(&p, 1, 500);
             if (m_duruyor)
                 return false;
@@ -846,14 +846,14 @@ void Operator::_canli(const httplib::Request &req, httplib::Response &res, Yanit
                 return true;
             char tampon[32 * 1024];
             // read(), not fread(): a partial block goes out at once.
-            const ssize_t n = read(akis->surec->cikti(), tampon, sizeof tampon);
+            const ssize_t n = read(yayin->surec->cikti(), tampon, sizeof tampon);
             if (n <= 0)
                 return false;
             return sink.write(tampon, static_cast<std::size_t>(n));
         },
-        [this, akis](bool) {
-            akis->surec.reset();
-            if (akis->sayildi)
+        [this, yayin](bool) {
+            yayin->surec.reset();
+            if (yayin->sayildi)
                 --m_medya->canliIzleyiciSayaci();
         });
 }

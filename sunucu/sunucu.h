@@ -99,7 +99,7 @@ private:
     void _yonetim(const std::string &yontem, const std::string &desen, Isleyici h);
     std::function<void(const httplib::Request &, httplib::Response &)> _sar(Isleyici h);
     void _yaz(const httplib::Request &req, httplib::Response &res, Yanit &y);
-    void _akisArizasi(const httplib::Request &req, httplib::Response &res, const Ariza &a);
+    void _yayinArizasi(const httplib::Request &req, httplib::Response &res, const Ariza &a);
     void _kopar(const httplib::Request &req);
     bool _istemciGitti(const httplib::Request &req);
     void _uyu(long long ms);

@@ -49,10 +49,10 @@ private Q_SLOTS:
     void tumYanitSureyeTabi_data();
     void tumYanitSureyeTabi();
     void baglantiYok();
-    void akisBloklari();
-    void akisBlokGecikirse();
-    void akisBirakilincaBaglantiKapanir();
-    void akisBaglantiYok();
+    void indirmeBloklari();
+    void indirmeBlokGecikirse();
+    void indirmeBirakilincaBaglantiKapanir();
+    void indirmeBaglantiYok();
     void katiUtf8_data();
     void katiUtf8();
     void onarUtf8_data();
@@ -100,7 +100,7 @@ void TestAg::yalnizBizimVeQtninBasliklari()
 {
     DenemeSunucusu s;
     s.cevapla({}, DenemeSunucusu::sabit(200, "ok"));
-    bekle(Ag::al(s.taban(), Ag::akisKimligi, 5s));
+    bekle(Ag::al(s.taban(), Ag::yayinKimligi, 5s));
     bekle(Ag::gonder(s.taban(), {{u"a"_s, u"b"_s}}, Ag::panelKimligi, 5s));
     QCOMPARE(s.istekler.size(), 2);
     QCOMPARE(s.istekler[0].baslik("User-Agent"), QByteArray("Tovarin.Mac.1.2.1"));
@@ -215,7 +215,7 @@ void TestAg::baglantiYok()
     QCOMPARE(h->metin(), u"Connection refused"_s);
 }
 
-void TestAg::akisBloklari()
+void TestAg::indirmeBloklari()
 {
     const QByteArray parca1(3000, 'a'), parca2(2000, 'b');
     DenemeSunucusu s;
@@ -226,28 +226,28 @@ void TestAg::akisBloklari()
             k->disconnectFromHost();
         });
     });
-    auto akis = bekle(Ag::Akis::ac(s.taban(), Ag::indirmeKimligi, 2s));
-    QCOMPARE(akis->durum(), 200);
-    QCOMPARE(akis->uzunluk(), 5000);
+    auto indirme = bekle(Ag::Indirme::ac(s.taban(), Ag::indirmeKimligi, 2s));
+    QCOMPARE(indirme->durum(), 200);
+    QCOMPARE(indirme->uzunluk(), 5000);
     QByteArray toplam;
-    while (auto blok = bekle(akis->sonraki()))
+    while (auto blok = bekle(indirme->sonraki()))
         toplam += *blok;
     QCOMPARE(toplam, parca1 + parca2);
     QCOMPARE(s.istekler.value(0).baslik("User-Agent"), QByteArray("TovarinMasaustu/1.2.1"));
 }
 
-void TestAg::akisBlokGecikirse()
+void TestAg::indirmeBlokGecikirse()
 {
     DenemeSunucusu s;
     s.cevapla({}, [](const DenemeIstegi &, QTcpSocket *k) {
         // No Content-Length: the end is the connection's end.
         k->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nilk");
     });
-    auto akis = bekle(Ag::Akis::ac(s.taban(), Ag::indirmeKimligi, 300ms));
-    QCOMPARE(akis->uzunluk(), -1);
+    auto indirme = bekle(Ag::Indirme::ac(s.taban(), Ag::indirmeKimligi, 300ms));
+    QCOMPARE(indirme->uzunluk(), -1);
     QByteArray alinan;
     try {
-        while (auto blok = bekle(akis->sonraki()))
+        while (auto blok = bekle(indirme->sonraki()))
             alinan += *blok;
         QFAIL("a stalled body ended normally");
     } catch (const Ag::AgHatasi &h) {
@@ -256,25 +256,25 @@ void TestAg::akisBlokGecikirse()
     QCOMPARE(alinan, QByteArray("ilk"));
 }
 
-void TestAg::akisBirakilincaBaglantiKapanir()
+void TestAg::indirmeBirakilincaBaglantiKapanir()
 {
     DenemeSunucusu s;
     s.cevapla({}, DenemeSunucusu::damla(100000, 5));
     {
-        auto akis = bekle(Ag::Akis::ac(s.taban(), Ag::indirmeKimligi, 2s));
-        QCOMPARE(akis->durum(), 200);
-        QVERIFY(bekle(akis->sonraki()).has_value());
+        auto indirme = bekle(Ag::Indirme::ac(s.taban(), Ag::indirmeKimligi, 2s));
+        QCOMPARE(indirme->durum(), 200);
+        QVERIFY(bekle(indirme->sonraki()).has_value());
     }
     QTRY_COMPARE(s.kopanlar, 1);
 }
 
-void TestAg::akisBaglantiYok()
+void TestAg::indirmeBaglantiYok()
 {
     QTcpServer kapali;
     kapali.listen(QHostAddress::LocalHost, 0);
     const quint16 port = kapali.serverPort();
     kapali.close();
-    const auto h = hataAl(Ag::Akis::ac(QUrl(u"http://127.0.0.1:%1/x.dmg"_s.arg(port)), Ag::indirmeKimligi, 2s));
+    const auto h = hataAl(Ag::Indirme::ac(QUrl(u"http://127.0.0.1:%1/x.dmg"_s.arg(port)), Ag::indirmeKimligi, 2s));
     QVERIFY(h.has_value());
     QCOMPARE(h->tur(), Ag::AgHatasi::Tur::Baglanti);
 }

@@ -181,7 +181,7 @@ class TestCanli : public QObject
         return l;
     }
 
-    static QByteArray akisJson(const QList<Program> &l)
+    static QByteArray epgJson(const QList<Program> &l)
     {
         Json::Deger liste = Json::Deger::array();
         for (const Program &p : l) {
@@ -207,11 +207,11 @@ class TestCanli : public QObject
         else if (eylem == u"get_live_streams")
             DenemeSunucusu::yanitYaz(s, 200, m_kanalJson);
         else if (eylem == u"get_short_epg")
-            DenemeSunucusu::yanitYaz(s, 200, akisJson(m_kisaEpg.value(sid)));
+            DenemeSunucusu::yanitYaz(s, 200, epgJson(m_kisaEpg.value(sid)));
         else if (eylem == u"get_simple_data_table" && m_bekletilen.contains(sid))
             m_bekleyenCevaplar.append({sid, s});
         else if (eylem == u"get_simple_data_table")
-            DenemeSunucusu::yanitYaz(s, 200, akisJson(m_tumEpg.value(sid)));
+            DenemeSunucusu::yanitYaz(s, 200, epgJson(m_tumEpg.value(sid)));
         else
             DenemeSunucusu::yanitYaz(s, 404, "yok");
     }
@@ -223,7 +223,7 @@ class TestCanli : public QObject
         for (auto it = m_bekleyenCevaplar.begin(); it != m_bekleyenCevaplar.end();) {
             if (it->first == sid) {
                 if (it->second)
-                    DenemeSunucusu::yanitYaz(it->second, 200, akisJson(m_tumEpg.value(sid)));
+                    DenemeSunucusu::yanitYaz(it->second, 200, epgJson(m_tumEpg.value(sid)));
                 it = m_bekleyenCevaplar.erase(it);
             } else {
                 ++it;
@@ -418,7 +418,7 @@ private Q_SLOTS:
         m_uyku.temizle();
         for (auto &[sid, soket] : m_bekleyenCevaplar) {
             if (soket)
-                DenemeSunucusu::yanitYaz(soket, 200, akisJson({}));
+                DenemeSunucusu::yanitYaz(soket, 200, epgJson({}));
         }
         m_bekleyenCevaplar.clear();
         m_pencereDenetimi.arayuzAyarla(nullptr);
@@ -1392,7 +1392,7 @@ private Q_SLOTS:
         QTest::newRow("hiç ilerlemeyen: 20 sn") << QList<int>{} << 0 << 40 << 20;
         QTest::newRow("oynayıp donan: son ilerlemeden 8 sn sonra") << QList<int>{2, 4} << 0 << 40 << 12;
         QTest::newRow("ilerleyen") << QList<int>{2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24} << 0 << 24 << -1;
-        QTest::newRow("duraklatılmış donuk akış") << QList<int>{} << 60 << 60 << -1;
+        QTest::newRow("duraklatılmış donuk yayın") << QList<int>{} << 60 << 60 << -1;
         QTest::newRow("devam edince son tikten sayılır") << QList<int>{} << 30 << 60 << 50;
     }
     void bekci()

@@ -86,7 +86,7 @@ private Q_SLOTS:
 
     // A trigger right after an open is the old stream's; a reopen whose
     // stream is no longer the one playing is dropped.
-    void korumaVeYeniAkis()
+    void korumaVeYeniYayin()
     {
         SahteOynatici o;
         OynatmaDenetimi d(kurallar(), adres, {}, m_uyku.uyku());

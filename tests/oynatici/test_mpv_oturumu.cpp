@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const Oynatici::Basliklar akisBasliklari{{u"User-Agent"_s, u"Tovarin.Mac.1.2.1"_s}};
+const Oynatici::Basliklar yayinBasliklari{{u"User-Agent"_s, u"Tovarin.Mac.1.2.1"_s}};
 
 // The players run on the UI thread: the engine's table offers them no call
 // that waits for an answer.
@@ -84,7 +84,7 @@ private Q_SLOTS:
     }
 
     // A live channel opens with its User-Agent, reports its picture and plays.
-    void canliAkisOynar()
+    void canliYayinOynar()
     {
         hataSatiriYasak();
         MpvOturumu o(sessizAyar());
@@ -92,7 +92,7 @@ private Q_SLOTS:
         QSignalSpy acildi(&o, &Oynatici::acilisBitti);
         QSignalSpy hatalar(&o, &Oynatici::hata);
 
-        const quint64 no = o.ac(m_yayin.adres(u"canli/1.ts"_s), akisBasliklari);
+        const quint64 no = o.ac(m_yayin.adres(u"canli/1.ts"_s), yayinBasliklari);
         QTRY_COMPARE_WITH_TIMEOUT(acildi.size(), 1, 5000);
         QCOMPARE(acildi[0][0].toULongLong(), no);
         QCOMPARE(acildi[0][1].toBool(), true);
@@ -112,7 +112,7 @@ private Q_SLOTS:
     // A live source that hangs up, or stops sending and stays silent, ends
     // as an end of stream (the second after the network timeout, buffering
     // meanwhile).
-    void kopanAkisBiter_data()
+    void kopanYayinBiter_data()
     {
         QTest::addColumn<QString>("yol");
         QTest::addColumn<bool>("tamponlar");
@@ -120,7 +120,7 @@ private Q_SLOTS:
         QTest::newRow("takılan") << u"takilan/6.ts"_s << true;
     }
 
-    void kopanAkisBiter()
+    void kopanYayinBiter()
     {
         QFETCH(QString, yol);
         QFETCH(bool, tamponlar);
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QSignalSpy acildi(&o, &Oynatici::acilisBitti);
         QSignalSpy bitti(&o, &Oynatici::bitti);
         QSignalSpy tampon(&o, &Oynatici::tamponDegisti);
-        o.ac(m_yayin.adres(yol), akisBasliklari);
+        o.ac(m_yayin.adres(yol), yayinBasliklari);
         QTRY_COMPARE_WITH_TIMEOUT(acildi.size(), 1, 5000);
         QCOMPARE(acildi[0][1].toBool(), true);
         QTRY_COMPARE_WITH_TIMEOUT(bitti.size(), 1, 8000);
@@ -166,7 +166,7 @@ private Q_SLOTS:
         QSignalSpy acildi(&o, &Oynatici::acilisBitti);
         QSignalSpy hatalar(&o, &Oynatici::hata);
         QSignalSpy bitti(&o, &Oynatici::bitti);
-        o.ac(adres, akisBasliklari);
+        o.ac(adres, yayinBasliklari);
         QTRY_COMPARE_WITH_TIMEOUT(acildi.size(), 1, 5000);
         QCOMPARE(acildi[0][1].toBool(), false);
         QTRY_VERIFY_WITH_TIMEOUT(!hatalar.isEmpty(), 2000);
@@ -323,7 +323,7 @@ private Q_SLOTS:
         istek.ag.zamanAsimi = 15;
         MpvOturumu o(sessizAyar(istek));
         o.sesAyarla(80);
-        o.ac(m_yayin.adres(u"canli/1.ts"_s), akisBasliklari);
+        o.ac(m_yayin.adres(u"canli/1.ts"_s), yayinBasliklari);
         QTRY_VERIFY_WITH_TIMEOUT(o.caliyor() && o.konum() > 0.5, 5000);
         QCOMPARE(o.ses(), 80.0);
         QCOMPARE(o.genislik(), 0);
@@ -381,7 +381,7 @@ private Q_SLOTS:
         hataSatiriYasak();
         MpvOturumu o(sessizAyar());
         QSignalSpy acildi(&o, &Oynatici::acilisBitti);
-        const quint64 bir = o.ac(m_yayin.adres(u"canli/1.ts"_s), akisBasliklari);
+        const quint64 bir = o.ac(m_yayin.adres(u"canli/1.ts"_s), yayinBasliklari);
         const quint64 iki = o.ac(QUrl::fromLocalFile(m_medya.orgulu()).toString());
         QVERIFY(iki > bir);
         QTRY_VERIFY_WITH_TIMEOUT(!acildi.isEmpty() && acildi.last()[0].toULongLong() == iki, 5000);

@@ -26,13 +26,13 @@ struct Cevap {
 };
 
 inline const QByteArray panelUa = "TovarinMasaustu/1.2.1 (mac)";
-inline const QByteArray akisUa = "Tovarin.Mac.1.2.1";
+inline const QByteArray yayinUa = "Tovarin.Mac.1.2.1";
 
 inline Cevap istek(QNetworkAccessManager &nam, const QUrl &adres, const QUrlQuery *form = nullptr,
                    int zamanAsimiMs = 10000, const QList<QPair<QByteArray, QByteArray>> &ekler = {})
 {
     QNetworkRequest r(adres);
-    r.setRawHeader("User-Agent", form ? panelUa : akisUa);
+    r.setRawHeader("User-Agent", form ? panelUa : yayinUa);
     for (const auto &[a, d] : ekler)
         r.setRawHeader(a, d);
     QElapsedTimer sure;

@@ -355,7 +355,7 @@ private Q_SLOTS:
         QCOMPARE(istek(m_nam, _api({{u"action"_s, u"get_live_streams"_s}})).govde, QByteArray::fromStdString(duz->body));
     }
 
-    void akisYollariKimlikIster_data()
+    void yayinYollariKimlikIster_data()
     {
         QTest::addColumn<QString>("yol");
         QTest::addColumn<int>("durum");
@@ -369,7 +369,7 @@ private Q_SLOTS:
         QTest::newRow("episode, unknown id") << u"/series/demo/@/81020199.mp4"_s << 404;
     }
 
-    void akisYollariKimlikIster()
+    void yayinYollariKimlikIster()
     {
         QFETCH(QString, yol);
         QFETCH(int, durum);
@@ -378,7 +378,7 @@ private Q_SLOTS:
         QVERIFY(c.govde.size() < 100);
     }
 
-    void akisYoluKlasordenCikamaz_data()
+    void yayinYoluKlasordenCikamaz_data()
     {
         QTest::addColumn<QString>("yol");
         QTest::newRow("movie dot dot") << u"/movie/demo/@/../../../../etc/passwd"_s;
@@ -388,7 +388,7 @@ private Q_SLOTS:
         QTest::newRow("series absolute") << u"/series/demo/@/%2Fetc%2Fpasswd"_s;
     }
 
-    void akisYoluKlasordenCikamaz()
+    void yayinYoluKlasordenCikamaz()
     {
         QFETCH(QString, yol);
         // A raw client: the request line goes out exactly as written.

@@ -125,7 +125,7 @@ private Q_SLOTS:
         QCOMPARE(sonra.govde, normal.govde);
     }
 
-    void takilanAkisBaytSayisi()
+    void takilanYayinBaytSayisi()
     {
         // Stalls are judged without compression, byte for byte.
         QVERIFY(m_op.arizaEkle(u"get_live_streams"_s, u"takil"_s, 100) > 0);
@@ -178,7 +178,7 @@ private Q_SLOTS:
         QCOMPARE(m_op.arizaEkle(u"x"_s, u"bilinmeyen"_s, 500), qint64(-1));
     }
 
-    void canliAkisTakilir()
+    void canliYayinTakilir()
     {
         // A live stream that stops after 20000 bytes but keeps the
         // connection: the viewer's ffmpeg goes when the viewer gives up.
