@@ -1,5 +1,6 @@
-// Any bytes a stream server could send, through every catalogue reader and
-// the field rules: they may throw JsonHatasi, nothing else.
+// Any bytes a stream server could send, through every catalogue reader, the
+// account record and the field rules: they may throw JsonHatasi, nothing
+// else.
 #include "xtream_okur.h"
 
 #include <QByteArray>
@@ -25,7 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *veri, size_t boyut)
     dene([&] { XtreamOkur::sonlar(govde, boyut % 2 == 0, 3); });
     dene([&] { XtreamOkur::filmBilgi(govde); });
     dene([&] { XtreamOkur::diziBilgi(govde); });
-    dene([&] { XtreamOkur::hesap(govde); });
+    dene([&] {
+        // The account record as the program reads it: each value's text
+        // form, the expiry date as a number.
+        const QVariantMap hesap = XtreamOkur::hesap(govde);
+        for (auto it = hesap.cbegin(); it != hesap.cend(); ++it) {
+            const QByteArray metin = XtreamOkur::metinBicimi(it.value()).toUtf8();
+            XtreamOkur::tamsayi({metin.constData(), size_t(metin.size())});
+        }
+    });
     // The unprepared bytes too: the reader must refuse them, not misread them.
     dene([&] { XtreamOkur::kanallar(ham); });
 
