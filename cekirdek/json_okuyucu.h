@@ -350,9 +350,7 @@ inline QString metin(MetinDeposu &depo, const Ham &a, bool kirpilsin = false)
 {
     // A string's own bytes lie in the body or the parser's buffer, both
     // with padding behind them.
-    if (!a.kacisli)
-        return depo.metin(std::string_view(a.bas, a.boyut), a.tur == Ham::Tur::Metin, kirpilsin);
-    return depo.kacisli(std::string_view(a.bas, a.boyut), kirpilsin);
+    return depo.alan(std::string_view(a.bas, a.boyut), a.tur == Ham::Tur::Metin, a.kacisli, kirpilsin);
 }
 
 } // namespace

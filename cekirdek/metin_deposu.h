@@ -375,8 +375,15 @@ public:
     // it (no \u escapes): ASCII ones are unescaped straight into the block,
     // others through UTF-8 first. The string lies in a body with padding
     // behind it.
-    QString kacisli(std::string_view s, bool kirpilsin = false)
+    QString kacisli(std::string_view s, bool kirpilsin = false) { return alan(s, true, true, kirpilsin); }
+
+    // A field's text as a JSON walk keeps it: a string's own bytes
+    // (`metinMi`: the body's padding follows them) or another value's text
+    // form, with one-letter escapes still in it when `kacisliMi`.
+    QString alan(std::string_view s, bool metinMi, bool kacisliMi, bool kirpilsin = false)
     {
+        if (!kacisliMi)
+            return metin(s, metinMi, kirpilsin);
         const qsizetype n = qsizetype(s.size());
         if (char16_t *h = yer(n)) {
             const qsizetype j = kacisliAscii(s.data(), n, h);
