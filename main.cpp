@@ -83,6 +83,10 @@ Uygulama::Is grafikSurucusunuYukle()
 Uygulama::Uygulama() = default;
 Uygulama::~Uygulama()
 {
+    // The engine takes the window with it: by then this filter must not see
+    // the window's last events (a window half destroyed is no QQuickWindow).
+    if (m_pencere)
+        m_pencere->removeEventFilter(this);
     depoSorunlariniGoster(false);
     Pencere::ortak().arayuzAyarla(nullptr);
 }
