@@ -31,11 +31,6 @@ void kontrol(bool kosul)
 
 std::shared_ptr<TercihDeposu> depo;
 
-QString belge(const char *anahtar)
-{
-    return depo->oku(QString::fromLatin1(anahtar)).value_or(QString());
-}
-
 void ayar(const QString &metin)
 {
     depo->yaz(u"ayar"_s, metin);
@@ -51,28 +46,18 @@ void ayar(const QString &metin)
     kontrol(b.belge() == ilk);
 }
 
-void duzen(const QString &metin)
+// A document read, written back and read again comes out the same.
+template <typename Belge>
+void gidipGelir(const QString &anahtar, const QString &metin)
 {
-    depo->yaz(u"duzen"_s, metin);
-    Duzen d;
-    d.yukle(depo);
-    const QByteArray ilk = d.belge();
-    depo->yaz(u"duzen"_s, QString::fromUtf8(ilk));
-    Duzen e;
-    e.yukle(depo);
-    kontrol(e.belge() == ilk);
-}
-
-void izleme(const QString &metin)
-{
-    depo->yaz(u"izleme"_s, metin);
-    Izleme i;
-    i.yukle(depo);
-    const QByteArray ilk = i.belge();
-    depo->yaz(u"izleme"_s, QString::fromUtf8(ilk));
-    Izleme j;
-    j.yukle(depo);
-    kontrol(j.belge() == ilk);
+    depo->yaz(anahtar, metin);
+    Belge ilkOkunan;
+    ilkOkunan.yukle(depo);
+    const QByteArray ilk = ilkOkunan.belge();
+    depo->yaz(anahtar, QString::fromUtf8(ilk));
+    Belge ikinci;
+    ikinci.yukle(depo);
+    kontrol(ikinci.belge() == ilk);
 }
 
 } // namespace
@@ -93,8 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *veri, size_t boyut)
     // The store keeps texts; SQLite hands back what was written as UTF-8.
     const QString metin = QString::fromUtf8(reinterpret_cast<const char *>(veri), qsizetype(boyut));
     ayar(metin);
-    duzen(metin);
-    izleme(metin);
+    gidipGelir<Duzen>(u"duzen"_s, metin);
+    gidipGelir<Izleme>(u"izleme"_s, metin);
 
     // The stored account fingerprint, in the clear or salted, against one
     // account; a stored text matching is the same account.
