@@ -75,10 +75,11 @@ QQuickItem *EkranYigini::olustur(Ekran *e)
         return nullptr;
     }
     QQmlEngine::setObjectOwnership(gorunum, QQmlEngine::CppOwnership);
+    // The screen first: the view's handlers run as soon as it gets a size.
+    bilesen->setInitialProperties(gorunum, {{u"denetci"_s, QVariant::fromValue<QObject *>(e)}});
     gorunum->setParent(this);
     gorunum->setParentItem(this);
     gorunum->setSize(size());
-    bilesen->setInitialProperties(gorunum, {{u"denetci"_s, QVariant::fromValue<QObject *>(e)}});
     bilesen->completeCreate();
     return gorunum;
 }
