@@ -3,6 +3,7 @@
 // happened and names the kept file; the file itself is kept whole beside a
 // fresh one that the run writes to.
 #include "gezgin.h"
+#include "gorunen_metinler.h"
 #include "main.h"
 #include "mesaj_diyalogu.h"
 #include "panel.h"
@@ -16,22 +17,6 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QStringList gorunenMetinler(QQuickItem *kok)
-{
-    QStringList l;
-    if (!kok->isVisible())
-        return l;
-    if (const QVariant metin = kok->property("text"); metin.isValid() && !metin.toString().isEmpty())
-        l << metin.toString();
-    for (QQuickItem *c : kok->childItems())
-        l += gorunenMetinler(c);
-    return l;
-}
-
-} // namespace
 
 class TestBozukDepo : public QObject
 {
