@@ -156,14 +156,13 @@ void ekranlariBagla()
         return new CanliEkran({Veri::ortak(), Duzen::ortak(), Epg::ortak(), Ayar::ortak(), Pencere::ortak()}, sid,
                               katId, &oynaticiYap);
     };
-    EkranUreticileri::ortak().oynatici = [](const QList<Parca> &parcalar, int ilk, std::optional<double> konum,
-                                            std::function<void(int)> degisince) {
-        return new OynaticiEkran({Izleme::ortak(), Ayar::ortak(), Pencere::ortak()}, &oynaticiYap, parcalar, ilk,
-                                 konum, std::move(degisince));
-    };
-    EkranUreticileri::ortak().icerik = [](bool dizi) {
-        return new IcerikEkran(dizi, Veri::ortak(), Izleme::ortak(), Ayar::ortak());
-    };
+    EkranUreticileri::ortak().oynatici
+        = [](const QList<Parca> &parcalar, int ilk, std::optional<double> konum, std::function<void(int)> degisince) {
+              return new OynaticiEkran({Izleme::ortak(), Ayar::ortak(), Pencere::ortak()}, &oynaticiYap, parcalar, ilk,
+                                       konum, std::move(degisince));
+          };
+    EkranUreticileri::ortak().icerik
+        = [](bool dizi) { return new IcerikEkran(dizi, Veri::ortak(), Izleme::ortak(), Ayar::ortak()); };
     EkranUreticileri::ortak().detay = [](const Afis &afis) -> Ekran * {
         if (afis.dizi)
             return new DiziDetay(afis, Veri::ortak(), Izleme::ortak());
@@ -216,8 +215,8 @@ QQuickWindow *pencereyiYukle(QQmlApplicationEngine &motor, QQuickItem *icerik)
     if (!icerik)
         return nullptr;
     motor.load(QUrl(u"qrc:/Tovarin/Main.qml"_s));
-    auto *pencere = motor.rootObjects().isEmpty() ? nullptr
-                                                  : qobject_cast<QQuickWindow *>(motor.rootObjects().constFirst());
+    auto *pencere
+        = motor.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(motor.rootObjects().constFirst());
     if (!pencere)
         return nullptr;
     icerik->setParent(pencere);

@@ -39,8 +39,7 @@ QQuickWindow *arayuzuYukle(QQmlApplicationEngine &motor);
 void ekranlariBagla();
 
 // Waits for a thread before deleting it, on every way out of its owner.
-struct IsBekleyerek
-{
+struct IsBekleyerek {
     void operator()(QThread *is) const;
 };
 
@@ -74,7 +73,7 @@ private:
     std::unique_ptr<YiginMesajGosterici> m_mesajGosterici;
     std::unique_ptr<Mpris> m_mpris; // the desktop's media controls over the playing screen
     QPointer<QQuickWindow> m_pencere;
-    Is m_motorAcici; // opens the media engine's library
-    bool m_kapaniyor = false;  // the first close request was taken up
+    Is m_motorAcici;            // opens the media engine's library
+    bool m_kapaniyor = false;   // the first close request was taken up
     bool m_kapanabilir = false; // the sign-out is done: let the close through
 };

@@ -56,7 +56,7 @@ bool kareBekle(Kareler &kareler, int kanal, int sinirMs = 10000)
 
 // One zap: the other channel is opened while one plays; timed from the open
 // to the first drawn frame of the new channel.
-template<typename Ac>
+template <typename Ac>
 void zapla(benchmark::State &durum, Kareler &kareler, Ac ac)
 {
     int kanal = 1;
@@ -102,8 +102,7 @@ void BM_CiplakMpvZap(benchmark::State &durum)
         if (kareler.gecerli()) {
             zapla(durum, kareler, [h](int kanal) {
                 // The events are read, as any client must, but nothing is done with them.
-                while (mpv_wait_event(h, 0)->event_id != MPV_EVENT_NONE) {
-                }
+                while (mpv_wait_event(h, 0)->event_id != MPV_EVENT_NONE) {}
                 const QByteArray adres = kanalAdresi(kanal);
                 const char *ac[] = {"loadfile", adres.constData(), "replace", nullptr};
                 mpv_command_async(h, 0, ac);

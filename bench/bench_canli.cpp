@@ -181,12 +181,13 @@ void BM_CanliEkranZap(benchmark::State &durum)
     }
     MpvOturumu *oturum = nullptr;
     std::unique_ptr<Kareler> kareler;
-    auto *e = new CanliEkran(baglam(), u"13"_s, QString(), [&](const OynaticiIstegi &istek, QObject *ust) -> Oynatici * {
-        oturum = new MpvOturumu(sessizAyar(istek, MpvAyari::Cikis::Yuzey), ust);
-        kareler = std::make_unique<Kareler>(oturum->tutamac()->h());
-        oturum->cizimHazir();
-        return oturum;
-    });
+    auto *e
+        = new CanliEkran(baglam(), u"13"_s, QString(), [&](const OynaticiIstegi &istek, QObject *ust) -> Oynatici * {
+              oturum = new MpvOturumu(sessizAyar(istek, MpvAyari::Cikis::Yuzey), ust);
+              kareler = std::make_unique<Kareler>(oturum->tutamac()->h());
+              oturum->cizimHazir();
+              return oturum;
+          });
     std::vector<double> sureler, tusSureleri;
     quint64 beklenen = oturum->sonAcilis();
     bool yuklendi = false;

@@ -78,7 +78,7 @@ double ortanca(std::vector<double> v)
 }
 
 // Waits until `kosul` holds when a new frame has been drawn.
-template<typename K>
+template <typename K>
 bool kareBekle(Kareler &kareler, K kosul, const std::function<void()> &olaylar = {})
 {
     QElapsedTimer t;
@@ -103,8 +103,13 @@ struct Ciplak {
     Ciplak()
     {
         h = mpv_create();
-        for (const auto &[ad, deger] : {std::pair{"vo", "libmpv"}, {"ao", "null"}, {"ytdl", "no"}, {"config", "no"},
-                                        {"idle", "yes"}, {"keep-open", "yes"}, {"demuxer-max-bytes", "67108864"},
+        for (const auto &[ad, deger] : {std::pair{"vo", "libmpv"},
+                                        {"ao", "null"},
+                                        {"ytdl", "no"},
+                                        {"config", "no"},
+                                        {"idle", "yes"},
+                                        {"keep-open", "yes"},
+                                        {"demuxer-max-bytes", "67108864"},
                                         {"demuxer-max-back-bytes", "67108864"}})
             mpv_set_option_string(h, ad, deger);
         mpv_initialize(h);
@@ -141,16 +146,16 @@ struct EkranOturumu {
 
     EkranOturumu()
     {
-        ekran = new OynaticiEkran({Izleme::ortak(), Ayar::ortak(), Pencere::ortak()},
-                                  [this](const OynaticiIstegi &istek, QObject *ust) -> Oynatici * {
-                                      oturum = new MpvOturumu(sessizAyar(istek, MpvAyari::Cikis::Yuzey), ust);
-                                      kareler = std::make_unique<Kareler>(oturum->tutamac()->h());
-                                      QObject::connect(oturum, &Oynatici::acilisBitti, oturum,
-                                                       [this](quint64, bool b) { yuklendi = b; });
-                                      oturum->cizimHazir();
-                                      return oturum;
-                                  },
-                                  {Parca{filmAdresi(), u"Film"_s, {}, u"f%1"_s.arg(DemoKatalog::film)}}, 0, std::nullopt);
+        ekran = new OynaticiEkran(
+            {Izleme::ortak(), Ayar::ortak(), Pencere::ortak()},
+            [this](const OynaticiIstegi &istek, QObject *ust) -> Oynatici * {
+                oturum = new MpvOturumu(sessizAyar(istek, MpvAyari::Cikis::Yuzey), ust);
+                kareler = std::make_unique<Kareler>(oturum->tutamac()->h());
+                QObject::connect(oturum, &Oynatici::acilisBitti, oturum, [this](quint64, bool b) { yuklendi = b; });
+                oturum->cizimHazir();
+                return oturum;
+            },
+            {Parca{filmAdresi(), u"Film"_s, {}, u"f%1"_s.arg(DemoKatalog::film)}}, 0, std::nullopt);
     }
     ~EkranOturumu()
     {
@@ -177,18 +182,21 @@ void BM_AcilisVeSarma(benchmark::State &durum)
             Ciplak c;
             const char *komut[] = {"loadfile", adres.constData(), "replace", nullptr};
             mpv_command_async(c.h, 0, komut);
-            if (!kareBekle(*c.kareler, [&] { return c.yuklendi; }, [&] { c.olaylar(); })) {
+            if (!kareBekle(
+                    *c.kareler, [&] { return c.yuklendi; }, [&] { c.olaylar(); })) {
                 durum.SkipWithError("bare: no first frame");
                 return false;
             }
             ciplakAcilis.push_back(double(t.nsecsElapsed()) / 1e6);
-            kareBekle(*c.kareler, [&] { return c.konum > 3; }, [&] { c.olaylar(); });
+            kareBekle(
+                *c.kareler, [&] { return c.konum > 3; }, [&] { c.olaylar(); });
             const double hedef = c.konum + sicrama;
             t.restart();
             const QByteArray h = QByteArray::number(hedef, 'f', 3);
             const char *sar[] = {"seek", h.constData(), "absolute", nullptr};
             mpv_command_async(c.h, 0, sar);
-            if (!kareBekle(*c.kareler, [&] { return c.konum >= hedef - 0.5; }, [&] { c.olaylar(); })) {
+            if (!kareBekle(
+                    *c.kareler, [&] { return c.konum >= hedef - 0.5; }, [&] { c.olaylar(); })) {
                 durum.SkipWithError("bare: no frame after the seek");
                 return false;
             }
@@ -241,12 +249,13 @@ void BM_KonumKaydi(benchmark::State &durum)
     for (int i = 0; i < Izleme::konumSiniri; ++i)
         Izleme::ortak().konumYaz(u"f%1"_s.arg(100000 + i), std::chrono::seconds(100 + i), std::chrono::seconds(6000));
     SahteOynatici *o = nullptr;
-    OynaticiEkran e({Izleme::ortak(), Ayar::ortak(), Pencere::ortak()},
-                    [&o](const OynaticiIstegi &istek, QObject *ust) -> Oynatici * {
-                        o = new SahteOynatici(istek, ust);
-                        return o;
-                    },
-                    {Parca{u"http://x/movie/a/b/1.mp4"_s, u"Film"_s, {}, u"f1"_s}}, 0, std::nullopt);
+    OynaticiEkran e(
+        {Izleme::ortak(), Ayar::ortak(), Pencere::ortak()},
+        [&o](const OynaticiIstegi &istek, QObject *ust) -> Oynatici * {
+            o = new SahteOynatici(istek, ust);
+            return o;
+        },
+        {Parca{u"http://x/movie/a/b/1.mp4"_s, u"Film"_s, {}, u"f1"_s}}, 0, std::nullopt);
     o->acilisBitir(true);
     o->sureBildir(6000);
     std::vector<double> us;

@@ -38,7 +38,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int tusAraligiMs = 33;     // a held key's repeat rate
+constexpr int tusAraligiMs = 33; // a held key's repeat rate
 constexpr int kaydirmaSuresiMs = 10000;
 constexpr double hedefMs = 50;
 
@@ -104,7 +104,7 @@ int main(int argc, char **argv)
     });
 
     double canliSonrasiMb = -1;
-    QTimer adim;          // the steps of the walk, one look every 100 ms
+    QTimer adim; // the steps of the walk, one look every 100 ms
     int asama = 0;
     QElapsedTimer asamaSaati;
     QTimer tusTekrari;
@@ -194,7 +194,8 @@ int main(int argc, char **argv)
         araliklar.push_back(std::chrono::duration<double, std::milli>(kareler[i] - kareler[i - 1]).count());
     std::sort(araliklar.begin(), araliklar.end());
     const auto yuzdelik = [&](double p) {
-        return araliklar.empty() ? 0.0 : araliklar[std::min(araliklar.size() - 1, size_t(p * double(araliklar.size())))];
+        return araliklar.empty() ? 0.0
+                                 : araliklar[std::min(araliklar.size() - 1, size_t(p * double(araliklar.size())))];
     };
     const double enKotu = araliklar.empty() ? 0.0 : araliklar.back();
     const auto gec = std::count_if(araliklar.begin(), araliklar.end(), [](double a) { return a > hedefMs; });

@@ -42,9 +42,9 @@ private:
     quint32 m_durum = 20240301u;
 };
 
-const char *const kelimeler[] = {"Çılgın", "Şehir",  "Güneş", "Ölümsüz", "İstanbul", "Ağaç",   "Yıldız", "Kış",
-                                 "Rüzgar", "Deniz",  "Aşk",   "Gölge",   "Dönüş",    "Işıklar", "Gece",   "Yol",
-                                 "Kırmızı", "Düğün", "Sırdaş", "Öğretmen", "Çiftlik", "Uçurum",  "Bağ",    "Sessiz"};
+const char *const kelimeler[] = {"Çılgın",  "Şehir", "Güneş",  "Ölümsüz",  "İstanbul", "Ağaç",    "Yıldız", "Kış",
+                                 "Rüzgar",  "Deniz", "Aşk",    "Gölge",    "Dönüş",    "Işıklar", "Gece",   "Yol",
+                                 "Kırmızı", "Düğün", "Sırdaş", "Öğretmen", "Çiftlik",  "Uçurum",  "Bağ",    "Sessiz"};
 
 std::string ad(Uretec &u, const char *onek = "")
 {
@@ -85,8 +85,8 @@ QByteArray canliKanallar(int adet)
         s += R"({"num":)" + std::to_string(i + 1) + R"(,"name":")" + ad(u, "TR: ") + R"(","stream_type":")"
             + (u.alt(20) == 0 ? "radio_streams" : "live") + R"(","stream_id":)" + std::to_string(id)
             + R"(,"stream_icon":"http:\/\/logo.ornek.tv\/kanal\/)" + std::to_string(id) + R"(.png","epg_channel_id":")"
-            + (u.alt(3) == 0 ? std::string() : "kanal" + std::to_string(id) + ".tr")
-            + R"(","added":")" + std::to_string(1600000000 + u.alt(50000000)) + R"(","is_adult":"0","category_id":")"
+            + (u.alt(3) == 0 ? std::string() : "kanal" + std::to_string(id) + ".tr") + R"(","added":")"
+            + std::to_string(1600000000 + u.alt(50000000)) + R"(","is_adult":"0","category_id":")"
             + std::to_string(1 + u.alt(150))
             + R"(","custom_sid":"","tv_archive":0,"direct_source":"","tv_archive_duration":0})";
     }
@@ -103,11 +103,11 @@ QByteArray filmler(int adet)
         if (i)
             s += ',';
         const std::string p = puan(u);
-        s += R"({"num":)" + std::to_string(i + 1) + R"(,"name":")" + ad(u)
-            + R"(","stream_type":"movie","stream_id":)" + std::to_string(id)
-            + R"(,"stream_icon":"http:\/\/resim.ornek.tv\/vod\/)" + std::to_string(id) + R"(.jpg","rating":")" + p
-            + R"(","rating_5based":)" + (p.empty() ? "0" : std::to_string(std::stod(p) / 2).substr(0, 4))
-            + R"(,"added":")" + std::to_string(1500000000 + u.alt(200000000)) + R"(","is_adult":"0","category_id":")"
+        s += R"({"num":)" + std::to_string(i + 1) + R"(,"name":")" + ad(u) + R"(","stream_type":"movie","stream_id":)"
+            + std::to_string(id) + R"(,"stream_icon":"http:\/\/resim.ornek.tv\/vod\/)" + std::to_string(id)
+            + R"(.jpg","rating":")" + p + R"(","rating_5based":)"
+            + (p.empty() ? "0" : std::to_string(std::stod(p) / 2).substr(0, 4)) + R"(,"added":")"
+            + std::to_string(1500000000 + u.alt(200000000)) + R"(","is_adult":"0","category_id":")"
             + std::to_string(200 + u.alt(300)) + R"(","container_extension":")" + (u.alt(3) ? "mkv" : "mp4")
             + R"(","custom_sid":"","direct_source":""})";
     }

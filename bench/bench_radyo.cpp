@@ -32,8 +32,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int tur = 12;          // starts of each kind
-constexpr int dinlenmeMs = 700;  // the station plays a moment before it is stopped
+constexpr int tur = 12;         // starts of each kind
+constexpr int dinlenmeMs = 700; // the station plays a moment before it is stopped
 constexpr int sinirMs = 15000;
 
 std::vector<double> s_ciplak, s_ekran;
@@ -72,8 +72,12 @@ struct Ciplak {
     mpv_handle *h = mpv_create();
     Ciplak()
     {
-        for (const auto &[ad, deger] : {std::pair{"vid", "no"}, {"vo", "null"}, {"ao", "null"}, {"ytdl", "no"},
-                                        {"config", "no"}, {"idle", "yes"}})
+        for (const auto &[ad, deger] : {std::pair{"vid", "no"},
+                                        {"vo", "null"},
+                                        {"ao", "null"},
+                                        {"ytdl", "no"},
+                                        {"config", "no"},
+                                        {"idle", "yes"}})
             mpv_set_option_string(h, ad, deger);
         mpv_initialize(h);
         mpv_set_property_string(h, "user-agent", "Tovarin.Mac.1.2.1");

@@ -75,7 +75,8 @@ private:
     static void _geldi(void *baglam)
     {
         static_cast<Kareler *>(baglam)->m_uyari = true;
-        QMetaObject::invokeMethod(qApp, [] {}, Qt::QueuedConnection); // wakes the loop
+        QMetaObject::invokeMethod(
+            qApp, [] {}, Qt::QueuedConnection); // wakes the loop
     }
 
     mpv_render_context *m_ctx = nullptr;

@@ -90,8 +90,7 @@ QString sureMetni(std::chrono::milliseconds sure)
 bool aktarimHatasi(QNetworkReply::NetworkError e)
 {
     const int k = int(e);
-    return (k > 0 && k < 200) || e == QNetworkReply::ProtocolUnknownError
-           || e == QNetworkReply::ProtocolFailure;
+    return (k > 0 && k < 200) || e == QNetworkReply::ProtocolUnknownError || e == QNetworkReply::ProtocolFailure;
 }
 
 int durumKodu(const QNetworkReply &r)
@@ -167,8 +166,7 @@ struct ArkaSonuc {
 };
 
 // Runs on the network thread; fulfils the promise from there.
-void arkadaAl(std::shared_ptr<QPromise<ArkaSonuc>> soz, QUrl url, QByteArray kimlik,
-              std::chrono::milliseconds sure)
+void arkadaAl(std::shared_ptr<QPromise<ArkaSonuc>> soz, QUrl url, QByteArray kimlik, std::chrono::milliseconds sure)
 {
     QNetworkReply *ham = agIsParcacigi().yonetici->get(istek(url, kimlik));
     auto *zaman = new QTimer(ham);
@@ -217,8 +215,7 @@ AgHatasi::AgHatasi(Tur tur, const QString &metin, int durum)
     : std::runtime_error(metin.toStdString())
     , m_tur(tur)
     , m_durum(durum)
-{
-}
+{}
 
 void sureOlcegiAyarla(double o)
 {
@@ -314,8 +311,7 @@ struct Indirme::Ic {
 
 Indirme::Indirme(std::unique_ptr<Ic> ic)
     : m_ic(std::move(ic))
-{
-}
+{}
 
 Indirme::~Indirme() = default;
 
@@ -357,8 +353,8 @@ QCoro::Task<std::unique_ptr<Indirme>> Indirme::ac(QUrl url, QByteArray kimlik, s
     a->m_durum = durumKodu(*r);
     const QVariant uzunluk = r->header(QNetworkRequest::ContentLengthHeader);
     // A compressed body decoded by Qt has another length than announced.
-    const bool sikistirilmis = !r->rawHeader("Content-Encoding").isEmpty()
-                               && r->rawHeader("Content-Encoding").toLower() != "identity";
+    const bool sikistirilmis
+        = !r->rawHeader("Content-Encoding").isEmpty() && r->rawHeader("Content-Encoding").toLower() != "identity";
     a->m_uzunluk = (uzunluk.isValid() && !sikistirilmis) ? uzunluk.toLongLong() : -1;
     co_return a;
 }
@@ -491,4 +487,3 @@ QByteArray onarUtf8(const QByteArray &govde)
 }
 
 } // namespace Ag
-

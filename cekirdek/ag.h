@@ -95,8 +95,7 @@ class Indirme
 public:
     // Sends the request and waits for the response head. Throws AgHatasi
     // (Baglanti or Sure); any HTTP status is returned through durum().
-    static QCoro::Task<std::unique_ptr<Indirme>> ac(QUrl url, QByteArray kimlik,
-                                                 std::chrono::milliseconds blokSuresi);
+    static QCoro::Task<std::unique_ptr<Indirme>> ac(QUrl url, QByteArray kimlik, std::chrono::milliseconds blokSuresi);
     ~Indirme();
     Indirme(const Indirme &) = delete;
     Indirme &operator=(const Indirme &) = delete;

@@ -58,8 +58,7 @@ QString metinYaDaBos(const Json::Deger &o, const char *anahtar)
 
 Ayar::Ayar(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 Ayar &Ayar::ortak()
 {
@@ -201,8 +200,8 @@ void Ayar::kaydet()
 
 bool Ayar::yetiskinMi(QStringView kategoriAdi)
 {
-    static const QRegularExpression desen(u"xxx|18[%1]*\\+|\\+[%1]*18|adult|yeti[sşŞ]kin|erotik|erotic|porn|🔞"_s.arg(
-        Metin::boslukSinifi));
+    static const QRegularExpression desen(
+        u"xxx|18[%1]*\\+|\\+[%1]*18|adult|yeti[sşŞ]kin|erotik|erotic|porn|🔞"_s.arg(Metin::boslukSinifi));
     return desen.match(Metin::asciiKucuk(kategoriAdi.toString())).hasMatch();
 }
 

@@ -39,13 +39,13 @@ public:
     void oranAyarla(ResimOrani oran);
     ResimOrani sonrakiOran(); // steps the fit along its cycle, and returns the new one
     int tampon() const { return m_tampon; }
-    void tamponAyarla(int mib); // kept within tamponEnAz..tamponEnCok
+    void tamponAyarla(int mib);                  // kept within tamponEnAz..tamponEnCok
     bool yetiskin() const { return m_yetiskin; } // show adult categories
     void yetiskinAyarla(bool acik);
     QString sonRadyo() const { return m_sonRadyo; } // sid of the last radio station started
     void sonRadyoAyarla(const QString &sid);
-    double radyoSes() const { return m_radyoSes; } // radio volume
-    void radyoSesAyarla(double ses);                // kept within 0..100
+    double radyoSes() const { return m_radyoSes; }      // radio volume
+    void radyoSesAyarla(double ses);                    // kept within 0..100
     QString arayuzDili() const { return m_arayuzDili; } // "" (the device's), "tr", "en", "fr", "de"
     void arayuzDiliAyarla(const QString &kod);          // any other code is ""
 

@@ -12,8 +12,7 @@
 // files under i18n/, built into the program).
 namespace Dil {
 
-inline const QStringList kodlar{QStringLiteral("tr"), QStringLiteral("en"), QStringLiteral("fr"),
-                                QStringLiteral("de")};
+inline const QStringList kodlar{QStringLiteral("tr"), QStringLiteral("en"), QStringLiteral("fr"), QStringLiteral("de")};
 
 // The effective language: "tr", "en", "fr" or "de". Starts as "tr".
 QString kod();
@@ -32,16 +31,28 @@ QString cevir(const QString &turkce, const QStringList &argumanlar = {});
 // The translation of `turkce` into `kod`, or "" when the table has none.
 QString ceviri(const QString &turkce, const QString &kod);
 
-inline QString argumanMetni(const QString &s) { return s; }
-inline QString argumanMetni(QStringView s) { return s.toString(); }
-inline QString argumanMetni(QChar c) { return QString(c); }
+inline QString argumanMetni(const QString &s)
+{
+    return s;
+}
+inline QString argumanMetni(QStringView s)
+{
+    return s.toString();
+}
+inline QString argumanMetni(QChar c)
+{
+    return QString(c);
+}
 template <std::integral T>
     requires(!std::same_as<T, bool> && !std::same_as<T, char>)
 QString argumanMetni(T n)
 {
     return QString::number(n);
 }
-inline QString argumanMetni(double d) { return QString::number(d); }
+inline QString argumanMetni(double d)
+{
+    return QString::number(d);
+}
 
 } // namespace Dil
 

@@ -20,13 +20,13 @@ class TercihDeposu;
 // ids only, never channel records; persisted whole under "duzen" after every
 // change.
 struct DuzenAlanlari {
-    QStringList katSira;                 // saved category order; empty: server order
-    QStringList katGizli;                // hidden categories (a set in insertion order)
-    SiraliHarita<QStringList> sira;      // per category: saved channel order
-    SiraliHarita<QStringList> gizli;     // per category: deleted channels (sets)
-    QStringList fav;                     // favourites, in the user's order
-    QStringList son;                     // recently watched, newest first
-    std::optional<QString> sonKanal;     // last channel started
+    QStringList katSira;             // saved category order; empty: server order
+    QStringList katGizli;            // hidden categories (a set in insertion order)
+    SiraliHarita<QStringList> sira;  // per category: saved channel order
+    SiraliHarita<QStringList> gizli; // per category: deleted channels (sets)
+    QStringList fav;                 // favourites, in the user's order
+    QStringList son;                 // recently watched, newest first
+    std::optional<QString> sonKanal; // last channel started
 };
 
 class Duzen : public DuzenAlanlari
@@ -98,9 +98,8 @@ QList<T> Duzen::sirala(const QList<T> &girdi, const QStringList &kayitliSira, An
         const auto it = yer.constFind(anahtar(girdi[i]));
         anahtarlar.append({it == yer.cend(), it == yer.cend() ? i : *it, i});
     }
-    std::stable_sort(anahtarlar.begin(), anahtarlar.end(), [](const Sirali &a, const Sirali &b) {
-        return a.adsiz != b.adsiz ? !a.adsiz : a.yer < b.yer;
-    });
+    std::stable_sort(anahtarlar.begin(), anahtarlar.end(),
+                     [](const Sirali &a, const Sirali &b) { return a.adsiz != b.adsiz ? !a.adsiz : a.yer < b.yer; });
     QList<T> sonuc;
     sonuc.reserve(girdi.size());
     for (const Sirali &s : anahtarlar)

@@ -49,8 +49,8 @@ QCoro::Task<Harita> epg(QList<Kanal> kanallar, QDateTime bas, QDateTime son)
     const QStringList liste = tabanlar();
     for (const QString &taban : liste) {
         try {
-            const Ag::Yanit y =
-                co_await Ag::gonder(adres(taban, u"/api/v1/epg"_s), form, QByteArray(Ag::panelKimligi), 12s);
+            const Ag::Yanit y
+                = co_await Ag::gonder(adres(taban, u"/api/v1/epg"_s), form, QByteArray(Ag::panelKimligi), 12s);
             if (y.durum != 200)
                 continue;
             // Bad UTF-8 or JSON throws and passes on to the next base; a
@@ -73,8 +73,7 @@ Epg &Epg::ortak()
 
 Epg::Epg(Veri &veri)
     : m_veri(veri)
-{
-}
+{}
 
 bool Epg::dolu(const QList<Program> &liste)
 {
@@ -108,8 +107,8 @@ QCoro::Task<QList<Program>> Epg::tum(Kanal k)
     QList<Program> l = co_await istemci->tumEpg(k.sid);
     if (!dolu(l)) {
         const QDateTime simdi = Saat::simdi();
-        const Harita panel =
-            co_await Panel::epg(QList<Kanal>(1, k), simdi.addSecs(-6 * 3600), simdi.addSecs(96 * 3600));
+        const Harita panel
+            = co_await Panel::epg(QList<Kanal>(1, k), simdi.addSecs(-6 * 3600), simdi.addSecs(96 * 3600));
         if (const auto it = panel.constFind(k.sid); it != panel.cend())
             l = *it;
     }

@@ -19,7 +19,8 @@ const QRegularExpression &adresDeseni()
     static const QRegularExpression d(
         u"\\b[a-z][a-z0-9+.-]*://[^%1()\"'<>]+"
         u"|\\b\\d{1,3}(?:\\.\\d{1,3}){3}(?::\\d{1,5})?(?:/[^%1()\"'<>]*)?"
-        u"|\\b(?:[a-z0-9](?:[a-z0-9-]{0,61}[a-z0-9])?\\.)+[a-z]{2,24}(?::\\d{1,5})?(?:/[^%1()\"'<>]*)?"_s.arg(Metin::boslukSinifi));
+        u"|\\b(?:[a-z0-9](?:[a-z0-9-]{0,61}[a-z0-9])?\\.)+[a-z]{2,24}(?::\\d{1,5})?(?:/[^%1()\"'<>]*)?"_s.arg(
+            Metin::boslukSinifi));
     return d;
 }
 
@@ -50,12 +51,10 @@ bool dosyaAdi(const QString &kucuk, qsizetype bas, qsizetype uzunluk)
     if (dosyaDeseni().match(eslesme).hasMatch())
         return true;
     static const QRegularExpression satirNo(u":\\d+\\z"_s);
-    if (const auto m = satirNo.match(eslesme); m.hasMatch()
-        && dosyaDeseni().match(eslesme.first(m.capturedStart())).hasMatch())
+    if (const auto m = satirNo.match(eslesme);
+        m.hasMatch() && dosyaDeseni().match(eslesme.first(m.capturedStart())).hasMatch())
         return true;
-    const auto kelimeHarfi = [](QChar c) {
-        return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_';
-    };
+    const auto kelimeHarfi = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_'; };
     qsizetype son = bas + uzunluk;
     while (son < kucuk.size() && kelimeHarfi(kucuk[son]))
         ++son;

@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -99,9 +98,8 @@ QCoro::Task<std::optional<YeniSurum>> denetle()
     const QStringList tabanlar = Panel::tabanlar();
     for (const QString &taban : tabanlar) {
         try {
-            const Ag::Yanit y =
-                co_await Ag::al(Panel::adres(taban, u"/api/v1/surum-platform?platform="_s + anahtar()),
-                                QByteArray(Ag::panelKimligi), denetimSuresi);
+            const Ag::Yanit y = co_await Ag::al(Panel::adres(taban, u"/api/v1/surum-platform?platform="_s + anahtar()),
+                                                QByteArray(Ag::panelKimligi), denetimSuresi);
             y.tamam();
             co_return cevabiOku(taban, y.govde);
         } catch (const std::exception &e) {
@@ -119,8 +117,8 @@ QString dosyaAdi(const QString &url)
     const QString son = QUrl(url).path().section(u'/', -1);
     QString ad;
     for (const QChar c : son) {
-        const bool duz = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
-                         || c == u'.' || c == u'-' || c == u'_';
+        const bool duz = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'.'
+            || c == u'-' || c == u'_';
         ad += duz ? c : u'_';
     }
     while (ad.startsWith(u'.'))

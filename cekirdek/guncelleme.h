@@ -12,10 +12,10 @@
 
 // An available update as the panel describes it.
 struct YeniSurum {
-    QString surum;  // the new version, as the panel gave it
-    QString url;    // absolute download address
+    QString surum;    // the new version, as the panel gave it
+    QString url;      // absolute download address
     qint64 boyut = 0; // announced size in bytes; 0 when not announced
-    QString sha256; // expected digest in hex; "" when the panel gave none
+    QString sha256;   // expected digest in hex; "" when the panel gave none
 };
 
 // A failed update step, with the text to show (translated, addresses masked).
@@ -24,8 +24,7 @@ class GuncellemeHatasi : public std::runtime_error
 public:
     explicit GuncellemeHatasi(const QString &metin)
         : std::runtime_error(metin.toStdString())
-    {
-    }
+    {}
     QString metin() const { return QString::fromUtf8(what()); }
 };
 

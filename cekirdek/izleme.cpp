@@ -13,8 +13,7 @@ const QString belgeAnahtari = u"izleme"_s;
 
 DevamKaydi::DevamKaydi(Json::Deger nesne)
     : m_nesne(std::make_shared<const Json::Deger>(std::move(nesne)))
-{
-}
+{}
 
 DevamKaydi DevamKaydi::film(const QString &id, const QString &ad, const QString &resim, const QString &puan,
                             const QString &uzanti)

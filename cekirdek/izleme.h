@@ -44,7 +44,7 @@ struct KonumGirdisi {
 
 struct IzlemeAlanlari {
     QList<KonumGirdisi> konumKayitlari; // oldest first
-    QList<DevamKaydi> devam;      // newest first
+    QList<DevamKaydi> devam;            // newest first
 };
 
 // What the user has watched among films and episodes: a resume point per

@@ -495,10 +495,7 @@ private:
     // Checks a value nothing keeps.
     Q_NEVER_INLINE void gec(od::value &v, int d);
 
-    std::string_view sakla(std::string s)
-    {
-        return m_saklanan.emplace_back(std::move(s));
-    }
+    std::string_view sakla(std::string s) { return m_saklanan.emplace_back(std::move(s)); }
 
     QByteArray m_govde;
     simdjson::padded_string m_kopya;

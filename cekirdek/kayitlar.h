@@ -19,11 +19,11 @@ Q_DECLARE_TYPEINFO(Kategori, Q_RELOCATABLE_TYPE);
 
 // A live channel or a radio station.
 struct Kanal {
-    QString sid;    // stream id
-    QString ad;     // name, trimmed
-    QString logo;   // logo address
-    QString katId;  // category id
-    QString epgId;  // guide channel id
+    QString sid;   // stream id
+    QString ad;    // name, trimmed
+    QString logo;  // logo address
+    QString katId; // category id
+    QString epgId; // guide channel id
     bool radyo = false;
     friend bool operator==(const Kanal &, const Kanal &) = default;
 };
@@ -33,11 +33,11 @@ Q_DECLARE_TYPEINFO(Kanal, Q_RELOCATABLE_TYPE);
 struct Afis {
     QString id;
     QString ad;
-    QString resim;       // poster address
-    QString puan;        // rating as shown ("8", "7.5"), "" when none
-    qint64 eklenme = 0;  // seconds since 1970 as the server gives them
+    QString resim;      // poster address
+    QString puan;       // rating as shown ("8", "7.5"), "" when none
+    qint64 eklenme = 0; // seconds since 1970 as the server gives them
     QString katId;
-    QString uzanti;      // container extension, "" for series
+    QString uzanti; // container extension, "" for series
     bool dizi = false;
     friend bool operator==(const Afis &, const Afis &) = default;
 };
@@ -45,16 +45,16 @@ Q_DECLARE_TYPEINFO(Afis, Q_RELOCATABLE_TYPE);
 
 // Details of a movie or a series.
 struct Bilgi {
-    QString konu;        // plot
-    QString oyuncular;   // cast
-    QString yonetmen;    // director
-    QString tarz;        // genre
-    QString yil;         // four-digit year or ""
-    QString sure;        // duration as shown ("1 sa 30 dk")
+    QString konu;      // plot
+    QString oyuncular; // cast
+    QString yonetmen;  // director
+    QString tarz;      // genre
+    QString yil;       // four-digit year or ""
+    QString sure;      // duration as shown ("1 sa 30 dk")
     QString puan;
     QString resim;
-    QString arkaPlan;    // backdrop address
-    QString uzanti;      // movie container extension, "" for series
+    QString arkaPlan; // backdrop address
+    QString uzanti;   // movie container extension, "" for series
     friend bool operator==(const Bilgi &, const Bilgi &) = default;
 };
 

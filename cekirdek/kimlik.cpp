@@ -39,9 +39,18 @@ QString dosyadanKimlik(const QString &yol)
 
 namespace Kimlik {
 
-const QString &mac() { return surec().mac; }
-const QString &key() { return surec().key; }
-const QString &belirtec() { return surec().belirtec; }
+const QString &mac()
+{
+    return surec().mac;
+}
+const QString &key()
+{
+    return surec().key;
+}
+const QString &belirtec()
+{
+    return surec().belirtec;
+}
 
 QString hex(int bayt)
 {
@@ -50,8 +59,8 @@ QString hex(int bayt)
 
 Degerler turet(const QString &makineKimligi)
 {
-    const QByteArray ozet = QCryptographicHash::hash(QByteArray(QByteArray(onEk) + makineKimligi.toUtf8()),
-                                                     QCryptographicHash::Sha256);
+    const QByteArray ozet
+        = QCryptographicHash::hash(QByteArray(QByteArray(onEk) + makineKimligi.toUtf8()), QCryptographicHash::Sha256);
     const auto b = [&ozet](int i) { return int(quint8(ozet[i])); };
 
     QStringList macParcalari;

@@ -150,8 +150,7 @@ QCoro::Task<> Mesajlar::_nabiz()
                                                     QByteArray(Ag::panelKimligi), istekSuresi);
             if (y.durum == 200 || y.durum == 403)
                 co_return;
-        } catch (const std::exception &) {
-        }
+        } catch (const std::exception &) {}
     }
 }
 

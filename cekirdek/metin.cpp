@@ -2,7 +2,6 @@
 
 #include <utility>
 
-
 namespace {
 
 // The folding rule step by step, for what the one-pass table does not know.
@@ -11,8 +10,8 @@ QString genelKatla(const QString &metin)
     QString s = metin;
     s.replace(u'İ', u'i').replace(u'I', u'ı');
     s = s.toLower();
-    static constexpr std::pair<char16_t, char16_t> harfler[] = {
-        {u'ı', u'i'}, {u'ş', u's'}, {u'ğ', u'g'}, {u'ü', u'u'}, {u'ö', u'o'}, {u'ç', u'c'}};
+    static constexpr std::pair<char16_t, char16_t> harfler[]
+        = {{u'ı', u'i'}, {u'ş', u's'}, {u'ğ', u'g'}, {u'ü', u'u'}, {u'ö', u'o'}, {u'ç', u'c'}};
     for (const auto &[turkce, duz] : harfler)
         s.replace(QChar(turkce), QChar(duz));
     return s;
@@ -34,12 +33,30 @@ QString Metin::aramaKatla(const QString &metin)
             d = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; // I folds to ı and then to i
         } else {
             switch (c) {
-            case u'İ': case u'ı': d = u'i'; break;
-            case u'Ş': case u'ş': d = u's'; break;
-            case u'Ğ': case u'ğ': d = u'g'; break;
-            case u'Ü': case u'ü': d = u'u'; break;
-            case u'Ö': case u'ö': d = u'o'; break;
-            case u'Ç': case u'ç': d = u'c'; break;
+            case u'İ':
+            case u'ı':
+                d = u'i';
+                break;
+            case u'Ş':
+            case u'ş':
+                d = u's';
+                break;
+            case u'Ğ':
+            case u'ğ':
+                d = u'g';
+                break;
+            case u'Ü':
+            case u'ü':
+                d = u'u';
+                break;
+            case u'Ö':
+            case u'ö':
+                d = u'o';
+                break;
+            case u'Ç':
+            case u'ç':
+                d = u'c';
+                break;
             default:
                 if (QChar::isSurrogate(c))
                     return genelKatla(metin);

@@ -129,9 +129,8 @@ inline qsizetype utf16Yaz(std::string_view s, bool dolgulu, char16_t *h)
             // leads, and leads of longer letters are left to the general
             // converter. Only positions inside the text count; a lead byte as
             // the very last byte is caught below.
-            const __m128i fazla = _mm_or_si128(
-                _mm_cmpeq_epi8(_mm_and_si128(c, _mm_set1_epi8(char(0xFE))), ustIki),
-                _mm_cmpeq_epi8(_mm_and_si128(c, ustUc), ustUc));
+            const __m128i fazla = _mm_or_si128(_mm_cmpeq_epi8(_mm_and_si128(c, _mm_set1_epi8(char(0xFE))), ustIki),
+                                               _mm_cmpeq_epi8(_mm_and_si128(c, ustUc), ustUc));
             const qsizetype burada = n - i; // bytes of the text in this block
             const unsigned icinde = burada >= 16 ? 0xFFFFu : (1u << burada) - 1;
             const unsigned ciftler = burada > 16 ? 0xFFFFu : (1u << (burada - 1)) - 1;
@@ -404,7 +403,7 @@ public:
 private:
     using Blok = QTypedArrayData<char16_t>;
     static constexpr qsizetype ilkBlok = 1024, enBuyukBlok = 16 * 1024; // letters
-    static constexpr qsizetype blokPayi = 16 + 1; // block writes past a text, its zero
+    static constexpr qsizetype blokPayi = 16 + 1;                       // block writes past a text, its zero
 
     // Room for n letters, or null for a text too big to share a block.
     char16_t *yer(qsizetype n)

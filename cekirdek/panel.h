@@ -17,8 +17,8 @@
 // User-Agents, the identity form, reading an answer) and the device sign-in.
 namespace Panel {
 
-inline constexpr char surum[] = "1.2.1";     // the program's version text
-inline constexpr char platform[] = "mac";    // the platform word the panel knows
+inline constexpr char surum[] = "1.2.1";          // the program's version text
+inline constexpr char platform[] = "mac";         // the platform word the panel knows
 inline constexpr char surumAlani[] = "mac-1.2.1"; // `surum` of the sign-in form
 
 // Time limits on the whole exchange.

@@ -6,8 +6,7 @@
 #include <QCoroTimer>
 
 // One queue step's completion, which the next step and the requester wait for.
-struct Pencere::Adim : Bitis {
-};
+struct Pencere::Adim : Bitis {};
 
 QCoro::Task<> Pencere::_bitisi(std::shared_ptr<Adim> adim)
 {

@@ -16,7 +16,7 @@ public:
     virtual QCoro::Task<bool> tamEkranMi() = 0;
     virtual QCoro::Task<bool> buyukMu() = 0; // maximised
     virtual QCoro::Task<> tamEkranYap(bool acik) = 0;
-    virtual QCoro::Task<> buyut() = 0;        // maximise
+    virtual QCoro::Task<> buyut() = 0;          // maximise
     virtual QCoro::Task<> buyutmeyiBirak() = 0; // un-maximise
 };
 

@@ -156,8 +156,7 @@ Deneme saltOkunurAc(const QString &dosya)
         d = Deneme{};
         sqlite3 *ham = nullptr;
         const QByteArray uri = "file:" + yol + secenek;
-        const int sonuc = sqlite3_open_v2(uri.constData(), &ham,
-                                          SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        const int sonuc = sqlite3_open_v2(uri.constData(), &ham, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         d.db.reset(ham);
         if (sonuc != SQLITE_OK) {
             d.basarisiz();
@@ -218,7 +217,8 @@ void teslimEt(const DepoSorunu &sorun)
 {
     auto *uygulama = QCoreApplication::instance();
     if (uygulama && QThread::currentThread() != uygulama->thread()) {
-        QMetaObject::invokeMethod(uygulama, [sorun] { teslimEt(sorun); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            uygulama, [sorun] { teslimEt(sorun); }, Qt::QueuedConnection);
         return;
     }
     TercihDeposu::SorunDinleyicisi dinleyici;
@@ -302,7 +302,8 @@ QString DepoSorunu::gunlukSatiri() const
     switch (tur) {
     case Tur::Bozuk:
         if (kenarda.isEmpty())
-            return u"tercih deposu bozuk (%1) ve kenara alınamadı: %2; dokunulmadı, varsayılanlarla"_s.arg(ayrinti, dosya)
+            return u"tercih deposu bozuk (%1) ve kenara alınamadı: %2; dokunulmadı, varsayılanlarla"_s.arg(ayrinti,
+                                                                                                           dosya)
                 + bellekte;
         return u"tercih deposu bozuk (%1); kenara alındı: %2; varsayılanlarla yeni dosya: %3"_s.arg(ayrinti, kenarda,
                                                                                                     dosya)
@@ -331,8 +332,7 @@ struct TercihDeposu::Yazici {
         : db(std::move(db))
         , dosya(std::move(dosya))
         , is([this] { dongu(); })
-    {
-    }
+    {}
 
     ~Yazici()
     {
@@ -409,9 +409,8 @@ struct TercihDeposu::Yazici {
         bool tamam = calistir(db.get(), "BEGIN IMMEDIATE");
         if (tamam) {
             Ifade ekle;
-            tamam = sqlite3_prepare_v2(db.get(),
-                                       "INSERT OR REPLACE INTO tercihler(anahtar, deger) VALUES (?1, ?2)",
-                                       -1, &ekle.s, nullptr)
+            tamam = sqlite3_prepare_v2(db.get(), "INSERT OR REPLACE INTO tercihler(anahtar, deger) VALUES (?1, ?2)", -1,
+                                       &ekle.s, nullptr)
                 == SQLITE_OK;
             for (size_t i = 0; tamam && i < yazilacak.size(); ++i) {
                 const auto &[anahtarMetni, deger] = yazilacak[i];
@@ -529,8 +528,8 @@ std::shared_ptr<TercihDeposu> TercihDeposu::ac(const QString &dosya)
     }
 
     const bool kalici = bool(d.db);
-    std::shared_ptr<TercihDeposu> depo(new TercihDeposu(dosya, std::move(d.degerler),
-                                                        std::make_unique<Yazici>(std::move(d.db), dosya)));
+    std::shared_ptr<TercihDeposu> depo(
+        new TercihDeposu(dosya, std::move(d.degerler), std::make_unique<Yazici>(std::move(d.db), dosya)));
     depo->m_kalici = kalici;
     if (sorun)
         bildir(*sorun);

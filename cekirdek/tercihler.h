@@ -14,8 +14,7 @@
 
 // What went wrong with the store's file, for the person at the screen: the
 // program runs on in every case, and says so once, with the file's name.
-struct DepoSorunu
-{
+struct DepoSorunu {
     enum class Tur {
         Bozuk,      // damaged: moved aside (kenarda), a fresh file was started
         SaltOkunur, // read, but cannot be written (read-only file or folder, full disk)

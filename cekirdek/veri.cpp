@@ -57,8 +57,7 @@ Veri &Veri::ortak()
 
 Veri::Veri(Ayar &ayar)
     : m_ayar(ayar)
-{
-}
+{}
 
 Veri::~Veri() = default;
 
@@ -238,8 +237,7 @@ QCoro::Task<> Veri::_doldur(std::shared_ptr<const Xtream> istemci, std::shared_p
     std::optional<QList<Kategori>> kategoriler;
     std::optional<Xtream::AfisVeSonlar> liste;
     if (!istemci) {
-        *ilkHata = std::make_exception_ptr(
-            Ag::AgHatasi(Ag::AgHatasi::Tur::Baglanti, u"Katalog henüz yüklenmedi"_s));
+        *ilkHata = std::make_exception_ptr(Ag::AgHatasi(Ag::AgHatasi::Tur::Baglanti, u"Katalog henüz yüklenmedi"_s));
     } else {
         auto kategoriGorevi = izle(dizi ? istemci->diziKategoriler() : istemci->filmKategoriler(), ilkHata);
         auto listeGorevi = izle(dizi ? istemci->dizilerVeSonlar() : istemci->filmlerVeSonlar(), ilkHata);

@@ -30,7 +30,16 @@ enum class AfisTuru { Film, Dizi };
 // The fields of a movie or series item, for the full lists and the newest
 // lists alike.
 enum AfisAlani {
-    StreamId, SeriesId, Name, StreamIcon, Cover, Rating, CategoryId, ContainerExtension, Added, LastModified,
+    StreamId,
+    SeriesId,
+    Name,
+    StreamIcon,
+    Cover,
+    Rating,
+    CategoryId,
+    ContainerExtension,
+    Added,
+    LastModified,
     AfisAlanSayisi
 };
 using AfisAlanlari = std::array<Ham, AfisAlanSayisi>;
@@ -91,7 +100,8 @@ QList<Afis> afisler(const QByteArray &govde, AfisTuru tur)
     okuyucu.herNesne(
         [&](od::object &o) {
             AfisAlanlari a;
-            okuyucu.alanlar(o, [](std::string_view k) { return afisAnahtari(k); }, afisKacisli, a);
+            okuyucu.alanlar(
+                o, [](std::string_view k) { return afisAnahtari(k); }, afisKacisli, a);
             if (a[kimlikAlani(tur)].boyut == 0)
                 return;
             afisKur(liste.emplaceBack(), a, tur, false, depo, havuz, puanHavuzu);
@@ -107,13 +117,31 @@ Bilgi bilgiOku(const Alan &e)
     if (!nesne(e, o))
         return b;
     enum {
-        Plot, Description, Cast, Actors, Director, Genre, ReleasedateA, ReleasedateB, ReleasedateC, Year,
-        DurationSecs, Duration, EpisodeRunTime, Rating, MovieImage, CoverBig, Cover, Backdrop, Sayi
+        Plot,
+        Description,
+        Cast,
+        Actors,
+        Director,
+        Genre,
+        ReleasedateA,
+        ReleasedateB,
+        ReleasedateC,
+        Year,
+        DurationSecs,
+        Duration,
+        EpisodeRunTime,
+        Rating,
+        MovieImage,
+        CoverBig,
+        Cover,
+        Backdrop,
+        Sayi
     };
     Alanlar<Sayi> a;
-    a.oku(o, {"plot"sv, "description"sv, "cast"sv, "actors"sv, "director"sv, "genre"sv, "releasedate"sv,
-              "releaseDate"sv, "release_date"sv, "year"sv, "duration_secs"sv, "duration"sv,
-              "episode_run_time"sv, "rating"sv, "movie_image"sv, "cover_big"sv, "cover"sv, "backdrop_path"sv});
+    a.oku(o,
+          {"plot"sv, "description"sv, "cast"sv, "actors"sv, "director"sv, "genre"sv, "releasedate"sv, "releaseDate"sv,
+           "release_date"sv, "year"sv, "duration_secs"sv, "duration"sv, "episode_run_time"sv, "rating"sv,
+           "movie_image"sv, "cover_big"sv, "cover"sv, "backdrop_path"sv});
     b.konu = kirpik(ilkDolu(a[Plot], a[Description]));
     b.oyuncular = kirpik(ilkDolu(a[Cast], a[Actors]));
     b.yonetmen = kirpik(a[Director]);
@@ -292,7 +320,9 @@ QList<Kategori> kategoriler(const QByteArray &govde)
         [&](od::object &o) {
             std::array<Ham, 2> a;
             okuyucu.alanlar(
-                o, [](std::string_view k) { return esit(k, "category_id") ? 0 : esit(k, "category_name") ? 1 : -1; },
+                o, [](std::string_view k) { return esit(k, "category_id")  ? 0
+                                                : esit(k, "category_name") ? 1
+                                                                           : -1; },
                 0b11, a);
             if (a[0].boyut == 0) // no id: nothing could ever be filed under it
                 return;
@@ -362,7 +392,9 @@ namespace {
 class EnYeniler
 {
 public:
-    explicit EnYeniler(qsizetype adet) : m_n(size_t(std::max<qsizetype>(adet, 0))) {}
+    explicit EnYeniler(qsizetype adet)
+        : m_n(size_t(std::max<qsizetype>(adet, 0)))
+    {}
 
     void ekle(const AfisAlanlari &alanlar)
     {
@@ -383,8 +415,7 @@ public:
         QList<Afis> l;
         l.reserve(qsizetype(m_enIyiler.size()));
         for (const Aday &a : m_enIyiler)
-            afisKur(l.emplaceBack(), a.alanlar, dizi ? AfisTuru::Dizi : AfisTuru::Film, true, depo, havuz,
-                    puanHavuzu);
+            afisKur(l.emplaceBack(), a.alanlar, dizi ? AfisTuru::Dizi : AfisTuru::Film, true, depo, havuz, puanHavuzu);
         return l;
     }
 
@@ -413,7 +444,8 @@ QList<Afis> sonlar(const QByteArray &govde, bool dizi, qsizetype adet)
     okuyucu.herNesne(
         [&](od::object &o) {
             AfisAlanlari a;
-            okuyucu.alanlar(o, [](std::string_view k) { return afisAnahtari(k); }, afisKacisli, a);
+            okuyucu.alanlar(
+                o, [](std::string_view k) { return afisAnahtari(k); }, afisKacisli, a);
             if (a[kimlikAlani(dizi ? AfisTuru::Dizi : AfisTuru::Film)].boyut == 0)
                 return; // nothing can be opened without an id
             enYeniler.ekle(a);
@@ -435,7 +467,8 @@ std::pair<QList<Afis>, QList<Afis>> afislerVeSonlar(const QByteArray &govde, boo
     okuyucu.herNesne(
         [&](od::object &o) {
             AfisAlanlari a;
-            okuyucu.alanlar(o, [](std::string_view k) { return afisAnahtari(k); }, afisKacisli, a);
+            okuyucu.alanlar(
+                o, [](std::string_view k) { return afisAnahtari(k); }, afisKacisli, a);
             if (a[kimlikAlani(tur)].boyut == 0)
                 return; // nothing can be opened without an id
             afisKur(liste.emplaceBack(), a, tur, false, depo, havuz, puanHavuzu);

@@ -64,8 +64,9 @@ simdjson::padded_string sayilariMetneCevir(const char *p, size_t n)
         if (c == '-' || (c >= '0' && c <= '9')) {
             size_t j = i;
             bool tamsayi = true;
-            while (j < n && (std::isdigit(static_cast<unsigned char>(p[j])) || p[j] == '-' || p[j] == '+' || p[j] == '.'
-                             || p[j] == 'e' || p[j] == 'E')) {
+            while (j < n
+                   && (std::isdigit(static_cast<unsigned char>(p[j])) || p[j] == '-' || p[j] == '+' || p[j] == '.'
+                       || p[j] == 'e' || p[j] == 'E')) {
                 if (p[j] == '.' || p[j] == 'e' || p[j] == 'E')
                     tamsayi = false;
                 ++j;
@@ -169,8 +170,8 @@ void ayristir(const QByteArray &govde, Belge &b)
     // The parser reads a little past the end: parse in place only when that
     // room belongs to the array.
     // (data_ptr() has no const form; it only reads here and never detaches.)
-    const bool dolgulu =
-        const_cast<QByteArray &>(govde).data_ptr().freeSpaceAtEnd() >= qsizetype(simdjson::SIMDJSON_PADDING);
+    const bool dolgulu
+        = const_cast<QByteArray &>(govde).data_ptr().freeSpaceAtEnd() >= qsizetype(simdjson::SIMDJSON_PADDING);
     auto hata = ortakAyristirici().parse(govde.constData(), n, !dolgulu).get(b.kok);
     if (hata == simdjson::NUMBER_ERROR) {
         const simdjson::padded_string yeni = sayilariMetneCevir(govde.constData(), n);
@@ -548,13 +549,12 @@ void JsonOkuyucu::gec(od::value &v, int d)
 }
 
 ListeDegil::ListeDegil(Neden neden, std::string ayrinti)
-    : JsonHatasi(neden == Neden::Reddedildi ? "account refused"
+    : JsonHatasi(neden == Neden::Reddedildi  ? "account refused"
                      : neden == Neden::Hesap ? "account not usable: " + ayrinti
                                              : "not a list: " + ayrinti)
     , m_neden(neden)
     , m_ayrinti(std::move(ayrinti))
-{
-}
+{}
 
 QByteArray hazirla(QByteArray govde)
 {

@@ -88,11 +88,11 @@ QList<Program> programlar(const QByteArray &govde);
 std::optional<QHash<QString, QList<Program>>> panelProgramlari(const QByteArray &govde);
 
 // The field rules, on text forms.
-std::optional<qint64> tamsayi(std::string_view metin);   // decimal, optional sign, blanks around
-QString puan(std::string_view metin);                     // "8", "7.5" or ""
-QString yil(std::string_view metin);                      // first 19xx/20xx or ""
+std::optional<qint64> tamsayi(std::string_view metin); // decimal, optional sign, blanks around
+QString puan(std::string_view metin);                  // "8", "7.5" or ""
+QString yil(std::string_view metin);                   // first 19xx/20xx or ""
 QString sure(std::string_view saniye, std::string_view metin);
-QString coz(std::string_view metin);                      // Base64 of UTF-8, else unchanged
+QString coz(std::string_view metin); // Base64 of UTF-8, else unchanged
 // A guide time: the Unix timestamp, else the date text (ISO 8601, or
 // digits only, yyyyMMddhhmmss with an optional +hhmm zone); nullopt when
 // neither can be read.

@@ -101,8 +101,9 @@ QCoro::Task<> AcilisEkran::dene()
                 Gezgin::ortak().degistir(ana());
             co_return;
         }
-        durumYaz(dil(u"Yayın sunucusundan liste alınamadı ({0}).\n15 sn sonra yeniden denenecek. Hemen denemek için YENİLE."_s,
-                     hata));
+        durumYaz(dil(
+            u"Yayın sunucusundan liste alınamadı ({0}).\n15 sn sonra yeniden denenecek. Hemen denemek için YENİLE."_s,
+            hata));
     } else {
         durumYaz(Panel::mesaj(durum));
     }

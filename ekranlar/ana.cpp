@@ -14,8 +14,11 @@ namespace {
 
 QVariantMap afisKarosu(const Afis &a)
 {
-    return {{u"id"_s, a.id},       {u"ad"_s, a.ad},     {u"resim"_s, a.resim},
-            {u"puan"_s, a.puan == u"0" ? QString() : a.puan}, {u"dizi"_s, a.dizi}};
+    return {{u"id"_s, a.id},
+            {u"ad"_s, a.ad},
+            {u"resim"_s, a.resim},
+            {u"puan"_s, a.puan == u"0" ? QString() : a.puan},
+            {u"dizi"_s, a.dizi}};
 }
 
 } // namespace

@@ -39,8 +39,7 @@ SifreDiyalogu::SifreDiyalogu(QString baslik, bool tekrar, QObject *ust)
     : Diyalog(ust)
     , m_baslik(std::move(baslik))
     , m_tekrar(tekrar)
-{
-}
+{}
 
 void SifreDiyalogu::yaz(int alan, const QString &metin)
 {
@@ -105,8 +104,7 @@ AyarlarEkran::AyarlarEkran(Baglam baglam, int sekme, QObject *ust)
     , m_oynatici(new OynaticiSekmesi(baglam.ayar, this))
     , m_ebeveyn(new EbeveynSekmesi(this, baglam.ayar))
     , m_genel(new GenelSekmesi(this, baglam))
-{
-}
+{}
 
 void AyarlarEkran::sekmeSec(int sekme)
 {
@@ -119,15 +117,30 @@ void AyarlarEkran::sekmeSec(int sekme)
 
 QStringList AyarlarEkran::sekmeAdlari() const
 {
-    return {dil(u"Hesap"_s),  dil(u"Kategoriler"_s), dil(u"Oynatıcı"_s),
-            dil(u"Ebeveyn kilidi"_s), dil(u"Genel"_s), dil(u"Güncelle"_s)};
+    return {dil(u"Hesap"_s),          dil(u"Kategoriler"_s), dil(u"Oynatıcı"_s),
+            dil(u"Ebeveyn kilidi"_s), dil(u"Genel"_s),       dil(u"Güncelle"_s)};
 }
 
-HesapSekmesi *AyarlarEkran::hesap() const { return m_hesap; }
-KategoriSekmesi *AyarlarEkran::kategoriler() const { return m_kategoriler; }
-OynaticiSekmesi *AyarlarEkran::oynatici() const { return m_oynatici; }
-EbeveynSekmesi *AyarlarEkran::ebeveyn() const { return m_ebeveyn; }
-GenelSekmesi *AyarlarEkran::genel() const { return m_genel; }
+HesapSekmesi *AyarlarEkran::hesap() const
+{
+    return m_hesap;
+}
+KategoriSekmesi *AyarlarEkran::kategoriler() const
+{
+    return m_kategoriler;
+}
+OynaticiSekmesi *AyarlarEkran::oynatici() const
+{
+    return m_oynatici;
+}
+EbeveynSekmesi *AyarlarEkran::ebeveyn() const
+{
+    return m_ebeveyn;
+}
+GenelSekmesi *AyarlarEkran::genel() const
+{
+    return m_genel;
+}
 
 GuncellePaneli *AyarlarEkran::guncelle()
 {
@@ -155,8 +168,7 @@ bool AyarlarEkran::tus(int tus, int, bool, const QString &)
 HesapSekmesi::HesapSekmesi(const AyarlarKaynaklari &kaynaklar, QObject *ust)
     : QObject(ust)
     , m_kaynaklar(kaynaklar)
-{
-}
+{}
 
 QVariantList HesapSekmesi::uyelik() const
 {
@@ -195,8 +207,7 @@ KategoriSekmesi::KategoriSekmesi(Ekran *ekran, Duzen &duzen, const AyarlarKaynak
     , m_ekran(ekran)
     , m_duzen(duzen)
     , m_kaynaklar(kaynaklar)
-{
-}
+{}
 
 QList<Kategori> KategoriSekmesi::liste() const
 {
@@ -278,8 +289,7 @@ void KategoriSekmesi::sifirla()
 OynaticiSekmesi::OynaticiSekmesi(Ayar &ayar, QObject *ust)
     : QObject(ust)
     , m_ayar(ayar)
-{
-}
+{}
 
 QVariantList OynaticiSekmesi::bicimler() const
 {
@@ -301,10 +311,22 @@ QVariantList OynaticiSekmesi::tamponlar() const
             secenek(128, dil(u"Çok yüksek"_s))};
 }
 
-QString OynaticiSekmesi::bicim() const { return kelime(m_ayar.bicim()); }
-QString OynaticiSekmesi::oran() const { return kelime(m_ayar.oran()); }
-int OynaticiSekmesi::tampon() const { return m_ayar.tampon(); }
-bool OynaticiSekmesi::donanim() const { return m_ayar.donanim(); }
+QString OynaticiSekmesi::bicim() const
+{
+    return kelime(m_ayar.bicim());
+}
+QString OynaticiSekmesi::oran() const
+{
+    return kelime(m_ayar.oran());
+}
+int OynaticiSekmesi::tampon() const
+{
+    return m_ayar.tampon();
+}
+bool OynaticiSekmesi::donanim() const
+{
+    return m_ayar.donanim();
+}
 
 // The chips hand over the stored words; anything else changes nothing.
 void OynaticiSekmesi::bicimSec(const QString &deger)
@@ -341,16 +363,21 @@ EbeveynSekmesi::EbeveynSekmesi(Ekran *ekran, Ayar &ayar)
     : QObject(ekran)
     , m_ekran(ekran)
     , m_ayar(ayar)
-{
-}
+{}
 
 QString EbeveynSekmesi::sifreDurumu() const
 {
     return dil(u"Ayarlar şifresi: {0}"_s, m_ayar.sifreVar() ? dil(u"var"_s) : dil(u"yok"_s));
 }
 
-bool EbeveynSekmesi::sifreVar() const { return m_ayar.sifreVar(); }
-bool EbeveynSekmesi::yetiskin() const { return m_ayar.yetiskin(); }
+bool EbeveynSekmesi::sifreVar() const
+{
+    return m_ayar.sifreVar();
+}
+bool EbeveynSekmesi::yetiskin() const
+{
+    return m_ayar.yetiskin();
+}
 
 QCoro::Task<bool> EbeveynSekmesi::eskiDogrula()
 {
@@ -388,8 +415,8 @@ QCoro::Task<> EbeveynSekmesi::sifreBelirleGorevi()
     QPointer<EbeveynSekmesi> ben = this;
     if (!co_await eskiDogrula() || !ben || !Gezgin::ortak().yiginda(ben->m_ekran))
         co_return;
-    const QVariant yeni =
-        co_await Gezgin::ortak().diyalog(new SifreDiyalogu(dil(u"Yeni şifre (en az 4 hane)"_s), true));
+    const QVariant yeni
+        = co_await Gezgin::ortak().diyalog(new SifreDiyalogu(dil(u"Yeni şifre (en az 4 hane)"_s), true));
     if (!yeni.isValid() || !ben || !Gezgin::ortak().yiginda(ben->m_ekran))
         co_return;
     ben->m_ayar.sifreAyarla(yeni.toString());
@@ -407,9 +434,18 @@ QCoro::Task<> EbeveynSekmesi::sifreKaldirGorevi()
     ben->m_ekran->bildir(dil(u"Ayarlar şifresi kaldırıldı"_s));
 }
 
-void EbeveynSekmesi::yetiskinSec(bool acik) { yetiskinDegistir(acik); }
-void EbeveynSekmesi::sifreBelirle() { sifreBelirleGorevi(); }
-void EbeveynSekmesi::sifreKaldir() { sifreKaldirGorevi(); }
+void EbeveynSekmesi::yetiskinSec(bool acik)
+{
+    yetiskinDegistir(acik);
+}
+void EbeveynSekmesi::sifreBelirle()
+{
+    sifreBelirleGorevi();
+}
+void EbeveynSekmesi::sifreKaldir()
+{
+    sifreKaldirGorevi();
+}
 
 // --- general tab ---
 
@@ -417,8 +453,7 @@ GenelSekmesi::GenelSekmesi(Ekran *ekran, AyarlarEkran::Baglam baglam)
     : QObject(ekran)
     , m_ekran(ekran)
     , m_baglam(baglam)
-{
-}
+{}
 
 // Chosen by the current language, not through the table: the label must be
 // readable by someone who does not read the language shown.
@@ -489,4 +524,7 @@ QCoro::Task<> GenelSekmesi::duzeniSifirlaGorevi()
         ben->m_ekran->bildir(dil(u"Düzen sıfırlandı"_s));
 }
 
-void GenelSekmesi::duzeniSifirla() { duzeniSifirlaGorevi(); }
+void GenelSekmesi::duzeniSifirla()
+{
+    duzeniSifirlaGorevi();
+}

@@ -17,10 +17,10 @@ class Duzen;
 // What the settings window needs from the rest of the program, filled once
 // at start-up (and by tests with their own stand-ins).
 struct AyarlarKaynaklari {
-    std::function<QVariantMap()> hesap;            // the stream account record
-    std::function<QString()> bitis;                // the two-line expiry text
-    std::function<QList<Kategori>()> tvKategoriler; // live TV categories, server order
-    std::function<Ekran *()> anaEkran;             // a new home screen (language change)
+    std::function<QVariantMap()> hesap;                           // the stream account record
+    std::function<QString()> bitis;                               // the two-line expiry text
+    std::function<QList<Kategori>()> tvKategoriler;               // live TV categories, server order
+    std::function<Ekran *()> anaEkran;                            // a new home screen (language change)
     std::function<GuncellePaneli *(QObject *ust)> guncellePaneli; // the update tab's panel
     std::function<void()> resimOnbellegiTemizle;
     static AyarlarKaynaklari &ortak(); // the program's, for its start-up wiring

@@ -33,8 +33,9 @@ CanliEkran::CanliEkran(Baglam baglam, const QString &kanalSid, const QString &te
     , m_uyku(uyku ? std::move(uyku) : [](std::chrono::milliseconds ms) { return QCoro::sleepFor(ms); })
     , m_liste(baglam.duzen, baglam.veri, this)
     , m_rehber(baglam.epg, this)
-    , m_oynatma(oynatmaKurallari(), [this](const QString &sid) { return _adres(sid); },
-                {{u"User-Agent"_s, QString::fromLatin1(Ag::yayinKimligi)}}, m_uyku, this)
+    , m_oynatma(
+          oynatmaKurallari(), [this](const QString &sid) { return _adres(sid); },
+          {{u"User-Agent"_s, QString::fromLatin1(Ag::yayinKimligi)}}, m_uyku, this)
 {
     const auto kur = [this](QTimer &t, std::chrono::milliseconds aralik, bool tekSefer, auto isleyici) {
         t.setInterval(aralik);
@@ -268,11 +269,13 @@ void CanliEkran::_menuAc()
 {
     const double w = m_genislik > 0 ? m_genislik : 1280;
     if (m_liste.katOdakta()) {
-        _katMenu({0.12 * w, m_liste.katIndeks() * double(satirYuksekligi) - m_sutunlar[0].kaydirma
-                                + baslikYuksekligi + satirYuksekligi});
+        _katMenu({0.12 * w,
+                  m_liste.katIndeks() * double(satirYuksekligi) - m_sutunlar[0].kaydirma + baslikYuksekligi
+                      + satirYuksekligi});
     } else {
-        _kanalMenu({0.3 * w, m_liste.kanalIndeks() * double(satirYuksekligi) - m_sutunlar[1].kaydirma
-                                 + baslikYuksekligi + satirYuksekligi});
+        _kanalMenu({0.3 * w,
+                    m_liste.kanalIndeks() * double(satirYuksekligi) - m_sutunlar[1].kaydirma + baslikYuksekligi
+                        + satirYuksekligi});
     }
 }
 
@@ -624,12 +627,11 @@ QCoro::Task<> CanliEkran::_kanalMenu(QPointF konum)
     if (m_liste.tasinabilir())
         ogeler.append({u"tasi"_s, dil(u"↕  Yukarı / aşağı taşı"_s), u"T"_s});
     ogeler << QList<MenuDiyalogu::Oge>{
-        {u"fav"_s, m_liste.favoride(c->sid) ? dil(u"★  Favorilerden çıkar"_s) : dil(u"☆  Favorilere ekle"_s),
-         u"F3"_s},
+        {u"fav"_s, m_liste.favoride(c->sid) ? dil(u"★  Favorilerden çıkar"_s) : dil(u"☆  Favorilere ekle"_s), u"F3"_s},
         {u"sil"_s,
-         katId == Duzen::favori        ? dil(u"✕  Favorilerden çıkar"_s)
-         : katId == Duzen::sonIzlenen ? dil(u"✕  Son izlenenlerden çıkar"_s)
-                                       : dil(u"✕  Kanalı sil"_s),
+         katId == Duzen::favori           ? dil(u"✕  Favorilerden çıkar"_s)
+             : katId == Duzen::sonIzlenen ? dil(u"✕  Son izlenenlerden çıkar"_s)
+                                          : dil(u"✕  Kanalı sil"_s),
          u"Del"_s},
     };
     if (m_liste.siraVar())

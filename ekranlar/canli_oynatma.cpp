@@ -139,4 +139,3 @@ void CanliEkran::tazeleTik()
     Q_EMIT tazelendi(); // the clock
     m_rehber.tazele();
 }
-

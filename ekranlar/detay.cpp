@@ -32,8 +32,7 @@ Detay::Detay(Afis afis, Veri &veri, Izleme &izleme, QObject *ust)
     , m_afis(std::move(afis))
     , m_veri(veri)
     , m_izleme(izleme)
-{
-}
+{}
 
 QVariantMap Detay::afisHaritasi() const
 {
@@ -256,8 +255,7 @@ QCoro::Task<> DiziDetay::_yukle()
     if (const std::shared_ptr<const Xtream> x = m_veri.istemci()) {
         try {
             sonuc = co_await x->diziBilgi(m_afis.id);
-        } catch (const std::exception &) {
-        }
+        } catch (const std::exception &) {}
     }
     if (!ben || m_nesil != nesil)
         co_return;
@@ -318,8 +316,8 @@ QString DiziDetay::_satirBasligi(const Bolum &b) const
 
 void DiziDetay::_devamYaz(const Bolum &b)
 {
-    m_izleme.devamEkle(DevamKaydi::dizi(m_afis.id, m_afis.ad, m_afis.resim, m_afis.puan, b.id,
-                                        u"S%1 B%2"_s.arg(b.sezon).arg(b.no)));
+    m_izleme.devamEkle(
+        DevamKaydi::dizi(m_afis.id, m_afis.ad, m_afis.resim, m_afis.puan, b.id, u"S%1 B%2"_s.arg(b.sezon).arg(b.no)));
 }
 
 QList<Parca> DiziDetay::_parcalar(const QList<Bolum> &sezon) const
@@ -419,8 +417,11 @@ QVariantList DiziDetay::bolumSatirlari() const
     for (const Bolum &b : seciliSezon()) {
         const QString k = bolumAnahtari(b);
         const double ilerleme = m_izleme.bitti(k) ? 1.0 : m_izleme.ilerleme(k);
-        l << QVariantMap{{u"baslik"_s, _satirBasligi(b)}, {u"sure"_s, b.sure},     {u"konu"_s, b.konu},
-                         {u"resim"_s, b.resim},          {u"ilerleme"_s, ilerleme}};
+        l << QVariantMap{{u"baslik"_s, _satirBasligi(b)},
+                         {u"sure"_s, b.sure},
+                         {u"konu"_s, b.konu},
+                         {u"resim"_s, b.resim},
+                         {u"ilerleme"_s, ilerleme}};
     }
     return l;
 }

@@ -8,8 +8,7 @@ using namespace Qt::StringLiterals;
 
 Ekran::Ekran(QObject *ust)
     : QObject(ust)
-{
-}
+{}
 
 bool Ekran::tus(int, int, bool, const QString &)
 {
@@ -24,8 +23,7 @@ void Ekran::bildir(const QString &metin)
 
 Diyalog::Diyalog(QObject *ust)
     : QObject(ust)
-{
-}
+{}
 
 void Diyalog::bitir(const QVariant &sonuc)
 {
@@ -38,8 +36,7 @@ void Diyalog::bitir(const QVariant &sonuc)
 OnayDiyalogu::OnayDiyalogu(QString metin, QObject *ust)
     : Diyalog(ust)
     , m_metin(std::move(metin))
-{
-}
+{}
 
 QString OnayDiyalogu::evet() const
 {

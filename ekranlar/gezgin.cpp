@@ -10,8 +10,7 @@ Gezgin &Gezgin::ortak()
 
 Gezgin::Gezgin(QObject *ust)
     : QObject(ust)
-{
-}
+{}
 
 Gezgin::~Gezgin()
 {

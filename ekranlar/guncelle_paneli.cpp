@@ -136,8 +136,7 @@ QCoro::Task<> GuncellePaneli::indirKurGorevi()
 GuncellemeDiyalogu::GuncellemeDiyalogu(QObject *ust)
     : Diyalog(ust)
     , m_panel(new GuncellePaneli(this))
-{
-}
+{}
 
 QCoro::Task<> guncellemePenceresi(Ekran *)
 {

@@ -196,12 +196,12 @@ void IcerikModeli::kur(const IcerikDizisi &dizi)
 // items: a catalogue of a few hundred thousand takes tens of milliseconds,
 // so this runs on a pool thread and hands back plain values.
 struct IcerikEkran::Hazirlik {
-    QList<Afis> tum;                        // the server's items, shared with the store
-    QList<Kategori> katlar;                 // listed categories, server order
-    QHash<QString, int> sayilar;            // items per category id, over the server's list
-    QList<int> icerik;                      // positions in `tum` after the adult rule
-    QHash<QString, QList<int>> katYerleri;  // positions in `tum` per listed category
-    KatlanmisAdlar adlar;                   // folded names of `icerik`, in its order
+    QList<Afis> tum;                       // the server's items, shared with the store
+    QList<Kategori> katlar;                // listed categories, server order
+    QHash<QString, int> sayilar;           // items per category id, over the server's list
+    QList<int> icerik;                     // positions in `tum` after the adult rule
+    QHash<QString, QList<int>> katYerleri; // positions in `tum` per listed category
+    KatlanmisAdlar adlar;                  // folded names of `icerik`, in its order
 };
 
 namespace {
@@ -284,8 +284,7 @@ QCoro::Task<> IcerikEkran::_yukle()
             katalog = co_await m_veri.diziListesi();
         else
             katalog = co_await m_veri.filmListesi();
-    } catch (const std::exception &) {
-    }
+    } catch (const std::exception &) {}
     if (!ben || m_nesil != nesil)
         co_return;
 
@@ -483,8 +482,7 @@ QCoro::Task<> IcerikEkran::_ac(Afis afis)
         co_return;
     // What was watched meanwhile: the continue row, its count, the progress
     // bars and the badges. The query, the category and the grid's place stay.
-    const QString odaktaki =
-        m_kategoriModeli.index(m_katOdak).data(IcerikKategoriModeli::AnahtarRolu).toString();
+    const QString odaktaki = m_kategoriModeli.index(m_katOdak).data(IcerikKategoriModeli::AnahtarRolu).toString();
     _kategorileriKur();
     const QList<KategoriSatiri> simdi = kategoriler();
     for (int i = 0; i < simdi.size(); ++i) {
@@ -554,26 +552,18 @@ struct TusEylemi {
 // One table for every place of the keyboard; what an action does depends on
 // where the keyboard is (the search field lets its editing keys through).
 constexpr TusEylemi tusTablosu[] = {
-    {Qt::Key_Escape, 0, Eylem::Geri},
-    {Qt::Key_F, Qt::ControlModifier, Eylem::Ara},
-    {Qt::Key_Up, 0, Eylem::Yukari},
-    {Qt::Key_Down, 0, Eylem::Asagi},
-    {Qt::Key_Left, 0, Eylem::Sol},
-    {Qt::Key_Right, 0, Eylem::Sag},
-    {Qt::Key_PageUp, 0, Eylem::SayfaYukari},
-    {Qt::Key_PageDown, 0, Eylem::SayfaAsagi},
-    {Qt::Key_Home, 0, Eylem::Basa},
-    {Qt::Key_End, 0, Eylem::Sona},
-    {Qt::Key_Return, 0, Eylem::Ac},
-    {Qt::Key_Enter, 0, Eylem::Ac},
-    {Qt::Key_Space, 0, Eylem::Ac},
-    {Qt::Key_Tab, 0, Eylem::Ileri},
-    {Qt::Key_Backtab, 0, Eylem::Geriye},
-    {Qt::Key_Backtab, Qt::ShiftModifier, Eylem::Geriye},
+    {Qt::Key_Escape, 0, Eylem::Geri},        {Qt::Key_F, Qt::ControlModifier, Eylem::Ara},
+    {Qt::Key_Up, 0, Eylem::Yukari},          {Qt::Key_Down, 0, Eylem::Asagi},
+    {Qt::Key_Left, 0, Eylem::Sol},           {Qt::Key_Right, 0, Eylem::Sag},
+    {Qt::Key_PageUp, 0, Eylem::SayfaYukari}, {Qt::Key_PageDown, 0, Eylem::SayfaAsagi},
+    {Qt::Key_Home, 0, Eylem::Basa},          {Qt::Key_End, 0, Eylem::Sona},
+    {Qt::Key_Return, 0, Eylem::Ac},          {Qt::Key_Enter, 0, Eylem::Ac},
+    {Qt::Key_Space, 0, Eylem::Ac},           {Qt::Key_Tab, 0, Eylem::Ileri},
+    {Qt::Key_Backtab, 0, Eylem::Geriye},     {Qt::Key_Backtab, Qt::ShiftModifier, Eylem::Geriye},
 };
 
-constexpr int degistiriciMaskesi =
-    int(Qt::ShiftModifier) | int(Qt::ControlModifier) | int(Qt::AltModifier) | int(Qt::MetaModifier);
+constexpr int degistiriciMaskesi
+    = int(Qt::ShiftModifier) | int(Qt::ControlModifier) | int(Qt::AltModifier) | int(Qt::MetaModifier);
 
 std::optional<Eylem> eylemBul(int tus, int degistiriciler)
 {

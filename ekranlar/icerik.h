@@ -34,10 +34,13 @@ class IcerikDizisi
 public:
     IcerikDizisi() = default;
     IcerikDizisi(QList<Afis> taban, QList<int> yerler)
-        : m_taban(std::move(taban)), m_yerler(std::move(yerler))
-    {
-    }
-    explicit IcerikDizisi(QList<IcerikKaydi> kayitlar) : m_kayitlar(std::move(kayitlar)), m_kendi(true) {}
+        : m_taban(std::move(taban))
+        , m_yerler(std::move(yerler))
+    {}
+    explicit IcerikDizisi(QList<IcerikKaydi> kayitlar)
+        : m_kayitlar(std::move(kayitlar))
+        , m_kendi(true)
+    {}
 
     qsizetype size() const { return m_kendi ? m_kayitlar.size() : m_yerler.size(); }
     bool isEmpty() const { return size() == 0; }
@@ -66,8 +69,8 @@ public:
     qsizetype size() const { return m_baslar.isEmpty() ? 0 : m_baslar.size() - 1; }
 
 private:
-    QByteArray m_metin;    // every folded name in UTF-8, each followed by '\n'
-    QList<int> m_baslar;   // where each name starts; one more at the end
+    QByteArray m_metin;  // every folded name in UTF-8, each followed by '\n'
+    QList<int> m_baslar; // where each name starts; one more at the end
 };
 
 // One row of the category column.
@@ -253,9 +256,9 @@ private:
     std::optional<QString> m_hata;
     QString m_arama;
     QString m_aramaMetni;
-    QByteArray m_sonKatli;    // the folded query of the current hits
-    QList<int> m_isabetler;   // hits, as indexes into the filtered items
-    quint64 m_nesil = 0;      // each load supersedes the one before
+    QByteArray m_sonKatli;  // the folded query of the current hits
+    QList<int> m_isabetler; // hits, as indexes into the filtered items
+    quint64 m_nesil = 0;    // each load supersedes the one before
 
     Odak m_odak = Izgara;
     int m_katOdak = 0;

@@ -99,8 +99,7 @@ KanalListesi::KanalListesi(Duzen &duzen, const Veri &veri, QObject *ust)
     : QObject(ust)
     , m_duzen(duzen)
     , m_veri(veri)
-{
-}
+{}
 
 const Kategori &KanalListesi::kat() const
 {

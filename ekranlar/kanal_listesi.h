@@ -34,11 +34,14 @@ class KanalDizisi
 {
 public:
     KanalDizisi() = default;
-    KanalDizisi(QList<Kanal> liste) : m_liste(std::move(liste)) {}
+    KanalDizisi(QList<Kanal> liste)
+        : m_liste(std::move(liste))
+    {}
     KanalDizisi(QList<Kanal> taban, QList<qsizetype> yerler)
-        : m_liste(std::move(taban)), m_yerler(std::move(yerler)), m_suzgecli(true)
-    {
-    }
+        : m_liste(std::move(taban))
+        , m_yerler(std::move(yerler))
+        , m_suzgecli(true)
+    {}
     qsizetype size() const { return m_suzgecli ? m_yerler.size() : m_liste.size(); }
     bool isEmpty() const { return size() == 0; }
     const Kanal &operator[](qsizetype i) const { return m_suzgecli ? m_liste[m_yerler[i]] : m_liste[i]; }
@@ -134,8 +137,8 @@ public:
     void kanalKaydir(int adim); // the channel selection, wrapping around
 
     // Changes to the layout; each says what it did with a notice.
-    bool tasinabilir() const; // the selected list keeps an order of the user's
-    bool tasi(int adim);      // the selected channel one row on, no wrapping
+    bool tasinabilir() const;              // the selected list keeps an order of the user's
+    bool tasi(int adim);                   // the selected channel one row on, no wrapping
     bool surukleBirak(int eski, int yeni); // `yeni` counts the row itself before its removal
     void sil();
     void favoriDegis();

@@ -7,8 +7,7 @@ MenuDiyalogu::MenuDiyalogu(QString baslik, QPointF konum, QList<Oge> ogeler, QOb
     , m_baslik(std::move(baslik))
     , m_konum(konum)
     , m_ogeler(std::move(ogeler))
-{
-}
+{}
 
 QVariantList MenuDiyalogu::ogeler() const
 {
@@ -59,8 +58,7 @@ void MenuDiyalogu::vurgula(int i)
 KanalAramaDiyalogu::KanalAramaDiyalogu(QList<Kanal> kanallar, QObject *ust)
     : Diyalog(ust)
     , m_kanallar(std::move(kanallar))
-{
-}
+{}
 
 void KanalAramaDiyalogu::metinAyarla(const QString &metin)
 {

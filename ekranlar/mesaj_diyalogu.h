@@ -19,14 +19,12 @@ public:
     explicit MesajDiyalogu(MesajGosterici::Kutu kutu, QObject *ust = nullptr)
         : Diyalog(ust)
         , m_kutu(std::move(kutu))
-    {
-    }
+    {}
     MesajDiyalogu(MesajGosterici::Kutu kutu, QString simge, QObject *ust = nullptr)
         : Diyalog(ust)
         , m_kutu(std::move(kutu))
         , m_simge(std::move(simge))
-    {
-    }
+    {}
     QString gorunum() const override { return QStringLiteral("MesajDiyalogu"); }
     QString baslik() const { return m_kutu.baslik; }
     QString metin() const { return m_kutu.metin; }

@@ -40,7 +40,7 @@ public:
     struct Satir {
         Tur tur;
         QString etiket;
-        QString deger;         // for a choice
+        QString deger; // for a choice
         int yukseklik;
         bool isaretli = false; // a choice that is in force now: the menu opens on it
         bool operator==(const Satir &) const = default;
@@ -125,7 +125,7 @@ public:
     // decoding, and the media kept loaded (paused on its last frame) at its
     // end, so that a save after the end still finds its position there.
     static OynaticiIstegi oynaticiIstegi(const Ayar &ayar);
-    static const QList<double> &hizlar();   // the speeds the keys and the menu offer
+    static const QList<double> &hizlar(); // the speeds the keys and the menu offer
 
     // The speed every film and episode plays at until the program ends.
     static double hiz() { return s_hiz; }
@@ -133,8 +133,8 @@ public:
 
     // `parcalar` must not be empty; `ilk` is clamped into it. The player is
     // made by `uretici` when the screen opens, as oynaticiIstegi says.
-    OynaticiEkran(Baglam baglam, OynaticiUretici uretici, QList<Parca> parcalar, int ilk,
-                  std::optional<double> konum, Degisince degisince = {}, QObject *ust = nullptr, Uyku uyku = {});
+    OynaticiEkran(Baglam baglam, OynaticiUretici uretici, QList<Parca> parcalar, int ilk, std::optional<double> konum,
+                  Degisince degisince = {}, QObject *ust = nullptr, Uyku uyku = {});
     ~OynaticiEkran() override;
     QString gorunum() const override { return QStringLiteral("OynaticiEkrani"); }
 
@@ -156,7 +156,7 @@ public:
     void hizAyarla(double deger);
     void hizAdim(int adim);
     static QString hizAdi(double deger);
-    Q_INVOKABLE void tamEkran();       // full screen on or off
+    Q_INVOKABLE void tamEkran(); // full screen on or off
     // Leaves full screen, or closes the player when it is not full screen.
     Q_INVOKABLE void geri();
 
@@ -290,8 +290,8 @@ private:
     double m_sarDeger = 0;
     QString m_hata;
     bool m_bitti = false;
-    quint64 m_acilis = 0;   // the number of the current item's open
-    bool m_acildi = false;  // that open has loaded: what the engine reports belongs to the item
+    quint64 m_acilis = 0;  // the number of the current item's open
+    bool m_acildi = false; // that open has loaded: what the engine reports belongs to the item
     bool m_kapandi = false;
     std::optional<QPointF> m_fare; // where the pointer was last seen
 

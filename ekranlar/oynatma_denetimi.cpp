@@ -47,8 +47,7 @@ private:
 OrguDenetimi::OrguDenetimi(Oynatici *oynatici, Uyku uyku)
     : m_oynatici(oynatici)
     , m_uyku(std::move(uyku))
-{
-}
+{}
 
 QCoro::Task<> OrguDenetimi::basla()
 {
@@ -82,8 +81,8 @@ QCoro::Task<> OrguDenetimi::basla()
 
 // --- Supervision ------------------------------------------------------------------------
 
-OynatmaDenetimi::OynatmaDenetimi(OynatmaKurallari kurallar, Adres adres, Oynatici::Basliklar basliklar,
-                                 Uyku uyku, QObject *ust)
+OynatmaDenetimi::OynatmaDenetimi(OynatmaKurallari kurallar, Adres adres, Oynatici::Basliklar basliklar, Uyku uyku,
+                                 QObject *ust)
     : QObject(ust)
     , m_kurallar(std::move(kurallar))
     , m_adres(std::move(adres))
@@ -282,8 +281,10 @@ void OynatmaDenetimi::sesDili()
     }
     const Iz &yeni = adaylar[(i + 1) % adaylar.size()];
     m_oynatici->izSec(Oynatici::IzTuru::Ses, yeni.id);
-    Q_EMIT bildirim(
-        dil(u"Ses: {0}"_s, !yeni.dil.isEmpty() ? yeni.dil : !yeni.baslik.isEmpty() ? yeni.baslik : yeni.id));
+    Q_EMIT bildirim(dil(u"Ses: {0}"_s,
+                        !yeni.dil.isEmpty()          ? yeni.dil
+                            : !yeni.baslik.isEmpty() ? yeni.baslik
+                                                     : yeni.id));
 }
 
 double OynatmaDenetimi::ses() const

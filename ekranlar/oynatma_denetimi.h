@@ -131,9 +131,9 @@ private:
     std::optional<QString> m_anahtar; // what plays
     bool m_duraklatildi = false;
     double m_oncekiSes = 100;
-    double m_sonKonum = 0;     // the position at the last watchdog tick
-    QDateTime m_sonIlerleme;   // when it last moved
-    QDateTime m_sonBaslatma;   // when the stream was last opened
+    double m_sonKonum = 0;   // the position at the last watchdog tick
+    QDateTime m_sonIlerleme; // when it last moved
+    QDateTime m_sonBaslatma; // when the stream was last opened
     int m_denemeSayisi = 0;
     bool m_baglaniyor = false;
     QString m_goruntuBilgisi;

@@ -109,8 +109,8 @@ RadyoEkran::RadyoEkran(Veri &veri, Ayar &ayar, OynaticiUretici uretici, QObject 
     m_iyiCalma.setSingleShot(true);
     m_iyiCalma.setInterval(iyiCalmaSuresi);
     connect(&m_iyiCalma, &QTimer::timeout, this, &RadyoEkran::iyiCalmaZamani);
-    for (auto sinyal : {&RadyoEkran::calanDegisti, &RadyoEkran::durumDegisti, &RadyoEkran::sesDegisti,
-                        &RadyoEkran::secimDegisti})
+    for (auto sinyal :
+         {&RadyoEkran::calanDegisti, &RadyoEkran::durumDegisti, &RadyoEkran::sesDegisti, &RadyoEkran::secimDegisti})
         connect(this, sinyal, this, [this] { medyaDegisti(); });
     connect(this, &Ekran::kapandi, this, [this] { medyaDegisti(); });
 

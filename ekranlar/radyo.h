@@ -94,9 +94,9 @@ public:
     // reconnection below.
     static OynaticiIstegi oynaticiIstegi();
     // Waits before the n-th consecutive reconnection; the last one repeats.
-    static constexpr std::array<std::chrono::seconds, 5> beklemeler{
-        std::chrono::seconds(1), std::chrono::seconds(2), std::chrono::seconds(4), std::chrono::seconds(8),
-        std::chrono::seconds(15)};
+    static constexpr std::array<std::chrono::seconds, 5> beklemeler{std::chrono::seconds(1), std::chrono::seconds(2),
+                                                                    std::chrono::seconds(4), std::chrono::seconds(8),
+                                                                    std::chrono::seconds(15)};
     // A failure this soon after a start is looked at again after as long,
     // instead of counting as a drop: the engine's own reconnect may still
     // be at work.
@@ -135,7 +135,7 @@ public:
     QString calanAd() const { return m_calan ? m_calan->ad : QString(); }
     QString calanLogo() const { return m_calan ? m_calan->logo : QString(); }
     bool caliyor() const { return m_oynatici && m_oynatici->caliyor(); }
-    bool tamponda() const;      // the status line is a progress circle
+    bool tamponda() const;       // the status line is a progress circle
     QString durumSatiri() const; // "" while tamponda
     QString durumMetni() const { return m_durumMetni; }
     bool duraklatildi() const { return m_duraklatildi; }
@@ -155,8 +155,8 @@ public:
     void eylem(RadyoEylemi e);
     Q_INVOKABLE void katTikla(int satir);
     Q_INVOKABLE void istasyonTikla(int satir);
-    Q_INVOKABLE void duraklat();        // pause or play; with nothing playing, the selected station starts
-    Q_INVOKABLE void komsu(int adim);   // the next (1) or previous (-1) station
+    Q_INVOKABLE void duraklat();      // pause or play; with nothing playing, the selected station starts
+    Q_INVOKABLE void komsu(int adim); // the next (1) or previous (-1) station
     Q_INVOKABLE void sessizDegistir();
     // The volume slider: each move while dragging, then the end of the drag.
     Q_INVOKABLE void sesSurukle(double deger);
@@ -227,8 +227,8 @@ private:
     bool m_acildi = false;     // that open has loaded: a stop now is a drop
     bool m_tamamlandi = false; // the engine reported the end of the current stream
 
-    QTimer m_baglanti;  // the one pending reconnection (or look again after a start)
+    QTimer m_baglanti; // the one pending reconnection (or look again after a start)
     bool m_koruma = false;
-    QString m_kopan;    // sid of the station that dropped
+    QString m_kopan; // sid of the station that dropped
     QTimer m_iyiCalma;
 };

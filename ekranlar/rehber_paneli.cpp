@@ -33,8 +33,7 @@ double ilerleme(const Program &p, const QDateTime &simdi)
 RehberPaneli::RehberPaneli(Epg &epg, QObject *ust)
     : QObject(ust)
     , m_epg(epg)
-{
-}
+{}
 
 // --- The short guide -------------------------------------------------------------------
 
@@ -193,8 +192,8 @@ void RehberPaneli::_simdiyeKaydir()
                 }
             }
         }
-        m_sutun.kaydirma = std::clamp(double(satir) * satirYuksekligi, 0.0,
-                                      std::max(0.0, m_sutun.icerik - m_sutun.yukseklik));
+        m_sutun.kaydirma
+            = std::clamp(double(satir) * satirYuksekligi, 0.0, std::max(0.0, m_sutun.icerik - m_sutun.yukseklik));
         Q_EMIT satiraKaydir(satir);
     });
 }
@@ -244,10 +243,10 @@ QString RehberPaneli::gunAdi(const QDateTime &gun)
         return dil(u"Bugün"_s);
     if (n == 1)
         return dil(u"Yarın"_s);
-    static const QString aylar[] = {u"Ocak"_s, u"Şubat"_s, u"Mart"_s,  u"Nisan"_s,  u"Mayıs"_s,  u"Haziran"_s,
-                                    u"Temmuz"_s, u"Ağustos"_s, u"Eylül"_s, u"Ekim"_s, u"Kasım"_s, u"Aralık"_s};
-    static const QString gunAdlari[] = {u"Pazartesi"_s, u"Salı"_s,      u"Çarşamba"_s, u"Perşembe"_s,
-                                        u"Cuma"_s,      u"Cumartesi"_s, u"Pazar"_s};
+    static const QString aylar[] = {u"Ocak"_s,   u"Şubat"_s,   u"Mart"_s,  u"Nisan"_s, u"Mayıs"_s, u"Haziran"_s,
+                                    u"Temmuz"_s, u"Ağustos"_s, u"Eylül"_s, u"Ekim"_s,  u"Kasım"_s, u"Aralık"_s};
+    static const QString gunAdlari[]
+        = {u"Pazartesi"_s, u"Salı"_s, u"Çarşamba"_s, u"Perşembe"_s, u"Cuma"_s, u"Cumartesi"_s, u"Pazar"_s};
     const QDate t = gun.toLocalTime().date();
     return QString::number(t.day()) + u' ' + dil(aylar[t.month() - 1]) + u' ' + dil(gunAdlari[t.dayOfWeek() - 1]);
 }

@@ -23,7 +23,8 @@ struct EkranUreticileri {
     // `konum` seconds or from the start; `degisince` hears each move to
     // another item of the list.
     std::function<Ekran *(const QList<Parca> &parcalar, int ilk, std::optional<double> konum,
-                          std::function<void(int)> degisince)> oynatici;
+                          std::function<void(int)> degisince)>
+        oynatici;
     std::function<Ekran *()> ana;
     // The splash screen the program starts with.
     std::function<Ekran *()> acilis;

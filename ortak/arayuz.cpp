@@ -38,7 +38,8 @@ QString Arayuz::resim(const QString &adres, int nesil) const
 {
     if (adres.isEmpty())
         return {};
-    return u"image://resim/%1/"_s.arg(nesil < 0 ? m_nesil : nesil) + QString::fromLatin1(QUrl::toPercentEncoding(adres));
+    return u"image://resim/%1/"_s.arg(nesil < 0 ? m_nesil : nesil)
+        + QString::fromLatin1(QUrl::toPercentEncoding(adres));
 }
 
 void Arayuz::onbellegiTemizle()

@@ -11,16 +11,12 @@ class QtPencere : public PencereArayuzu
 public:
     explicit QtPencere(QQuickWindow *pencere)
         : m_pencere(pencere)
-    {
-    }
+    {}
     QCoro::Task<bool> tamEkranMi() override
     {
         co_return m_pencere && (m_pencere->windowStates() & Qt::WindowFullScreen);
     }
-    QCoro::Task<bool> buyukMu() override
-    {
-        co_return m_pencere && (m_pencere->windowStates() & Qt::WindowMaximized);
-    }
+    QCoro::Task<bool> buyukMu() override { co_return m_pencere && (m_pencere->windowStates() & Qt::WindowMaximized); }
     QCoro::Task<> tamEkranYap(bool acik) override
     {
         if (m_pencere)

@@ -96,8 +96,8 @@ public:
                 return;
             }
         }
-        QMetaObject::invokeMethod(ag(), [bag = m_bag, adres, istenen] { indir(bag, adres, istenen); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            ag(), [bag = m_bag, adres, istenen] { indir(bag, adres, istenen); }, Qt::QueuedConnection);
     }
 
     ~Yanit() override

@@ -92,8 +92,7 @@ class Doku : public QQuickTextureFactory
 public:
     explicit Doku(QImage resim)
         : m_resim(std::move(resim))
-    {
-    }
+    {}
     QSGTexture *createTexture(QQuickWindow *pencere) const override
     {
         return pencere->createTextureFromImage(m_resim); // no atlas
@@ -110,8 +109,7 @@ private:
 
 YerelResimSaglayici::YerelResimSaglayici()
     : QQuickImageProvider(QQuickImageProvider::Texture)
-{
-}
+{}
 
 QQuickTextureFactory *YerelResimSaglayici::requestTexture(const QString &id, QSize *boyut, const QSize &istenen)
 {

@@ -16,9 +16,9 @@ const Libmpv &Libmpv::al()
             return m;
         }
         QStringList eksik;
-#define TOVARIN_LIBMPV_COZ(ad)                                                                                      \
-    m.ad = reinterpret_cast<decltype(m.ad)>(kitaplik.resolve("mpv_" #ad));                                          \
-    if (!m.ad)                                                                                                      \
+#define TOVARIN_LIBMPV_COZ(ad)                                                                                         \
+    m.ad = reinterpret_cast<decltype(m.ad)>(kitaplik.resolve("mpv_" #ad));                                             \
+    if (!m.ad)                                                                                                         \
         eksik.append(QString::fromLatin1("mpv_" #ad));
         TOVARIN_LIBMPV_ISLEVLERI(TOVARIN_LIBMPV_COZ)
 #undef TOVARIN_LIBMPV_COZ

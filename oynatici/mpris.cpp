@@ -48,9 +48,9 @@ class MprisKok : public QDBusAbstractAdaptor
 
 public:
     MprisKok(Mpris *m, QObject *nesne)
-        : QDBusAbstractAdaptor(nesne), m_m(m)
-    {
-    }
+        : QDBusAbstractAdaptor(nesne)
+        , m_m(m)
+    {}
     bool CanQuit() const { return bool(m_m->cik); }
     bool CanRaise() const { return bool(m_m->one); }
     bool HasTrackList() const { return false; }
@@ -96,9 +96,9 @@ class MprisOynatici : public QDBusAbstractAdaptor
 
 public:
     MprisOynatici(Mpris *m, QObject *nesne)
-        : QDBusAbstractAdaptor(nesne), m_m(m)
-    {
-    }
+        : QDBusAbstractAdaptor(nesne)
+        , m_m(m)
+    {}
     QString PlaybackStatus() const { return m_m->durumAdi(); }
     double Rate() const { return 1.0; }
     void setRate(double) {} // one speed only
@@ -137,8 +137,10 @@ private:
 };
 
 Mpris::Mpris(QDBusConnection bus, QObject *ust)
-    : QObject(ust), m_bus(std::move(bus)), m_kok(new MprisKok(this, &m_nesne)),
-      m_oynatici(new MprisOynatici(this, &m_nesne))
+    : QObject(ust)
+    , m_bus(std::move(bus))
+    , m_kok(new MprisKok(this, &m_nesne))
+    , m_oynatici(new MprisOynatici(this, &m_nesne))
 {
     if (m_bus.isConnected())
         m_bus.registerObject(yol, &m_nesne, QDBusConnection::ExportAdaptors);
@@ -188,7 +190,8 @@ QVariantMap Mpris::ustVeri() const
     if (m_bilgi.durum == MedyaKumandasi::MedyaDurumu::Durdu)
         return {{u"mpris:trackid"_s, QVariant::fromValue(QDBusObjectPath(parcaYok))}};
     QVariantMap m{
-        {u"mpris:trackid"_s, QVariant::fromValue(QDBusObjectPath(u"/tv/tovarin/TovarinTV/parca/"_s + QString::number(m_parcaNo)))},
+        {u"mpris:trackid"_s,
+         QVariant::fromValue(QDBusObjectPath(u"/tv/tovarin/TovarinTV/parca/"_s + QString::number(m_parcaNo)))},
         {u"xesam:title"_s, m_bilgi.baslik.isEmpty() ? m_bilgi.kaynak : m_bilgi.baslik},
     };
     if (!m_bilgi.kaynak.isEmpty()) {

@@ -132,9 +132,8 @@ MpvOturumu::MpvOturumu(const MpvAyari &ayar, QObject *parent)
     const auto secenek = [h](const char *ad, const QByteArray &deger) {
         const int sonuc = Libmpv::al().set_option_string(h, ad, deger.constData());
         if (sonuc < 0)
-            qCWarning(lcOynatici).noquote()
-                << u"oynatıcı: seçenek %1 alınmadı: %2"_s.arg(QString::fromUtf8(ad),
-                                                              QString::fromUtf8(Libmpv::al().error_string(sonuc)));
+            qCWarning(lcOynatici).noquote() << u"oynatıcı: seçenek %1 alınmadı: %2"_s.arg(
+                QString::fromUtf8(ad), QString::fromUtf8(Libmpv::al().error_string(sonuc)));
     };
     // No terminal, no user configuration, no key bindings, no scripts: the
     // program is the only one in charge of this engine. Without ytdl=no a
@@ -180,8 +179,8 @@ MpvOturumu::MpvOturumu(const MpvAyari &ayar, QObject *parent)
         secenek(ad.constData(), deger);
 
     if (const int sonuc = Libmpv::al().initialize(h); sonuc < 0) {
-        qCWarning(lcOynatici).noquote()
-            << u"oynatıcı: libmpv başlatılamadı: "_s + QString::fromUtf8(Libmpv::al().error_string(sonuc));
+        qCWarning(lcOynatici).noquote() << u"oynatıcı: libmpv başlatılamadı: "_s
+                + QString::fromUtf8(Libmpv::al().error_string(sonuc));
         Libmpv::al().terminate_destroy(h);
         return;
     }
@@ -240,7 +239,8 @@ void MpvOturumu::_uyandir(void *baglam)
     // until it has run.
     auto *oturum = static_cast<MpvOturumu *>(baglam);
     if (!oturum->m_uyandirildi.exchange(true))
-        QMetaObject::invokeMethod(oturum, [oturum] { oturum->_olaylariIsle(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            oturum, [oturum] { oturum->_olaylariIsle(); }, Qt::QueuedConnection);
 }
 
 bool MpvOturumu::hataSatiriMi(QStringView modul, QStringView metin)
@@ -424,12 +424,14 @@ quint64 MpvOturumu::ac(const QString &adres, const Basliklar &basliklar, std::op
 {
     const quint64 no = acilisBaslat();
     if (!m_tutamac) {
-        QMetaObject::invokeMethod(this, [this, no] { Q_EMIT acilisBitti(no, false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, no] { Q_EMIT acilisBitti(no, false); }, Qt::QueuedConnection);
         return no;
     }
     if (m_bekleyen) {
         const quint64 eski = m_bekleyen->no;
-        QMetaObject::invokeMethod(this, [this, eski] { Q_EMIT acilisBitti(eski, false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, eski] { Q_EMIT acilisBitti(eski, false); }, Qt::QueuedConnection);
     }
     m_bekleyen = Acilis{no, adres, basliklar, baslangic};
     if (!cizimBekleniyor())
@@ -490,7 +492,8 @@ void MpvOturumu::_yukle(quint64 no)
     const QByteArray adres = acilis.adres.toUtf8();
     const char *komut[] = {"loadfile", adres.constData(), "replace", nullptr};
     if (Libmpv::al().command_async(h, acilis.no, komut) < 0)
-        QMetaObject::invokeMethod(this, [this, n = acilis.no] { Q_EMIT acilisBitti(n, false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, n = acilis.no] { Q_EMIT acilisBitti(n, false); }, Qt::QueuedConnection);
 }
 
 void MpvOturumu::_komut(std::initializer_list<QByteArray> parcalar)
@@ -517,7 +520,8 @@ void MpvOturumu::durdur()
     if (m_bekleyen) {
         const quint64 eski = m_bekleyen->no;
         m_bekleyen.reset();
-        QMetaObject::invokeMethod(this, [this, eski] { Q_EMIT acilisBitti(eski, false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, eski] { Q_EMIT acilisBitti(eski, false); }, Qt::QueuedConnection);
     }
     _komut({"stop"});
 }

@@ -16,7 +16,9 @@ struct mpv_event;
 class MpvTutamac
 {
 public:
-    explicit MpvTutamac(mpv_handle *h) : m_h(h) {}
+    explicit MpvTutamac(mpv_handle *h)
+        : m_h(h)
+    {}
     ~MpvTutamac();
     MpvTutamac(const MpvTutamac &) = delete;
     MpvTutamac &operator=(const MpvTutamac &) = delete;
@@ -31,7 +33,7 @@ private:
 struct MpvAyari {
     OynaticiIstegi istek;
     enum class Cikis {
-        Yuzey, // drawn by a VideoYuzeyi
+        Yuzey,  // drawn by a VideoYuzeyi
         Hicbir, // decoded and thrown away (no window)
     };
     Cikis cikis = Cikis::Yuzey;
@@ -98,9 +100,9 @@ private:
         std::optional<double> baslangic;
     };
     std::optional<Acilis> m_bekleyen;  // an open waiting for the surface
-    QHash<qint64, quint64> m_girisler;  // libmpv playlist entry id -> our open number, until it starts
-    qint64 m_suankiGiris = -1;          // the entry being loaded or played
-    quint64 m_yuklenen = 0;             // the open whose file is being loaded or plays
-    bool m_hataVar = false;             // an error event came since that open began
-    QByteArray m_varsayilanAjan;        // libmpv's own User-Agent, for opens without one
+    QHash<qint64, quint64> m_girisler; // libmpv playlist entry id -> our open number, until it starts
+    qint64 m_suankiGiris = -1;         // the entry being loaded or played
+    quint64 m_yuklenen = 0;            // the open whose file is being loaded or plays
+    bool m_hataVar = false;            // an error event came since that open began
+    QByteArray m_varsayilanAjan;       // libmpv's own User-Agent, for opens without one
 };

@@ -6,8 +6,7 @@ Q_LOGGING_CATEGORY(lcOynatici, "tovarin.oynatici")
 
 Oynatici::Oynatici(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 Oynatici::~Oynatici() = default;
 

@@ -15,10 +15,10 @@ Q_DECLARE_LOGGING_CATEGORY(lcOynatici)
 
 // One audio, subtitle or video track of the media being played.
 struct Iz {
-    QString id;      // the engine's track id, as text ("1", "2" ...)
-    QString tur;     // "audio", "sub" or "video"
-    QString baslik;  // may be empty
-    QString dil;     // language code, may be empty
+    QString id;     // the engine's track id, as text ("1", "2" ...)
+    QString tur;    // "audio", "sub" or "video"
+    QString baslik; // may be empty
+    QString dil;    // language code, may be empty
     bool secili = false;
 
     bool operator==(const Iz &) const = default;
@@ -56,7 +56,7 @@ struct OynaticiIstegi {
     bool sonundaBekle = false; // at the end keep the media loaded, paused on its last frame
     AltyaziBicimi altyazi;
     AgDayanikliligi ag;
-    QString baslik;            // the engine's title
+    QString baslik; // the engine's title
 
     bool operator==(const OynaticiIstegi &) const = default;
 };
@@ -96,17 +96,18 @@ public:
     // Opens an address and starts playing it, replacing whatever played.
     // Returns the number of this open; acilisBitti() reports its outcome.
     virtual quint64 ac(const QString &adres, const Basliklar &basliklar = {},
-                       std::optional<double> baslangic = std::nullopt) = 0;
-    virtual void durdur() = 0;                 // unloads the media; playback stops
-    virtual void duraklatDegistir() = 0;       // toggles pause
+                       std::optional<double> baslangic = std::nullopt)
+        = 0;
+    virtual void durdur() = 0;           // unloads the media; playback stops
+    virtual void duraklatDegistir() = 0; // toggles pause
     virtual void duraklatAyarla(bool duraklat) = 0;
-    virtual void sar(double saniye) = 0;       // seeks to an absolute position
+    virtual void sar(double saniye) = 0; // seeks to an absolute position
     virtual void hizAyarla(double hiz) = 0;
-    virtual void sesAyarla(double ses) = 0;    // 0 to 100
+    virtual void sesAyarla(double ses) = 0; // 0 to 100
     virtual void sessizAyarla(bool sessiz) = 0;
     virtual void izSec(IzTuru tur, const QString &id) = 0;
-    virtual void orguCozmeAyarla(bool acik) = 0; // deinterlacing of the picture
-    virtual void oranAyarla(ResimOrani oran) = 0; // how the picture fills the surface
+    virtual void orguCozmeAyarla(bool acik) = 0;        // deinterlacing of the picture
+    virtual void oranAyarla(ResimOrani oran) = 0;       // how the picture fills the surface
     virtual void altyaziKenariAyarla(int altKenar) = 0; // subtitles' distance from the bottom, as AltyaziBicimi
 
     // The last reported state. Numbers are 0 and flags false while unknown.
@@ -142,12 +143,12 @@ Q_SIGNALS:
     void tamponDegisti(bool tamponda);
     void caliyorDegisti(bool caliyor);
     void hizDegisti(double hiz);
-    void goruntuDegisti();               // size or frame rate
+    void goruntuDegisti(); // size or frame rate
     void orguluDegisti();
     void izlerDegisti();
     void acilisBitti(quint64 no, bool basarili); // the open numbered no has loaded or failed
-    void bitti();                        // the media reached its end, or a live source ended
-    void hata(const QString &ileti);     // one engine error, addresses already masked
+    void bitti();                                // the media reached its end, or a live source ended
+    void hata(const QString &ileti);             // one engine error, addresses already masked
 
 protected:
     // Called by the engine side (and by tests through SahteOynatici) with what

@@ -17,8 +17,7 @@ const QString arayuz = u"org.freedesktop.ScreenSaver"_s;
 
 UyanikTut::UyanikTut(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 UyanikTut::~UyanikTut()
 {

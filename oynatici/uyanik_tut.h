@@ -29,6 +29,6 @@ private:
     void _birak();
 
     bool m_istenen = false;
-    bool m_bekliyor = false;        // an Inhibit call has not answered yet
-    std::optional<uint> m_cerez;    // the desktop's cookie while it holds the display on
+    bool m_bekliyor = false;     // an Inhibit call has not answered yet
+    std::optional<uint> m_cerez; // the desktop's cookie while it holds the display on
 };

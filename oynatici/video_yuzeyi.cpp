@@ -26,7 +26,9 @@ using namespace Qt::StringLiterals;
 class VideoKoprusu
 {
 public:
-    explicit VideoKoprusu(VideoYuzeyi *yuzey) : m_yuzey(yuzey) {}
+    explicit VideoKoprusu(VideoYuzeyi *yuzey)
+        : m_yuzey(yuzey)
+    {}
 
     void kopar()
     {
@@ -45,7 +47,8 @@ public:
     {
         QMutexLocker kilit(&m_kilit);
         if (VideoYuzeyi *y = m_yuzey)
-            QMetaObject::invokeMethod(y, [y, nesil] { y->_cizimHazir(nesil); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                y, [y, nesil] { y->_cizimHazir(nesil); }, Qt::QueuedConnection);
     }
 
 private:
@@ -73,14 +76,13 @@ class VideoDugumu : public QObject, public QSGSimpleTextureNode
 {
 public:
     VideoDugumu(QQuickWindow *pencere, std::shared_ptr<MpvTutamac> tutamac, std::shared_ptr<VideoKoprusu> kopru,
-                 quint64 nesil)
+                quint64 nesil)
         : nesil(nesil)
         , m_pencere(pencere)
         , m_gl(pencere->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL)
         , m_tutamac(std::move(tutamac))
         , m_kopru(std::move(kopru))
-    {
-    }
+    {}
 
     ~VideoDugumu() override
     {
@@ -109,8 +111,8 @@ public:
             return false;
         const int sonuc = Libmpv::al().render_context_create(&m_ctx, m_tutamac->h(), parametreler);
         if (sonuc < 0) {
-            qCWarning(lcOynatici).noquote() << u"oynatıcı: görüntü bağlamı kurulamadı: "_s
-                                                   + QString::fromUtf8(Libmpv::al().error_string(sonuc));
+            qCWarning(lcOynatici).noquote()
+                << u"oynatıcı: görüntü bağlamı kurulamadı: "_s + QString::fromUtf8(Libmpv::al().error_string(sonuc));
             m_ctx = nullptr;
             return false;
         }
@@ -181,10 +183,8 @@ private:
         size_t adim = size_t(satir);
         char bicim[] = "rgb0";
         mpv_render_param parametreler[] = {
-            {MPV_RENDER_PARAM_SW_SIZE, olcu},
-            {MPV_RENDER_PARAM_SW_FORMAT, bicim},
-            {MPV_RENDER_PARAM_SW_STRIDE, &adim},
-            {MPV_RENDER_PARAM_SW_POINTER, veri},
+            {MPV_RENDER_PARAM_SW_SIZE, olcu},    {MPV_RENDER_PARAM_SW_FORMAT, bicim},
+            {MPV_RENDER_PARAM_SW_STRIDE, &adim}, {MPV_RENDER_PARAM_SW_POINTER, veri},
             {MPV_RENDER_PARAM_INVALID, nullptr},
         };
         if (Libmpv::al().render_context_render(m_ctx, parametreler) < 0)
@@ -196,8 +196,8 @@ private:
             for (int x = 0; x < piksel.width(); ++x)
                 s[x * 4 + 3] = 0xFF;
         }
-        return QImage(veri, piksel.width(), piksel.height(), satir, QImage::Format_RGBX8888,
-                      [](void *v) { std::free(v); }, veri);
+        return QImage(
+            veri, piksel.width(), piksel.height(), satir, QImage::Format_RGBX8888, [](void *v) { std::free(v); }, veri);
     }
 
     QQuickWindow *m_pencere;

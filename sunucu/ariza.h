@@ -34,7 +34,8 @@ struct Ariza {
 std::optional<ArizaTuru> arizaTuru(const std::string &ad);
 std::string arizaAdi(ArizaTuru t);
 
-class Arizalar {
+class Arizalar
+{
 public:
     // Throws std::regex_error for a bad pattern.
     std::int64_t ekle(Ariza a);

@@ -11,7 +11,8 @@ namespace {
 
 // A prepared statement that finalises itself; every value goes in as a bound
 // parameter.
-class Sorgu {
+class Sorgu
+{
 public:
     Sorgu(sqlite3 *db, const char *sql)
     {
@@ -44,7 +45,9 @@ public:
     std::string yazi(int i)
     {
         const auto *p = sqlite3_column_text(m_s, i);
-        return p ? std::string(reinterpret_cast<const char *>(p), static_cast<std::size_t>(sqlite3_column_bytes(m_s, i))) : std::string();
+        return p
+            ? std::string(reinterpret_cast<const char *>(p), static_cast<std::size_t>(sqlite3_column_bytes(m_s, i)))
+            : std::string();
     }
     std::int64_t sayi(int i) { return sqlite3_column_int64(m_s, i); }
 
@@ -55,17 +58,22 @@ private:
 std::string durumYazi(CihazDurumu d)
 {
     switch (d) {
-    case CihazDurumu::Aktif: return "aktif";
-    case CihazDurumu::Pasif: return "pasif";
-    case CihazDurumu::Atanmamis: return "atanmamis";
+    case CihazDurumu::Aktif:
+        return "aktif";
+    case CihazDurumu::Pasif:
+        return "pasif";
+    case CihazDurumu::Atanmamis:
+        return "atanmamis";
     }
     return "aktif";
 }
 
 CihazDurumu durumOku(const std::string &s)
 {
-    if (s == "pasif") return CihazDurumu::Pasif;
-    if (s == "atanmamis") return CihazDurumu::Atanmamis;
+    if (s == "pasif")
+        return CihazDurumu::Pasif;
+    if (s == "atanmamis")
+        return CihazDurumu::Atanmamis;
     return CihazDurumu::Aktif;
 }
 
@@ -88,15 +96,21 @@ std::string rastgeleHex(std::size_t bayt)
 
 Depo::Depo(const std::string &dosya)
 {
-    if (sqlite3_open_v2(dosya.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(dosya.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr)
+        != SQLITE_OK)
         throw std::runtime_error("veritabanı açılamadı: " + dosya);
     sqlite3_busy_timeout(m_db, 5000);
     _calistir("PRAGMA journal_mode=WAL");
     _calistir("CREATE TABLE IF NOT EXISTS hesaplar (kullanici TEXT PRIMARY KEY, sifre TEXT NOT NULL)");
-    _calistir("CREATE TABLE IF NOT EXISTS cihazlar (mac TEXT PRIMARY KEY, key TEXT NOT NULL, durum TEXT NOT NULL, hesap TEXT NOT NULL DEFAULT '')");
-    _calistir("CREATE TABLE IF NOT EXISTS mesajlar (id INTEGER PRIMARY KEY AUTOINCREMENT, hedef TEXT NOT NULL, baslik TEXT NOT NULL, metin TEXT NOT NULL, zaman INTEGER NOT NULL)");
-    _calistir("CREATE TABLE IF NOT EXISTS okunmalar (mesaj INTEGER NOT NULL, mac TEXT NOT NULL, zaman INTEGER NOT NULL, PRIMARY KEY (mesaj, mac))");
-    _calistir("CREATE TABLE IF NOT EXISTS olaylar (id INTEGER PRIMARY KEY AUTOINCREMENT, zaman INTEGER NOT NULL, mac TEXT NOT NULL, tur TEXT NOT NULL, ua TEXT NOT NULL, ayrinti TEXT NOT NULL)");
+    _calistir("CREATE TABLE IF NOT EXISTS cihazlar (mac TEXT PRIMARY KEY, key TEXT NOT NULL, durum TEXT NOT NULL, "
+              "hesap TEXT NOT NULL DEFAULT '')");
+    _calistir("CREATE TABLE IF NOT EXISTS mesajlar (id INTEGER PRIMARY KEY AUTOINCREMENT, hedef TEXT NOT NULL, baslik "
+              "TEXT NOT NULL, metin TEXT NOT NULL, zaman INTEGER NOT NULL)");
+    _calistir("CREATE TABLE IF NOT EXISTS okunmalar (mesaj INTEGER NOT NULL, mac TEXT NOT NULL, zaman INTEGER NOT "
+              "NULL, PRIMARY KEY (mesaj, mac))");
+    _calistir("CREATE TABLE IF NOT EXISTS olaylar (id INTEGER PRIMARY KEY AUTOINCREMENT, zaman INTEGER NOT NULL, mac "
+              "TEXT NOT NULL, tur TEXT NOT NULL, ua TEXT NOT NULL, ayrinti TEXT NOT NULL)");
     _calistir("CREATE TABLE IF NOT EXISTS ayarlar (anahtar TEXT PRIMARY KEY, deger TEXT NOT NULL)");
 }
 
@@ -143,7 +157,9 @@ bool Depo::hesapGecerli(const std::string &kullanici, const std::string &sifre)
 void Depo::hesapYaz(const Hesap &h)
 {
     std::lock_guard k(m_kilit);
-    Sorgu s(m_db, "INSERT INTO hesaplar (kullanici, sifre) VALUES (?, ?) ON CONFLICT(kullanici) DO UPDATE SET sifre = excluded.sifre");
+    Sorgu s(m_db,
+            "INSERT INTO hesaplar (kullanici, sifre) VALUES (?, ?) ON CONFLICT(kullanici) DO UPDATE SET sifre = "
+            "excluded.sifre");
     s.bagla(1, h.kullanici).bagla(2, h.sifre).satir();
 }
 
@@ -160,8 +176,9 @@ std::optional<Cihaz> Depo::cihaz(const std::string &mac)
 void Depo::cihazYaz(const Cihaz &c)
 {
     std::lock_guard k(m_kilit);
-    Sorgu s(m_db, "INSERT INTO cihazlar (mac, key, durum, hesap) VALUES (?, ?, ?, ?) "
-                 "ON CONFLICT(mac) DO UPDATE SET key = excluded.key, durum = excluded.durum, hesap = excluded.hesap");
+    Sorgu s(m_db,
+            "INSERT INTO cihazlar (mac, key, durum, hesap) VALUES (?, ?, ?, ?) "
+            "ON CONFLICT(mac) DO UPDATE SET key = excluded.key, durum = excluded.durum, hesap = excluded.hesap");
     s.bagla(1, c.mac).bagla(2, c.key).bagla(3, durumYazi(c.durum)).bagla(4, c.hesap).satir();
 }
 
@@ -183,8 +200,9 @@ std::int64_t Depo::mesajEkle(const Mesaj &m)
 std::vector<Mesaj> Depo::okunmamis(const std::string &mac)
 {
     std::lock_guard k(m_kilit);
-    Sorgu s(m_db, "SELECT id, hedef, baslik, metin FROM mesajlar m WHERE (hedef = ?1 OR hedef = '*') "
-                 "AND NOT EXISTS (SELECT 1 FROM okunmalar o WHERE o.mesaj = m.id AND o.mac = ?1) ORDER BY id");
+    Sorgu s(m_db,
+            "SELECT id, hedef, baslik, metin FROM mesajlar m WHERE (hedef = ?1 OR hedef = '*') "
+            "AND NOT EXISTS (SELECT 1 FROM okunmalar o WHERE o.mesaj = m.id AND o.mac = ?1) ORDER BY id");
     s.bagla(1, mac);
     std::vector<Mesaj> l;
     while (s.satir())
@@ -216,8 +234,9 @@ void Depo::olayYaz(const Olay &o)
 std::vector<Olay> Depo::olaylar(const std::string &mac)
 {
     std::lock_guard k(m_kilit);
-    Sorgu s(m_db, mac.empty() ? "SELECT zaman, mac, tur, ua, ayrinti FROM olaylar ORDER BY id DESC LIMIT 500"
-                             : "SELECT zaman, mac, tur, ua, ayrinti FROM olaylar WHERE mac = ? ORDER BY id DESC LIMIT 500");
+    Sorgu s(m_db,
+            mac.empty() ? "SELECT zaman, mac, tur, ua, ayrinti FROM olaylar ORDER BY id DESC LIMIT 500"
+                        : "SELECT zaman, mac, tur, ua, ayrinti FROM olaylar WHERE mac = ? ORDER BY id DESC LIMIT 500");
     if (!mac.empty())
         s.bagla(1, mac);
     std::vector<Olay> l;
@@ -237,7 +256,9 @@ std::string Depo::ayar(const std::string &anahtar)
 void Depo::ayarYaz(const std::string &anahtar, const std::string &deger)
 {
     std::lock_guard k(m_kilit);
-    Sorgu s(m_db, "INSERT INTO ayarlar (anahtar, deger) VALUES (?, ?) ON CONFLICT(anahtar) DO UPDATE SET deger = excluded.deger");
+    Sorgu s(
+        m_db,
+        "INSERT INTO ayarlar (anahtar, deger) VALUES (?, ?) ON CONFLICT(anahtar) DO UPDATE SET deger = excluded.deger");
     s.bagla(1, anahtar).bagla(2, deger).satir();
 }
 

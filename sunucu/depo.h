@@ -42,7 +42,8 @@ struct Olay {
     std::string ayrinti;
 };
 
-class Depo {
+class Depo
+{
 public:
     explicit Depo(const std::string &dosya);
     ~Depo();

@@ -8,14 +8,37 @@
 
 namespace sunucu {
 
-class JsonYazici {
+class JsonYazici
+{
 public:
     std::string metin;
 
-    JsonYazici &nesneAc() { _ayrac(); metin += '{'; m_ilk = true; return *this; }
-    JsonYazici &nesneKapa() { metin += '}'; m_ilk = false; return *this; }
-    JsonYazici &diziAc() { _ayrac(); metin += '['; m_ilk = true; return *this; }
-    JsonYazici &diziKapa() { metin += ']'; m_ilk = false; return *this; }
+    JsonYazici &nesneAc()
+    {
+        _ayrac();
+        metin += '{';
+        m_ilk = true;
+        return *this;
+    }
+    JsonYazici &nesneKapa()
+    {
+        metin += '}';
+        m_ilk = false;
+        return *this;
+    }
+    JsonYazici &diziAc()
+    {
+        _ayrac();
+        metin += '[';
+        m_ilk = true;
+        return *this;
+    }
+    JsonYazici &diziKapa()
+    {
+        metin += ']';
+        m_ilk = false;
+        return *this;
+    }
 
     JsonYazici &anahtar(std::string_view a)
     {
@@ -25,9 +48,24 @@ public:
         m_anahtarSonrasi = true;
         return *this;
     }
-    JsonYazici &yazi(std::string_view s) { _ayrac(); _yazi(s); return *this; }
-    JsonYazici &sayi(std::int64_t n) { _ayrac(); metin += std::to_string(n); return *this; }
-    JsonYazici &ham(std::string_view s) { _ayrac(); metin += s; return *this; }
+    JsonYazici &yazi(std::string_view s)
+    {
+        _ayrac();
+        _yazi(s);
+        return *this;
+    }
+    JsonYazici &sayi(std::int64_t n)
+    {
+        _ayrac();
+        metin += std::to_string(n);
+        return *this;
+    }
+    JsonYazici &ham(std::string_view s)
+    {
+        _ayrac();
+        metin += s;
+        return *this;
+    }
     JsonYazici &bos() { return ham("null"); }
 
     // Shorthands for "key": value pairs.
@@ -57,12 +95,24 @@ private:
         for (const char c : s) {
             const auto u = static_cast<unsigned char>(c);
             switch (c) {
-            case '"': metin += "\\\""; break;
-            case '\\': metin += "\\\\"; break;
-            case '/': metin += "\\/"; break; // as the common servers write it
-            case '\n': metin += "\\n"; break;
-            case '\r': metin += "\\r"; break;
-            case '\t': metin += "\\t"; break;
+            case '"':
+                metin += "\\\"";
+                break;
+            case '\\':
+                metin += "\\\\";
+                break;
+            case '/':
+                metin += "\\/";
+                break; // as the common servers write it
+            case '\n':
+                metin += "\\n";
+                break;
+            case '\r':
+                metin += "\\r";
+                break;
+            case '\t':
+                metin += "\\t";
+                break;
             default:
                 if (u < 0x20) {
                     static const char hex[] = "0123456789abcdef";

@@ -19,27 +19,28 @@ constexpr std::uint64_t karistir(std::uint64_t x)
     return x ^ (x >> 31);
 }
 
-const std::array<const char *, 30> kokler = {
-    "Anadolu", "Güneş", "Işık", "Çınar", "Şafak", "Öykü", "Ülke", "Boğaz", "Yıldız", "Deniz",
-    "Kardelen", "Ilgaz", "Çağ", "Doğuş", "Ege", "İpek", "Lale", "Gökyüzü", "Ağaç", "Toros",
-    "Kuşak", "Şimşek", "Marmara", "Fırat", "Dicle", "Erciyes", "Pınar", "Özgür", "Üsküdar", "Kapadokya"};
+const std::array<const char *, 30> kokler
+    = {"Anadolu",  "Güneş",  "Işık",    "Çınar", "Şafak", "Öykü",    "Ülke",  "Boğaz",   "Yıldız",  "Deniz",
+       "Kardelen", "Ilgaz",  "Çağ",     "Doğuş", "Ege",   "İpek",    "Lale",  "Gökyüzü", "Ağaç",    "Toros",
+       "Kuşak",    "Şimşek", "Marmara", "Fırat", "Dicle", "Erciyes", "Pınar", "Özgür",   "Üsküdar", "Kapadokya"};
 
-const std::array<const char *, 16> sifatlar = {
-    "Kırık", "Sessiz", "Son", "Uzak", "Kayıp", "Gizli", "Yalnız", "Büyük",
-    "Soğuk", "Işıklı", "Çılgın", "Eski", "Derin", "Öksüz", "Gümüş", "Şanslı"};
+const std::array<const char *, 16> sifatlar
+    = {"Kırık", "Sessiz", "Son",    "Uzak", "Kayıp", "Gizli", "Yalnız", "Büyük",
+       "Soğuk", "Işıklı", "Çılgın", "Eski", "Derin", "Öksüz", "Gümüş",  "Şanslı"};
 
-const std::array<const char *, 17> adlar = {
-    "Köprü", "Gölge", "Yaz", "Liman", "Şehir", "Ağaç", "Rüya", "Deniz", "Yolculuk",
-    "Çığlık", "Düğün", "Kış", "İstasyon", "Sır", "Gemi", "Üzüm Bağı", "Işıklar"};
+const std::array<const char *, 17> adlar
+    = {"Köprü",  "Gölge", "Yaz", "Liman",    "Şehir", "Ağaç", "Rüya",      "Deniz",  "Yolculuk",
+       "Çığlık", "Düğün", "Kış", "İstasyon", "Sır",   "Gemi", "Üzüm Bağı", "Işıklar"};
 
-const std::array<const char *, 12> diziAdlari = {
-    "Ağustos Böceği", "Çamlıca Günleri", "Kızılırmak", "Şahin Tepesi", "Gölgedeki İzler",
-    "Üç Kardeş", "Işıl Işıl", "Boğaziçi Rüzgârı", "Öğretmen Ayşe", "Değirmen", "Sarıçiçek", "İnci Sokağı"};
+const std::array<const char *, 12> diziAdlari
+    = {"Ağustos Böceği", "Çamlıca Günleri",  "Kızılırmak",    "Şahin Tepesi", "Gölgedeki İzler", "Üç Kardeş",
+       "Işıl Işıl",      "Boğaziçi Rüzgârı", "Öğretmen Ayşe", "Değirmen",     "Sarıçiçek",       "İnci Sokağı"};
 
-const std::array<const char *, 16> programlar = {
-    "Sabah Haberleri", "Gün Ortası", "Çocuk Kuşağı", "Belgesel: Doğu Karadeniz", "Akşam Bülteni",
-    "Maç Önü", "Sinema Kuşağı", "Gece Sohbeti", "Müzik Saati", "Yemek Atölyesi", "Şehir Rehberi",
-    "Dizi: Ağustos Böceği", "Spor Özetleri", "Hava Durumu", "Gezi: İğneada", "Öğle Haberleri"};
+const std::array<const char *, 16> programlar
+    = {"Sabah Haberleri", "Gün Ortası",     "Çocuk Kuşağı",  "Belgesel: Doğu Karadeniz",
+       "Akşam Bülteni",   "Maç Önü",        "Sinema Kuşağı", "Gece Sohbeti",
+       "Müzik Saati",     "Yemek Atölyesi", "Şehir Rehberi", "Dizi: Ağustos Böceği",
+       "Spor Özetleri",   "Hava Durumu",    "Gezi: İğneada", "Öğle Haberleri"};
 
 const std::array<const char *, 8> puanlar = {"7.4", "8", "6.5", "0", "", "9.1", "5", "7.25"};
 
@@ -59,8 +60,8 @@ Katalog::Katalog(std::uint64_t tohum, bool buyuk)
 {
     // Live categories: five TV categories (one adult-named) and one holding
     // only radio stations. At scale, more TV packages follow.
-    m_canliKat = {{"1", "Ulusal Kanallar"}, {"2", "Haber"}, {"3", "Spor"},
-                 {"4", "Çocuk ve Aile"}, {"5", "Yetişkin +18"}, {"6", "Radyolar"}};
+    m_canliKat = {{"1", "Ulusal Kanallar"}, {"2", "Haber"},        {"3", "Spor"},
+                  {"4", "Çocuk ve Aile"},   {"5", "Yetişkin +18"}, {"6", "Radyolar"}};
     const int tvSayisi = buyuk ? 60000 : 40;
     const int radyoSayisi = buyuk ? 400 : 8;
     const int ekKategori = buyuk ? 294 : 0;
@@ -76,7 +77,8 @@ Katalog::Katalog(std::uint64_t tohum, bool buyuk)
         int kat = 0;
         if (!buyuk) {
             int s = i;
-            while (s >= demoDagilim[static_cast<std::size_t>(kat)]) s -= demoDagilim[static_cast<std::size_t>(kat++)];
+            while (s >= demoDagilim[static_cast<std::size_t>(kat)])
+                s -= demoDagilim[static_cast<std::size_t>(kat++)];
         } else {
             kat = i < 200 ? i % 5 : 5 + (i % ekKategori);
         }
@@ -92,8 +94,10 @@ Katalog::Katalog(std::uint64_t tohum, bool buyuk)
             k.ad += " " + std::to_string(id); // names stay unique and show the number
         if (i % 9 == 4)
             k.ad = " " + k.ad + "  "; // some servers pad names with blanks
-        if (id == 3) k.tur = KanalTuru::Gecmeli;
-        if (id == 4) k.tur = KanalTuru::IkiDil;
+        if (id == 3)
+            k.tur = KanalTuru::Gecmeli;
+        if (id == 4)
+            k.tur = KanalTuru::IkiDil;
         // Most channels have a guide on the stream server; every sixth only
         // on the panel; a few none at all.
         const bool hic = i % 13 == 12;
@@ -113,9 +117,10 @@ Katalog::Katalog(std::uint64_t tohum, bool buyuk)
         m_kanallar.push_back(std::move(k));
     }
 
-    m_filmKat = {{"10", "Yerli Filmler"}, {"11", "Aksiyon"}, {"12", "Komedi"},
-                {"13", "Dram"}, {"14", "Belgesel"}, {"15", "Çocuk Filmleri"}};
-    m_diziKat = {{"20", "Yerli Diziler"}, {"21", "Yabancı Diziler"}, {"22", "Belgesel Dizileri"}, {"23", "Çocuk Dizileri"}};
+    m_filmKat = {{"10", "Yerli Filmler"}, {"11", "Aksiyon"},  {"12", "Komedi"},
+                 {"13", "Dram"},          {"14", "Belgesel"}, {"15", "Çocuk Filmleri"}};
+    m_diziKat
+        = {{"20", "Yerli Diziler"}, {"21", "Yabancı Diziler"}, {"22", "Belgesel Dizileri"}, {"23", "Çocuk Dizileri"}};
 
     const int filmSayisi = buyuk ? 200000 : 60;
     m_filmler.reserve(static_cast<std::size_t>(filmSayisi));
@@ -224,7 +229,8 @@ std::vector<RehberProgram> Katalog::rehber(const KatalogKanal &k, std::int64_t b
             p.bas = t;
             p.son = t + sure;
             p.baslik = programlar[(r >> 8) % programlar.size()];
-            p.aciklama = p.baslik + " — " + k.ad.substr(k.ad.find_first_not_of(' ')) + " yayın akışında. Çağrı, şarkı, ödül.";
+            p.aciklama
+                = p.baslik + " — " + k.ad.substr(k.ad.find_first_not_of(' ')) + " yayın akışında. Çağrı, şarkı, ödül.";
             t += sure;
             if (p.son > bas && p.bas < son)
                 l.push_back(std::move(p));
@@ -236,17 +242,20 @@ std::vector<RehberProgram> Katalog::rehber(const KatalogKanal &k, std::int64_t b
 // Most items have an image; some have none, as on real servers.
 std::string Katalog::logo(const KatalogKanal &k) const
 {
-    return m_resimTabani.empty() || k.id % 10 == 7 ? std::string() : m_resimTabani + "/resim/kanal/" + std::to_string(k.id) + ".png";
+    return m_resimTabani.empty() || k.id % 10 == 7 ? std::string()
+                                                   : m_resimTabani + "/resim/kanal/" + std::to_string(k.id) + ".png";
 }
 
 std::string Katalog::afis(const KatalogFilm &f) const
 {
-    return m_resimTabani.empty() || f.id % 7 == 3 ? std::string() : m_resimTabani + "/resim/film/" + std::to_string(f.id) + ".png";
+    return m_resimTabani.empty() || f.id % 7 == 3 ? std::string()
+                                                  : m_resimTabani + "/resim/film/" + std::to_string(f.id) + ".png";
 }
 
 std::string Katalog::kapak(const KatalogDizi &d) const
 {
-    return m_resimTabani.empty() || d.id % 5 == 2 ? std::string() : m_resimTabani + "/resim/dizi/" + std::to_string(d.id) + ".png";
+    return m_resimTabani.empty() || d.id % 5 == 2 ? std::string()
+                                                  : m_resimTabani + "/resim/dizi/" + std::to_string(d.id) + ".png";
 }
 
 std::string Katalog::_kategoriJson(const std::vector<KatalogKategori> &l)
@@ -278,7 +287,10 @@ std::string Katalog::kanallarJson(const std::string &katId) const
             .yazi("added", std::to_string(eklenmeTabani - k.id * 3600))
             .yazi("is_adult", k.katId == "5" ? "1" : "0")
             .yazi("category_id", k.katId)
-            .anahtar("category_ids").diziAc().sayi(std::stoi(k.katId)).diziKapa()
+            .anahtar("category_ids")
+            .diziAc()
+            .sayi(std::stoi(k.katId))
+            .diziKapa()
             .yazi("custom_sid", "")
             .sayi("tv_archive", 0)
             .yazi("direct_source", "")
@@ -309,7 +321,10 @@ std::string Katalog::filmlerJson(const std::string &katId) const
             .yazi("added", std::to_string(f.eklenme))
             .yazi("is_adult", "0")
             .yazi("category_id", f.katId)
-            .anahtar("category_ids").diziAc().sayi(std::stoi(f.katId)).diziKapa()
+            .anahtar("category_ids")
+            .diziAc()
+            .sayi(std::stoi(f.katId))
+            .diziKapa()
             .yazi("container_extension", f.uzanti)
             .yazi("custom_sid", "")
             .yazi("direct_source", "")
@@ -341,11 +356,16 @@ std::string Katalog::dizilerJson(const std::string &katId) const
             .yazi("last_modified", std::to_string(d.degisme))
             .yazi("rating", d.puan)
             .ham("rating_5based", d.puan.empty() ? "0" : std::to_string(std::stod(d.puan) / 2).substr(0, 4))
-            .anahtar("backdrop_path").diziAc().diziKapa()
+            .anahtar("backdrop_path")
+            .diziAc()
+            .diziKapa()
             .yazi("youtube_trailer", "")
             .yazi("episode_run_time", "1")
             .yazi("category_id", d.katId)
-            .anahtar("category_ids").diziAc().sayi(std::stoi(d.katId)).diziKapa()
+            .anahtar("category_ids")
+            .diziAc()
+            .sayi(std::stoi(d.katId))
+            .diziKapa()
             .nesneKapa();
     }
     j.diziKapa();
@@ -358,7 +378,9 @@ std::string Katalog::filmBilgiJson(const KatalogFilm &f) const
     char sureMetni[16];
     std::snprintf(sureMetni, sizeof sureMetni, "%02d:%02d:%02d", sure / 3600, (sure / 60) % 60, sure % 60);
     JsonYazici j;
-    j.nesneAc().anahtar("info").nesneAc()
+    j.nesneAc()
+        .anahtar("info")
+        .nesneAc()
         .yazi("kinopoisk_url", "")
         .yazi("tmdb_id", std::to_string(100000 + f.id))
         .yazi("name", f.ad)
@@ -376,13 +398,16 @@ std::string Katalog::filmBilgiJson(const KatalogFilm &f) const
         .yazi("age", "")
         .yazi("country", "Türkiye")
         .yazi("genre", turler[static_cast<std::size_t>(f.id) % turler.size()])
-        .anahtar("backdrop_path").diziAc().diziKapa()
+        .anahtar("backdrop_path")
+        .diziAc()
+        .diziKapa()
         .sayi("duration_secs", sure)
         .yazi("duration", sureMetni)
         .sayi("bitrate", 180)
         .yazi("rating", f.puan)
         .nesneKapa()
-        .anahtar("movie_data").nesneAc()
+        .anahtar("movie_data")
+        .nesneAc()
         .sayi("stream_id", f.id)
         .yazi("name", f.ad)
         .yazi("added", std::to_string(f.eklenme))
@@ -400,11 +425,19 @@ std::string Katalog::diziBilgiJson(const KatalogDizi &d) const
     JsonYazici j;
     j.nesneAc().anahtar("seasons").diziAc();
     for (const auto &[s, n] : d.sezonlar)
-        j.nesneAc().yazi("air_date", std::to_string(d.yil + s - 1) + "-09-14").sayi("episode_count", n)
-            .sayi("id", d.id * 100 + s).yazi("name", std::to_string(s) + ". Sezon").yazi("overview", "")
-            .sayi("season_number", s).yazi("cover", "").yazi("cover_big", "").nesneKapa();
+        j.nesneAc()
+            .yazi("air_date", std::to_string(d.yil + s - 1) + "-09-14")
+            .sayi("episode_count", n)
+            .sayi("id", d.id * 100 + s)
+            .yazi("name", std::to_string(s) + ". Sezon")
+            .yazi("overview", "")
+            .sayi("season_number", s)
+            .yazi("cover", "")
+            .yazi("cover_big", "")
+            .nesneKapa();
     j.diziKapa();
-    j.anahtar("info").nesneAc()
+    j.anahtar("info")
+        .nesneAc()
         .yazi("name", d.ad)
         .yazi("cover", kapak(d))
         .yazi("plot", d.ad + ": bir ailenin, bir kasabanın ve bir sırrın öyküsü.")
@@ -414,7 +447,9 @@ std::string Katalog::diziBilgiJson(const KatalogDizi &d) const
         .yazi("releaseDate", std::to_string(d.yil) + "-09-14")
         .yazi("last_modified", std::to_string(d.degisme))
         .yazi("rating", d.puan)
-        .anahtar("backdrop_path").diziAc().diziKapa()
+        .anahtar("backdrop_path")
+        .diziAc()
+        .diziKapa()
         .yazi("youtube_trailer", "")
         .yazi("episode_run_time", "1")
         .yazi("category_id", d.katId)
@@ -427,19 +462,22 @@ std::string Katalog::diziBilgiJson(const KatalogDizi &d) const
             j.nesneAc()
                 .yazi("id", std::to_string(bolumId(d, s, no)))
                 .sayi("episode_num", no)
-                .yazi("title", d.ad + " - S" + (s < 10 ? "0" : "") + std::to_string(s) + "E" + (no < 10 ? "0" : "") + std::to_string(no))
+                .yazi("title",
+                      d.ad + " - S" + (s < 10 ? "0" : "") + std::to_string(s) + "E" + (no < 10 ? "0" : "")
+                          + std::to_string(no))
                 .yazi("container_extension", "mp4")
-                .anahtar("info").nesneAc()
-                    .yazi("tmdb_id", "")
-                    .yazi("releasedate", std::to_string(d.yil + s - 1) + "-10-0" + std::to_string(no % 9 + 1))
-                    .yazi("plot", std::to_string(no) + ". bölümde köyde beklenmedik bir misafir ağırlanır.")
-                    .sayi("duration_secs", bolumSuresi)
-                    .yazi("duration", "00:01:00")
-                    .yazi("movie_image", "")
-                    .sayi("bitrate", 150)
-                    .ham("rating", "0")
-                    .sayi("season", s)
-                    .nesneKapa()
+                .anahtar("info")
+                .nesneAc()
+                .yazi("tmdb_id", "")
+                .yazi("releasedate", std::to_string(d.yil + s - 1) + "-10-0" + std::to_string(no % 9 + 1))
+                .yazi("plot", std::to_string(no) + ". bölümde köyde beklenmedik bir misafir ağırlanır.")
+                .sayi("duration_secs", bolumSuresi)
+                .yazi("duration", "00:01:00")
+                .yazi("movie_image", "")
+                .sayi("bitrate", 150)
+                .ham("rating", "0")
+                .sayi("season", s)
+                .nesneKapa()
                 .yazi("custom_sid", "")
                 .yazi("added", std::to_string(d.degisme - (n - no) * 86400))
                 .sayi("season", s)

@@ -18,7 +18,7 @@ struct KatalogKanal {
     int id = 0;
     std::string ad;
     std::string katId;
-    std::string epgId;     // empty: the server has no guide key for it
+    std::string epgId; // empty: the server has no guide key for it
     KanalTuru tur = KanalTuru::Normal;
     bool sunucuRehberi = false; // guide on the stream server
     bool panelRehberi = false;  // guide on the panel
@@ -63,7 +63,8 @@ struct BolumYeri {
     int no = 0;
 };
 
-class Katalog {
+class Katalog
+{
 public:
     Katalog(std::uint64_t tohum, bool buyuk);
 

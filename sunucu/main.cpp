@@ -55,24 +55,42 @@ int main(int argc, char **argv)
             return argv[++i];
         };
         try {
-            if (s == "--demo") demo = true;
-            else if (s == "--verbose") a.gunluk = true;
-            else if (s == "--port") a.port = std::stoi(deger());
-            else if (s == "--host") a.adres = deger();
-            else if (s == "--data") a.veriDizini = deger();
-            else if (s == "--media") a.medyaDizini = deger();
-            else if (s == "--seed") a.tohum = std::stoull(deger());
+            if (s == "--demo")
+                demo = true;
+            else if (s == "--verbose")
+                a.gunluk = true;
+            else if (s == "--port")
+                a.port = std::stoi(deger());
+            else if (s == "--host")
+                a.adres = deger();
+            else if (s == "--data")
+                a.veriDizini = deger();
+            else if (s == "--media")
+                a.medyaDizini = deger();
+            else if (s == "--seed")
+                a.tohum = std::stoull(deger());
             else if (s == "--scale") {
                 const std::string o = deger();
-                if (o != "demo" && o != "large") { kullanim(); return 2; }
+                if (o != "demo" && o != "large") {
+                    kullanim();
+                    return 2;
+                }
                 a.buyuk = o == "large";
             } else if (s == "--mode") {
                 const std::string m = deger();
-                if (m != "open" && m != "registered") { kullanim(); return 2; }
+                if (m != "open" && m != "registered") {
+                    kullanim();
+                    return 2;
+                }
                 a.kayitli = m == "registered";
                 modVerildi = true;
-            } else if (s == "-h" || s == "--help") { kullanim(); return 0; }
-            else { kullanim(); return 2; }
+            } else if (s == "-h" || s == "--help") {
+                kullanim();
+                return 0;
+            } else {
+                kullanim();
+                return 2;
+            }
         } catch (const std::exception &) {
             kullanim();
             return 2;

@@ -24,9 +24,8 @@ std::string cizim(const std::string &yaziDosyasi, int boyut)
 {
     // The text comes from a file, so names with any characters need no
     // escaping inside the filter graph; the font path is a fixed one.
-    return std::string("drawtext=fontfile=") + yazitipi + ":textfile=" + yaziDosyasi
-        + ":fontsize=" + std::to_string(boyut)
-        + ":fontcolor=white:box=1:boxcolor=black@0.6:boxborderw=4:x=10:y=10:line_spacing=4";
+    return std::string("drawtext=fontfile=") + yazitipi + ":textfile=" + yaziDosyasi + ":fontsize="
+        + std::to_string(boyut) + ":fontcolor=white:box=1:boxcolor=black@0.6:boxborderw=4:x=10:y=10:line_spacing=4";
 }
 
 std::string hex(const std::string &s)
@@ -147,7 +146,8 @@ Medya::Medya(std::string dizin)
     for (const auto &d : {m_dizin, m_dizin + "/resim"})
         for (const auto &e : fs::directory_iterator(d, h)) {
             const std::string ad = e.path().filename().string();
-            if (ad.size() > 1 && ad[0] == '.' && (ad.find(".tmp") != std::string::npos || ad.rfind(".toplu.", 0) == 0)) {
+            if (ad.size() > 1 && ad[0] == '.'
+                && (ad.find(".tmp") != std::string::npos || ad.rfind(".toplu.", 0) == 0)) {
                 const auto n = ad.find_first_of("0123456789");
                 const int pid = n == std::string::npos ? 0 : std::atoi(ad.c_str() + n);
                 if (pid > 0 && kill(pid, 0) != 0)
@@ -224,7 +224,8 @@ std::string Medya::_yaziDosyasi(const std::string &ad, const std::string &icerik
             return yol;
     }
     // Written beside and renamed, so a reader never sees half a file.
-    const std::string gecici = yol + "." + std::to_string(getpid()) + "." + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) + ".tmp";
+    const std::string gecici = yol + "." + std::to_string(getpid()) + "."
+        + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) + ".tmp";
     {
         std::ofstream f(gecici, std::ios::binary | std::ios::trunc);
         f << icerik;
@@ -239,12 +240,18 @@ bool Medya::_dosyaUret(const MedyaDosyasi &d)
     const std::string uzanti = fs::path(d.ad).extension().string();
     const std::string gecici = "." + fs::path(d.ad).stem().string() + "." + std::to_string(getpid()) + ".tmp" + uzanti;
     const bool ozel = &d == &ozelFilm;
-    _yaziDosyasi(d.ad + ".txt", std::string(ozel ? "Film (iki ses, altyazı)" : &d == &bolum ? "Bölüm" : "Film")
+    _yaziDosyasi(d.ad + ".txt",
+                 std::string(ozel               ? "Film (iki ses, altyazı)"
+                                 : &d == &bolum ? "Bölüm"
+                                                : "Film")
                      + "\n%{pts:hms}");
-    std::vector<std::string> a = {
-        "ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin", "-y",
-        "-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25:duration=" + sure,
-        "-f", "lavfi", "-i", "sine=frequency=330:sample_rate=44100:duration=" + sure};
+    std::vector<std::string> a = {"ffmpeg",    "-hide_banner",
+                                  "-loglevel", "error",
+                                  "-nostdin",  "-y",
+                                  "-f",        "lavfi",
+                                  "-i",        "testsrc2=size=320x180:rate=25:duration=" + sure,
+                                  "-f",        "lavfi",
+                                  "-i",        "sine=frequency=330:sample_rate=44100:duration=" + sure};
     if (ozel) {
         std::string srt;
         for (int i = 0; i * 10 < d.sure; ++i) {
@@ -254,15 +261,37 @@ bool Medya::_dosyaUret(const MedyaDosyasi &d)
             srt += b;
         }
         const std::string srtYolu = _yaziDosyasi("ozel_film.srt", srt);
-        a.insert(a.end(), {"-f", "lavfi", "-i", "sine=frequency=550:sample_rate=44100:duration=" + sure, "-i", srtYolu,
-                           "-map", "0:v", "-map", "1:a", "-map", "2:a", "-map", "3:s",
-                           "-metadata:s:a:0", "language=tur", "-metadata:s:a:0", "title=Türkçe",
-                           "-metadata:s:a:1", "language=eng", "-metadata:s:a:1", "title=English",
-                           "-metadata:s:s:0", "language=tur", "-c:s", "srt"});
+        a.insert(a.end(),
+                 {"-f",
+                  "lavfi",
+                  "-i",
+                  "sine=frequency=550:sample_rate=44100:duration=" + sure,
+                  "-i",
+                  srtYolu,
+                  "-map",
+                  "0:v",
+                  "-map",
+                  "1:a",
+                  "-map",
+                  "2:a",
+                  "-map",
+                  "3:s",
+                  "-metadata:s:a:0",
+                  "language=tur",
+                  "-metadata:s:a:0",
+                  "title=Türkçe",
+                  "-metadata:s:a:1",
+                  "language=eng",
+                  "-metadata:s:a:1",
+                  "title=English",
+                  "-metadata:s:s:0",
+                  "language=tur",
+                  "-c:s",
+                  "srt"});
     }
-    a.insert(a.end(), {"-vf", cizim("yazi/" + d.ad + ".txt", 20),
-                       "-c:v", "libx264", "-preset", "ultrafast", "-crf", "30", "-g", "50", "-pix_fmt", "yuv420p",
-                       "-c:a", "aac", "-b:a", "48k"});
+    a.insert(a.end(),
+             {"-vf", cizim("yazi/" + d.ad + ".txt", 20), "-c:v", "libx264", "-preset", "ultrafast", "-crf", "30", "-g",
+              "50", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "48k"});
     if (uzanti == ".mp4")
         a.insert(a.end(), {"-movflags", "+faststart"});
     a.insert(a.end(), {"-t", sure, gecici});
@@ -307,34 +336,117 @@ std::vector<std::string> Medya::_kodlayici(const KatalogKanal &k)
     std::vector<std::string> a = {"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin"};
     switch (k.tur) {
     case KanalTuru::Radyo:
-        a.insert(a.end(), {"-re", "-f", "lavfi", "-i", "sine=frequency=" + siklik + ":beep_factor=2:sample_rate=44100",
-                           "-c:a", "aac", "-b:a", "64k"});
+        a.insert(a.end(),
+                 {"-re", "-f", "lavfi", "-i", "sine=frequency=" + siklik + ":beep_factor=2:sample_rate=44100", "-c:a",
+                  "aac", "-b:a", "64k"});
         break;
     case KanalTuru::Gecmeli:
         // Real interlaced MPEG-2: 50 progressive frames woven into 25
         // top-field-first frames.
-        a.insert(a.end(), {"-re", "-f", "lavfi", "-i", "testsrc2=size=320x180:rate=50",
-                           "-re", "-f", "lavfi", "-i", "sine=frequency=" + siklik + ":sample_rate=48000",
-                           "-vf", cizim("@YAZI@", 18) + ",tinterlace=mode=interleave_top,setfield=tff",
-                           "-c:v", "mpeg2video", "-flags", "+ilme+ildct", "-top", "1", "-b:v", "1200k", "-g", "12",
-                           "-c:a", "mp2", "-b:a", "128k"});
+        a.insert(a.end(),
+                 {"-re",
+                  "-f",
+                  "lavfi",
+                  "-i",
+                  "testsrc2=size=320x180:rate=50",
+                  "-re",
+                  "-f",
+                  "lavfi",
+                  "-i",
+                  "sine=frequency=" + siklik + ":sample_rate=48000",
+                  "-vf",
+                  cizim("@YAZI@", 18) + ",tinterlace=mode=interleave_top,setfield=tff",
+                  "-c:v",
+                  "mpeg2video",
+                  "-flags",
+                  "+ilme+ildct",
+                  "-top",
+                  "1",
+                  "-b:v",
+                  "1200k",
+                  "-g",
+                  "12",
+                  "-c:a",
+                  "mp2",
+                  "-b:a",
+                  "128k"});
         break;
     case KanalTuru::IkiDil:
-        a.insert(a.end(), {"-re", "-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25",
-                           "-re", "-f", "lavfi", "-i", "sine=frequency=" + siklik + ":sample_rate=44100",
-                           "-re", "-f", "lavfi", "-i", "sine=frequency=880:sample_rate=44100",
-                           "-map", "0:v", "-map", "1:a", "-map", "2:a",
-                           "-metadata:s:a:0", "language=tur", "-metadata:s:a:1", "language=eng",
-                           "-vf", cizim("@YAZI@", 18),
-                           "-c:v", "libx264", "-preset", "ultrafast", "-tune", "zerolatency", "-g", "25",
-                           "-pix_fmt", "yuv420p", "-b:v", "300k", "-c:a", "aac", "-b:a", "64k"});
+        a.insert(a.end(),
+                 {"-re",
+                  "-f",
+                  "lavfi",
+                  "-i",
+                  "testsrc2=size=320x180:rate=25",
+                  "-re",
+                  "-f",
+                  "lavfi",
+                  "-i",
+                  "sine=frequency=" + siklik + ":sample_rate=44100",
+                  "-re",
+                  "-f",
+                  "lavfi",
+                  "-i",
+                  "sine=frequency=880:sample_rate=44100",
+                  "-map",
+                  "0:v",
+                  "-map",
+                  "1:a",
+                  "-map",
+                  "2:a",
+                  "-metadata:s:a:0",
+                  "language=tur",
+                  "-metadata:s:a:1",
+                  "language=eng",
+                  "-vf",
+                  cizim("@YAZI@", 18),
+                  "-c:v",
+                  "libx264",
+                  "-preset",
+                  "ultrafast",
+                  "-tune",
+                  "zerolatency",
+                  "-g",
+                  "25",
+                  "-pix_fmt",
+                  "yuv420p",
+                  "-b:v",
+                  "300k",
+                  "-c:a",
+                  "aac",
+                  "-b:a",
+                  "64k"});
         break;
     case KanalTuru::Normal:
-        a.insert(a.end(), {"-re", "-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25",
-                           "-re", "-f", "lavfi", "-i", "sine=frequency=" + siklik + ":sample_rate=44100",
-                           "-vf", cizim("@YAZI@", 18),
-                           "-c:v", "libx264", "-preset", "ultrafast", "-tune", "zerolatency", "-g", "25",
-                           "-pix_fmt", "yuv420p", "-b:v", "300k", "-c:a", "aac", "-b:a", "64k"});
+        a.insert(a.end(),
+                 {"-re",
+                  "-f",
+                  "lavfi",
+                  "-i",
+                  "testsrc2=size=320x180:rate=25",
+                  "-re",
+                  "-f",
+                  "lavfi",
+                  "-i",
+                  "sine=frequency=" + siklik + ":sample_rate=44100",
+                  "-vf",
+                  cizim("@YAZI@", 18),
+                  "-c:v",
+                  "libx264",
+                  "-preset",
+                  "ultrafast",
+                  "-tune",
+                  "zerolatency",
+                  "-g",
+                  "25",
+                  "-pix_fmt",
+                  "yuv420p",
+                  "-b:v",
+                  "300k",
+                  "-c:a",
+                  "aac",
+                  "-b:a",
+                  "64k"});
         break;
     }
     for (auto &s : a) {
@@ -385,15 +497,29 @@ void Medya::_resimleriUret(const std::vector<ResimIsi> &isler, bool logo)
     fs::create_directories(m_dizin + "/" + gecici);
     std::string filtre = "hue=h=n*47";
     for (std::size_t i = 0; i < isler.size(); ++i) {
-        const std::string yazi = _yaziDosyasi("resim_" + isler[i].ad + ".txt", _satirla(isler[i].metin, logo ? 10 : 14));
+        const std::string yazi
+            = _yaziDosyasi("resim_" + isler[i].ad + ".txt", _satirla(isler[i].metin, logo ? 10 : 14));
         filtre += std::string(",drawtext=fontfile=") + yazitipi + ":textfile=yazi/" + fs::path(yazi).filename().string()
             + ":fontsize=" + (logo ? "22" : "24") + ":fontcolor=white:line_spacing=6:x=(w-text_w)/2:y=(h-text_h)/2"
             + ":enable='eq(n," + std::to_string(i) + ")'";
     }
-    const std::vector<std::string> a = {
-        "ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin", "-y",
-        "-f", "lavfi", "-i", std::string("color=c=0x6a040f:r=25:s=") + (logo ? "160x160" : "200x300"),
-        "-vf", filtre, "-frames:v", std::to_string(isler.size()), "-start_number", "0", gecici + "/%06d.png"};
+    const std::vector<std::string> a = {"ffmpeg",
+                                        "-hide_banner",
+                                        "-loglevel",
+                                        "error",
+                                        "-nostdin",
+                                        "-y",
+                                        "-f",
+                                        "lavfi",
+                                        "-i",
+                                        std::string("color=c=0x6a040f:r=25:s=") + (logo ? "160x160" : "200x300"),
+                                        "-vf",
+                                        filtre,
+                                        "-frames:v",
+                                        std::to_string(isler.size()),
+                                        "-start_number",
+                                        "0",
+                                        gecici + "/%06d.png"};
     Surec s(a, m_dizin, false);
     if (s.bekle() == 0) {
         for (std::size_t i = 0; i < isler.size(); ++i) {
@@ -418,15 +544,27 @@ std::string Medya::resim(const std::string &tur, int id, const std::string &meti
     if (fs::exists(yol))
         return yol;
     const std::string yazi = _yaziDosyasi("resim_" + ad + ".txt", _satirla(metin, logo ? 10 : 14));
-    static const char *const renkler[] = {"0x1d3557", "0x6a040f", "0x2d6a4f", "0x3a0ca3", "0x7f5539", "0x264653", "0x9d0208", "0x344e41"};
+    static const char *const renkler[]
+        = {"0x1d3557", "0x6a040f", "0x2d6a4f", "0x3a0ca3", "0x7f5539", "0x264653", "0x9d0208", "0x344e41"};
     const std::string renk = renkler[static_cast<unsigned>(id) % 8];
     const std::string gecici = "resim/." + ad + "." + std::to_string(getpid()) + ".tmp.png";
-    const std::vector<std::string> a = {
-        "ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin", "-y",
-        "-f", "lavfi", "-i", "color=c=" + renk + ":s=" + (logo ? "160x160" : "200x300"),
-        "-vf", std::string("drawtext=fontfile=") + yazitipi + ":textfile=yazi/" + fs::path(yazi).filename().string()
-            + ":fontsize=" + (logo ? "22" : "24") + ":fontcolor=white:line_spacing=6:x=(w-text_w)/2:y=(h-text_h)/2",
-        "-frames:v", "1", gecici};
+    const std::vector<std::string> a
+        = {"ffmpeg",
+           "-hide_banner",
+           "-loglevel",
+           "error",
+           "-nostdin",
+           "-y",
+           "-f",
+           "lavfi",
+           "-i",
+           "color=c=" + renk + ":s=" + (logo ? "160x160" : "200x300"),
+           "-vf",
+           std::string("drawtext=fontfile=") + yazitipi + ":textfile=yazi/" + fs::path(yazi).filename().string()
+               + ":fontsize=" + (logo ? "22" : "24") + ":fontcolor=white:line_spacing=6:x=(w-text_w)/2:y=(h-text_h)/2",
+           "-frames:v",
+           "1",
+           gecici};
     Surec s(a, m_dizin, false);
     if (s.bekle() != 0)
         return {};
@@ -456,9 +594,10 @@ std::string Medya::hlsOturumu(const KatalogKanal &k, const std::string &hesap)
                 if (i != std::string::npos)
                     s.insert(i + 9, "../../../");
             }
-            a.insert(a.end(), {"-f", "hls", "-hls_time", "1", "-hls_list_size", "6",
-                               "-hls_flags", "delete_segments", "-hls_base_url", std::to_string(k.id) + "/",
-                               "-hls_segment_filename", "seg_%05d.ts", "index.m3u8"});
+            a.insert(a.end(),
+                     {"-f", "hls", "-hls_time", "1", "-hls_list_size", "6", "-hls_flags", "delete_segments",
+                      "-hls_base_url", std::to_string(k.id) + "/", "-hls_segment_filename", "seg_%05d.ts",
+                      "index.m3u8"});
             o.surec = std::make_unique<Surec>(a, dizin, false);
             o.dizin = dizin;
         }

@@ -19,7 +19,8 @@ namespace sunucu {
 // A child process with its standard output on a pipe (or discarded). It dies
 // with its owner: the destructor kills it, and the kernel kills it should the
 // operator itself die first.
-class Surec {
+class Surec
+{
 public:
     Surec(const std::vector<std::string> &argv, const std::string &calismaDizini, bool ciktiBorusu);
     ~Surec();
@@ -38,9 +39,9 @@ private:
 };
 
 struct MedyaDosyasi {
-    std::string ad;      // file name inside the media folder
+    std::string ad; // file name inside the media folder
     std::string mime;
-    int sure = 0;        // seconds
+    int sure = 0; // seconds
 };
 
 struct ResimIsi {
@@ -48,7 +49,8 @@ struct ResimIsi {
     std::string metin; // the text drawn on it
 };
 
-class Medya {
+class Medya
+{
 public:
     explicit Medya(std::string dizin);
     ~Medya();

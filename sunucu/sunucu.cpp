@@ -32,7 +32,8 @@ constexpr const char *jsonTuru = "application/json; charset=utf-8";
 
 std::int64_t simdiSaniye()
 {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 std::string param(const httplib::Request &req, const char *ad)
@@ -193,9 +194,12 @@ long long Operator::isit()
 {
     const auto bas = std::chrono::steady_clock::now();
     Yanit y;
-    _onbellekli("get_live_streams", y, [this] { return m_katalog->kanallarJson({}); }, true);
-    _onbellekli("get_vod_streams", y, [this] { return m_katalog->filmlerJson({}); }, true);
-    _onbellekli("get_series", y, [this] { return m_katalog->dizilerJson({}); }, true);
+    _onbellekli(
+        "get_live_streams", y, [this] { return m_katalog->kanallarJson({}); }, true);
+    _onbellekli(
+        "get_vod_streams", y, [this] { return m_katalog->filmlerJson({}); }, true);
+    _onbellekli(
+        "get_series", y, [this] { return m_katalog->dizilerJson({}); }, true);
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - bas).count();
 }
 
@@ -217,10 +221,9 @@ std::string Operator::_kokAdres(const httplib::Request &req) const
     // The stream server is this same port; answer with the host the client
     // reached us by, when it is a plain host[:port].
     const std::string host = req.get_header_value("Host");
-    const bool duz = !host.empty() && host.size() < 100
-        && std::all_of(host.begin(), host.end(), [](unsigned char c) {
-               return std::isalnum(c) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
-           });
+    const bool duz = !host.empty() && host.size() < 100 && std::all_of(host.begin(), host.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
+    });
     return "http://" + (duz ? host : "127.0.0.1:" + std::to_string(m_port));
 }
 
@@ -260,12 +263,14 @@ void Operator::_yonetim(const std::string &yontem, const std::string &desen, Isl
 
 void Operator::_yollar()
 {
-    for (const char *a : {"get_live_categories", "get_vod_categories", "get_series_categories",
-                          "get_live_streams", "get_vod_streams", "get_series"})
+    for (const char *a : {"get_live_categories", "get_vod_categories", "get_series_categories", "get_live_streams",
+                          "get_vod_streams", "get_series"})
         m_onbellek[a];
 
     using namespace std::placeholders;
-    auto b = [this](auto f) { return [this, f](const httplib::Request &q, httplib::Response &s, Yanit &y) { (this->*f)(q, s, y); }; };
+    auto b = [this](auto f) {
+        return [this, f](const httplib::Request &q, httplib::Response &s, Yanit &y) { (this->*f)(q, s, y); };
+    };
 
     _post("/api/v1/aktivasyon", b(&Operator::_aktivasyon));
     _post("/api/v1/mesajlar", b(&Operator::_mesajlar));
@@ -343,7 +348,8 @@ std::function<void(const httplib::Request &, httplib::Response &)> Operator::_sa
         }
         if (y.govde)
             _yaz(req, res, y);
-        if (ariza && (ariza->tur == ArizaTuru::Kesik || ariza->tur == ArizaTuru::Takil || ariza->tur == ArizaTuru::Yavas))
+        if (ariza
+            && (ariza->tur == ArizaTuru::Kesik || ariza->tur == ArizaTuru::Takil || ariza->tur == ArizaTuru::Yavas))
             _yayinArizasi(req, res, *ariza);
     };
 }
@@ -370,8 +376,10 @@ void Operator::_uyu(long long ms)
 {
     const auto son = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (!m_duruyor && std::chrono::steady_clock::now() < son)
-        std::this_thread::sleep_for(std::min(std::chrono::milliseconds(50),
-                                             std::chrono::duration_cast<std::chrono::milliseconds>(son - std::chrono::steady_clock::now()) + std::chrono::milliseconds(1)));
+        std::this_thread::sleep_for(
+            std::min(std::chrono::milliseconds(50),
+                     std::chrono::duration_cast<std::chrono::milliseconds>(son - std::chrono::steady_clock::now())
+                         + std::chrono::milliseconds(1)));
 }
 
 namespace {
@@ -448,9 +456,10 @@ void Operator::_yayinArizasi(const httplib::Request &req, httplib::Response &res
         res.body.clear();
         const std::string tur = res.get_header_value("Content-Type");
         res.headers.erase("Content-Type");
-        res.set_content_provider(govde->size(), tur, [govde](std::size_t bas, std::size_t uzunluk, httplib::DataSink &sink) {
-            return sink.write(govde->data() + bas, std::min(uzunluk, govde->size() - bas));
-        });
+        res.set_content_provider(govde->size(), tur,
+                                 [govde](std::size_t bas, std::size_t uzunluk, httplib::DataSink &sink) {
+                                     return sink.write(govde->data() + bas, std::min(uzunluk, govde->size() - bas));
+                                 });
     }
     auto asil = res.content_provider_;
     auto yazilan = std::make_shared<std::size_t>(0);
@@ -462,46 +471,47 @@ void Operator::_yayinArizasi(const httplib::Request &req, httplib::Response &res
     const std::size_t hiz = tur == ArizaTuru::Yavas ? (a.deger > 0 ? static_cast<std::size_t>(a.deger) : 4096) : 0;
     const httplib::Request *istek = &req;
 
-    res.content_provider_ = [this, asil, yazilan, tur, sinir, hiz, istek](std::size_t bas, std::size_t uzunluk, httplib::DataSink &sink) {
-        bool kesildi = false;
-        httplib::DataSink ic;
-        ic.is_writable = [&] { return sink.is_writable(); };
-        ic.done = [&] { sink.done(); };
-        ic.write = [&](const char *d, std::size_t n) -> bool {
-            if (tur == ArizaTuru::Yavas) {
-                // A trickle: a tenth of the rate every 100 ms.
-                const std::size_t parca = std::max<std::size_t>(hiz / 10, 1);
-                for (std::size_t i = 0; i < n; i += parca) {
-                    if (m_duruyor || !sink.write(d + i, std::min(parca, n - i)))
-                        return false;
-                    *yazilan += std::min(parca, n - i);
-                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                }
-                return true;
-            }
-            const std::size_t kalan = sinir > *yazilan ? sinir - *yazilan : 0;
-            if (n < kalan) {
-                *yazilan += n;
-                return sink.write(d, n);
-            }
-            if (kalan > 0 && !sink.write(d, kalan))
-                return false;
-            *yazilan += kalan;
-            kesildi = true;
-            return false;
-        };
-        const bool sonuc = asil(bas, uzunluk, ic);
-        if (!kesildi)
-            return sonuc;
-        if (tur == ArizaTuru::Takil) {
-            // Connection open, no more data, until the client gives up (or
-            // ten minutes pass, or the operator stops).
-            const auto son = std::chrono::steady_clock::now() + std::chrono::minutes(10);
-            while (!m_duruyor && std::chrono::steady_clock::now() < son && !_istemciGitti(*istek))
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return false;
-    };
+    res.content_provider_
+        = [this, asil, yazilan, tur, sinir, hiz, istek](std::size_t bas, std::size_t uzunluk, httplib::DataSink &sink) {
+              bool kesildi = false;
+              httplib::DataSink ic;
+              ic.is_writable = [&] { return sink.is_writable(); };
+              ic.done = [&] { sink.done(); };
+              ic.write = [&](const char *d, std::size_t n) -> bool {
+                  if (tur == ArizaTuru::Yavas) {
+                      // A trickle: a tenth of the rate every 100 ms.
+                      const std::size_t parca = std::max<std::size_t>(hiz / 10, 1);
+                      for (std::size_t i = 0; i < n; i += parca) {
+                          if (m_duruyor || !sink.write(d + i, std::min(parca, n - i)))
+                              return false;
+                          *yazilan += std::min(parca, n - i);
+                          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                      }
+                      return true;
+                  }
+                  const std::size_t kalan = sinir > *yazilan ? sinir - *yazilan : 0;
+                  if (n < kalan) {
+                      *yazilan += n;
+                      return sink.write(d, n);
+                  }
+                  if (kalan > 0 && !sink.write(d, kalan))
+                      return false;
+                  *yazilan += kalan;
+                  kesildi = true;
+                  return false;
+              };
+              const bool sonuc = asil(bas, uzunluk, ic);
+              if (!kesildi)
+                  return sonuc;
+              if (tur == ArizaTuru::Takil) {
+                  // Connection open, no more data, until the client gives up (or
+                  // ten minutes pass, or the operator stops).
+                  const auto son = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+                  while (!m_duruyor && std::chrono::steady_clock::now() < son && !_istemciGitti(*istek))
+                      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+              }
+              return false;
+          };
 }
 
 // ---------------------------------------------------------------- panel
@@ -512,8 +522,12 @@ void Operator::_aktivasyon(const httplib::Request &req, httplib::Response &, Yan
     const std::string key = kirp(param(req, "key"));
     m_depo->olayYaz({simdiSaniye(), mac, "aktivasyon", req.get_header_value("User-Agent"), param(req, "surum")});
     auto basarili = [&](const Hesap &h) {
-        y.json(json{{"durum", "ok"}, {"domain", _kokAdres(req)}, {"username", h.kullanici}, {"password", h.sifre},
-                    {"mesaj", "Hoş geldiniz"}}.dump());
+        y.json(json{{"durum", "ok"},
+                    {"domain", _kokAdres(req)},
+                    {"username", h.kullanici},
+                    {"password", h.sifre},
+                    {"mesaj", "Hoş geldiniz"}}
+                   .dump());
     };
     if (!m_kayitli) {
         basarili(m_depo->demoHesap());
@@ -666,8 +680,8 @@ namespace {
 const std::map<std::string, std::string> &hesapDurumAdlari()
 {
     static const std::map<std::string, std::string> adlar{
-        {"aktif", "Active"},       {"reddedildi", ""},      {"suresi_doldu", "Expired"},
-        {"yasakli", "Banned"},     {"devre_disi", "Disabled"},
+        {"aktif", "Active"},   {"reddedildi", ""},         {"suresi_doldu", "Expired"},
+        {"yasakli", "Banned"}, {"devre_disi", "Disabled"},
     };
     return adlar;
 }
@@ -686,16 +700,28 @@ std::string Operator::_hesapKaydi(const std::string &kullanici, const std::strin
 {
     const auto simdi = simdiSaniye();
     // An expired account's date lies in the past, like a real panel's.
-    const auto bitis = durum == "suresi_doldu" ? simdi - simdi % 86400 - 3 * 86400
-                                               : simdi - simdi % 86400 + 40 * 86400 + 5 * 3600;
+    const auto bitis
+        = durum == "suresi_doldu" ? simdi - simdi % 86400 - 3 * 86400 : simdi - simdi % 86400 + 40 * 86400 + 5 * 3600;
     json j = {{"user_info",
-               {{"username", kullanici}, {"password", sifre}, {"message", "Tovarin yerel operatör"}, {"auth", 1},
-                {"status", hesapDurumAdlari().at(durum)}, {"exp_date", std::to_string(bitis)},
-                {"is_trial", "0"}, {"active_cons", "0"}, {"created_at", "1700000000"}, {"max_connections", "2"},
+               {{"username", kullanici},
+                {"password", sifre},
+                {"message", "Tovarin yerel operatör"},
+                {"auth", 1},
+                {"status", hesapDurumAdlari().at(durum)},
+                {"exp_date", std::to_string(bitis)},
+                {"is_trial", "0"},
+                {"active_cons", "0"},
+                {"created_at", "1700000000"},
+                {"max_connections", "2"},
                 {"allowed_output_formats", {"m3u8", "ts"}}}},
               {"server_info",
-               {{"url", "127.0.0.1"}, {"port", std::to_string(m_port)}, {"https_port", ""}, {"server_protocol", "http"},
-                {"rtmp_port", ""}, {"timezone", "Europe/Istanbul"}, {"timestamp_now", simdi},
+               {{"url", "127.0.0.1"},
+                {"port", std::to_string(m_port)},
+                {"https_port", ""},
+                {"server_protocol", "http"},
+                {"rtmp_port", ""},
+                {"timezone", "Europe/Istanbul"},
+                {"timestamp_now", simdi},
                 {"time_now", yerelTarih(simdi)}}}};
     return j.dump();
 }
@@ -724,11 +750,14 @@ void Operator::_playerApi(const httplib::Request &req, httplib::Response &, Yani
     if (eylem.empty() || durum != "aktif") {
         y.json(_hesapKaydi(kullanici, sifre, durum));
     } else if (eylem == "get_live_categories") {
-        _onbellekli(eylem, y, [&] { return k.canliKategorilerJson(); }, true);
+        _onbellekli(
+            eylem, y, [&] { return k.canliKategorilerJson(); }, true);
     } else if (eylem == "get_vod_categories") {
-        _onbellekli(eylem, y, [&] { return k.filmKategorilerJson(); }, true);
+        _onbellekli(
+            eylem, y, [&] { return k.filmKategorilerJson(); }, true);
     } else if (eylem == "get_series_categories") {
-        _onbellekli(eylem, y, [&] { return k.diziKategorilerJson(); }, true);
+        _onbellekli(
+            eylem, y, [&] { return k.diziKategorilerJson(); }, true);
     } else if (eylem == "get_live_streams") {
         liste("get_live_streams", [&](const std::string &c = {}) { return k.kanallarJson(c); });
     } else if (eylem == "get_vod_streams") {
@@ -974,8 +1003,12 @@ void Operator::_adminAriza(const httplib::Request &req, httplib::Response &, Yan
     if (req.method == "GET") {
         json l = json::array();
         for (const auto &a : m_arizalar.liste())
-            l.push_back({{"id", a.id}, {"desen", a.desen}, {"tur", arizaAdi(a.tur)}, {"deger", a.deger},
-                         {"govde", a.govde}, {"kez", a.kalan}});
+            l.push_back({{"id", a.id},
+                         {"desen", a.desen},
+                         {"tur", arizaAdi(a.tur)},
+                         {"deger", a.deger},
+                         {"govde", a.govde},
+                         {"kez", a.kalan}});
         y.json(l.dump());
         return;
     }
@@ -1145,7 +1178,10 @@ void Operator::_adminDurum(const httplib::Request &, httplib::Response &, Yanit 
                 {"port", m_port},
                 {"tohum", m_a.tohum},
                 {"olcek", m_a.buyuk ? "buyuk" : "demo"},
-                {"medya", {{"hazir", m_medya->hazirMi()}, {"sure_ms", m_medya->uretimSuresiMs()}, {"onbellekten", m_medya->onbellektenMi()}}},
+                {"medya",
+                 {{"hazir", m_medya->hazirMi()},
+                  {"sure_ms", m_medya->uretimSuresiMs()},
+                  {"onbellekten", m_medya->onbellektenMi()}}},
                 {"canli_izleyici", m_medya->canliIzleyici()},
                 {"aralikli_istek", m_aralikliIstek.load()},
                 {"demo", {{"kullanici", h.kullanici}, {"sifre", h.sifre}}}}

@@ -45,7 +45,8 @@ struct Yanit {
     }
 };
 
-class Operator {
+class Operator
+{
 public:
     explicit Operator(Ayarlar a);
     ~Operator();

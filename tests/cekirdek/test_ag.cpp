@@ -106,7 +106,7 @@ void TestAg::yalnizBizimVeQtninBasliklari()
     QCOMPARE(s.istekler[0].baslik("User-Agent"), QByteArray("Tovarin.Mac.1.2.1"));
     QCOMPARE(s.istekler[1].baslik("User-Agent"), QByteArray("TovarinMasaustu/1.2.1 (mac)"));
     // What Qt adds by itself is all that may appear besides ours.
-    const QList<QByteArray> izinli{"host", "user-agent", "connection", "accept-encoding", "accept-language",
+    const QList<QByteArray> izinli{"host",         "user-agent",    "connection", "accept-encoding", "accept-language",
                                    "content-type", "content-length"};
     for (const DenemeIstegi &i : std::as_const(s.istekler)) {
         for (const auto &b : i.basliklar)
@@ -139,7 +139,7 @@ void TestAg::postFormu()
     DenemeSunucusu s;
     s.cevapla("/api/v1/aktivasyon", DenemeSunucusu::sabit(200, "{}"));
     bekle(Ag::gonder(s.taban().resolved(QUrl(u"/api/v1/aktivasyon"_s)),
-                              {{u"key"_s, u"A1 B2"_s}, {u"surum"_s, u"mac-1.2.1"_s}}, Ag::panelKimligi, 5s));
+                     {{u"key"_s, u"A1 B2"_s}, {u"surum"_s, u"mac-1.2.1"_s}}, Ag::panelKimligi, 5s));
     const DenemeIstegi &i = s.istekler.value(0);
     QCOMPARE(i.yontem, QByteArray("POST"));
     QCOMPARE(i.baslik("Content-Type"), QByteArray("application/x-www-form-urlencoded"));

@@ -10,8 +10,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray varsayilanBelge =
-    R"({"bicim":"ts","donanim":true,"oran":"sigdir","tampon":32,"yetiskin":false,"sifre":"","sonRadyo":"","radyoSes":80.0,"arayuzDili":""})";
+const QByteArray varsayilanBelge
+    = R"({"bicim":"ts","donanim":true,"oran":"sigdir","tampon":32,"yetiskin":false,"sifre":"","sonRadyo":"","radyoSes":80.0,"arayuzDili":""})";
 
 // Settings loaded from a stored document (or none).
 struct Yuklu {
@@ -58,30 +58,42 @@ private Q_SLOTS:
         const auto satir = [](const char *ad, const char *belge) -> QTestData & {
             return QTest::newRow(ad) << QString::fromUtf8(belge);
         };
-        satir("hepsi geçerli", R"({"bicim":"m3u8","donanim":false,"oran":"uzat","tampon":64,"yetiskin":true,"sifre":"","sonRadyo":"7","radyoSes":55.5,"arayuzDili":"de"})")
+        satir(
+            "hepsi geçerli",
+            R"({"bicim":"m3u8","donanim":false,"oran":"uzat","tampon":64,"yetiskin":true,"sifre":"","sonRadyo":"7","radyoSes":55.5,"arayuzDili":"de"})")
             << u"m3u8"_s << false << u"uzat"_s << 64 << true << 55.5 << u"de"_s;
         satir("boş nesne", "{}") << u"ts"_s << true << u"sigdir"_s << 32 << false << 80.0 << QString();
         satir("JSON değil", "{bozuk") << u"ts"_s << true << u"sigdir"_s << 32 << false << 80.0 << QString();
         satir("nesne değil", "[1,2]") << u"ts"_s << true << u"sigdir"_s << 32 << false << 80.0 << QString();
-        satir("tampon sınırları 300", R"({"tampon":300})") << u"ts"_s << true << u"sigdir"_s << 256 << false << 80.0 << QString();
-        satir("tampon sınırları 8", R"({"tampon":8})") << u"ts"_s << true << u"sigdir"_s << 16 << false << 80.0 << QString();
-        satir("tampon 64.0", R"({"tampon":64.0})") << u"ts"_s << true << u"sigdir"_s << 32 << false << 80.0 << QString();
-        satir("tampon metin", R"({"tampon":"64"})") << u"ts"_s << true << u"sigdir"_s << 32 << false << 80.0 << QString();
-        satir("tampon dev", R"({"tampon":99999999999999999999})") << u"ts"_s << true << u"sigdir"_s << 32 << false << 80.0 << QString();
+        satir("tampon sınırları 300", R"({"tampon":300})")
+            << u"ts"_s << true << u"sigdir"_s << 256 << false << 80.0 << QString();
+        satir("tampon sınırları 8", R"({"tampon":8})")
+            << u"ts"_s << true << u"sigdir"_s << 16 << false << 80.0 << QString();
+        satir("tampon 64.0", R"({"tampon":64.0})")
+            << u"ts"_s << true << u"sigdir"_s << 32 << false << 80.0 << QString();
+        satir("tampon metin", R"({"tampon":"64"})")
+            << u"ts"_s << true << u"sigdir"_s << 32 << false << 80.0 << QString();
+        satir("tampon dev", R"({"tampon":99999999999999999999})")
+            << u"ts"_s << true << u"sigdir"_s << 32 << false << 80.0 << QString();
         satir("tampon eksi", R"({"tampon":-5})") << u"ts"_s << true << u"sigdir"_s << 16 << false << 80.0 << QString();
-        satir("büyük harf M3U8", R"({"bicim":"M3U8"})") << u"ts"_s << true << u"sigdir"_s << 32 << false << 80.0 << QString();
-        satir("donanim metin false", R"({"donanim":"false"})") << u"ts"_s << true << u"sigdir"_s << 32 << false << 80.0 << QString();
-        satir("yetiskin metin true", R"({"yetiskin":"true"})") << u"ts"_s << true << u"sigdir"_s << 32 << false << 80.0 << QString();
+        satir("büyük harf M3U8", R"({"bicim":"M3U8"})")
+            << u"ts"_s << true << u"sigdir"_s << 32 << false << 80.0 << QString();
+        satir("donanim metin false", R"({"donanim":"false"})")
+            << u"ts"_s << true << u"sigdir"_s << 32 << false << 80.0 << QString();
+        satir("yetiskin metin true", R"({"yetiskin":"true"})")
+            << u"ts"_s << true << u"sigdir"_s << 32 << false << 80.0 << QString();
         satir("ses 150", R"({"radyoSes":150})") << u"ts"_s << true << u"sigdir"_s << 32 << false << 100.0 << QString();
         satir("ses -5", R"({"radyoSes":-5})") << u"ts"_s << true << u"sigdir"_s << 32 << false << 0.0 << QString();
-        satir("ses null", R"({"radyoSes":null,"arayuzDili":"fr"})") << u"ts"_s << true << u"sigdir"_s << 32 << false << 80.0 << u"fr"_s;
+        satir("ses null", R"({"radyoSes":null,"arayuzDili":"fr"})")
+            << u"ts"_s << true << u"sigdir"_s << 32 << false << 80.0 << u"fr"_s;
         // A wrong kind stops the reading: later fields keep their defaults.
         satir("ses metin durdurur", R"({"oran":"doldur","radyoSes":"80","arayuzDili":"en"})")
             << u"ts"_s << true << u"doldur"_s << 32 << false << 80.0 << QString();
         satir("sifre sayı durdurur", R"({"tampon":128,"sifre":1234,"radyoSes":10,"arayuzDili":"en"})")
             << u"ts"_s << true << u"sigdir"_s << 128 << false << 80.0 << QString();
         satir("dil es", R"({"arayuzDili":"es"})") << u"ts"_s << true << u"sigdir"_s << 32 << false << 80.0 << QString();
-        satir("oran bilinmeyen", R"({"oran":"kirp"})") << u"ts"_s << true << u"sigdir"_s << 32 << false << 80.0 << QString();
+        satir("oran bilinmeyen", R"({"oran":"kirp"})")
+            << u"ts"_s << true << u"sigdir"_s << 32 << false << 80.0 << QString();
     }
 
     void yukleme()

@@ -25,8 +25,7 @@ const QStringList hedefler{u"en"_s, u"fr"_s, u"de"_s};
 
 // Folders whose sources make up the program; the top level is read without
 // descending (it holds the build tree and the tests).
-const QStringList programKlasorleri{u"cekirdek"_s, u"ekranlar"_s, u"ortak"_s, u"oynatici"_s,
-                                     u"host"_s};
+const QStringList programKlasorleri{u"cekirdek"_s, u"ekranlar"_s, u"ortak"_s, u"oynatici"_s, u"host"_s};
 const QStringList kaynakDesenleri{u"*.cpp"_s, u"*.h"_s, u"*.qml"_s, u"*.js"_s};
 
 QString gorunur(const QString &s)
@@ -153,8 +152,7 @@ QStringList bicim(const QString &metin)
 // no line moves, so the places lupdate reports are the places in the sources.
 QString lupdateIcin(const QString &cpp)
 {
-    static const QRegularExpression cagri(
-        uR"re((?<![\w:.])dil\((?:\s*u"(?:[^"\\\n]|\\.)*"(?:_s)?)*)re"_s);
+    static const QRegularExpression cagri(uR"re((?<![\w:.])dil\((?:\s*u"(?:[^"\\\n]|\\.)*"(?:_s)?)*)re"_s);
     static const QRegularExpression metin(uR"re(u("(?:[^"\\\n]|\\.)*")(?:_s)?)re"_s);
     QString sonuc;
     qsizetype onceki = 0;
@@ -210,10 +208,9 @@ Tarama lupdateTara(const QDir &kok, const QStringList &dosyalar)
 
     QProcess lupdate;
     lupdate.start(QStringLiteral(TOVARIN_LUPDATE), argumanlar);
-    if (!lupdate.waitForFinished(60'000) || lupdate.exitStatus() != QProcess::NormalExit
-        || lupdate.exitCode() != 0) {
+    if (!lupdate.waitForFinished(60'000) || lupdate.exitStatus() != QProcess::NormalExit || lupdate.exitCode() != 0) {
         t.hatalar << u"lupdate failed: "_s + lupdate.errorString() + u' '
-                         + QString::fromUtf8(lupdate.readAllStandardError());
+                + QString::fromUtf8(lupdate.readAllStandardError());
         return t;
     }
     static const QRegularExpression ilerleme(
@@ -254,8 +251,7 @@ QStringList programDosyalari()
     for (const QString &klasor : programKlasorleri) {
         if (!kok.exists(klasor))
             continue;
-        QDirIterator it(kok.filePath(klasor), kaynakDesenleri, QDir::Files,
-                        QDirIterator::Subdirectories);
+        QDirIterator it(kok.filePath(klasor), kaynakDesenleri, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
             dosyalar << kok.relativeFilePath(it.next());
     }
@@ -364,33 +360,26 @@ void TestCeviriTablosu::lupdateOkur_data()
     QTest::newRow("C++ escapes, further arguments")
         << u"a.cpp"_s << uR"(void f() { x = dil(u"A\n\"b\"\\ ç"_s, n, u"not a key"_s); })"_s
         << QStringList{u"A\n\"b\"\\ ç"_s};
-    QTest::newRow("C++ adjacent literals, member and free functions")
-        << u"a.cpp"_s
-        << uR"(namespace { QString f() { return dil(u"ab"
+    QTest::newRow("C++ adjacent literals, member and free functions") << u"a.cpp"_s
+                                                                      << uR"(namespace { QString f() { return dil(u"ab"
     u"cd"_s); } }
 class A { void g(); };
 void A::g() { dil(u"e"_s); }
-QCoro::Task<> h(int n) { co_return dil(u"f"_s, n); })"_s
-        << QStringList{u"abcd"_s, u"e"_s, u"f"_s};
-    QTest::newRow("C++ comments, other names, char literals, computed texts")
-        << u"a.cpp"_s
-        << uR"(// dil(u"a"_s)
+QCoro::Task<> h(int n) { co_return dil(u"f"_s, n); })"_s << QStringList{u"abcd"_s, u"e"_s, u"f"_s};
+    QTest::newRow("C++ comments, other names, char literals, computed texts") << u"a.cpp"_s << uR"(// dil(u"a"_s)
 /* dil(u"b"_s) */ Dil::cevir(u"c"_s); sedil(u"d"_s); dil_(u"e"_s); f('"', dil(u"f"_s));
 QString dil(const QString &turkce); dil(metin); dil(ad(u"g"_s)); QString Arayuz::dil(const QString &t) { })"_s
-        << QStringList{u"f"_s};
+                                                                              << QStringList{u"f"_s};
     // A literal joined with something computed is taken as it is: the table
     // then lacks it, and the call needs a {0} marker instead.
     QTest::newRow("C++ literal joined with a computed text")
         << u"a.cpp"_s << uR"(void f() { dil(u"Kanal: "_s + ad); })"_s << QStringList{u"Kanal: "_s};
-    QTest::newRow("QML quotes and concatenation")
-        << u"A.qml"_s
-        << uR"(import QtQuick
+    QTest::newRow("QML quotes and concatenation") << u"A.qml"_s << uR"(import QtQuick
 Item {
     property string a: Arayuz.dil("Ara") + Arayuz.dil('Kapat')
     property string b: kosul ? Arayuz.dil("Evet") : Arayuz.dil("Hayır")
     function f(n) { return Arayuz.dil("Kanal" + ": {0}", [n]) }
-})"_s
-        << QStringList{u"Ara"_s, u"Evet"_s, u"Hayır"_s, u"Kanal: {0}"_s, u"Kapat"_s};
+})"_s << QStringList{u"Ara"_s, u"Evet"_s, u"Hayır"_s, u"Kanal: {0}"_s, u"Kapat"_s};
 }
 
 void TestCeviriTablosu::lupdateOkur()

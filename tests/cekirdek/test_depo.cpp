@@ -30,8 +30,8 @@ int baglantiAcildi(sqlite3 *db, char **, const sqlite3_api_routines *)
 {
     sonBaglanti = db;
     if (const int sinir = sayfaSiniri.load())
-        sqlite3_exec(db, QByteArray("PRAGMA max_page_count=" + QByteArray::number(sinir)).constData(), nullptr,
-                     nullptr, nullptr);
+        sqlite3_exec(db, QByteArray("PRAGMA max_page_count=" + QByteArray::number(sinir)).constData(), nullptr, nullptr,
+                     nullptr);
     return SQLITE_OK;
 }
 
@@ -74,7 +74,7 @@ public:
         : m_yol(std::move(yol))
     {
         if (::geteuid() != 0) {
-            struct stat st{};
+            struct stat st {};
             m_tamam = ::stat(QFile::encodeName(m_yol).constData(), &st) == 0
                 && ::chmod(QFile::encodeName(m_yol).constData(), S_ISDIR(st.st_mode) ? 0555 : 0444) == 0;
             m_kip = st.st_mode & 07777;
@@ -156,10 +156,7 @@ class TestDepo : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&baglantiAcildi));
-    }
+    void initTestCase() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&baglantiAcildi)); }
 
     void yazilanKalicidirVeSiraKorunur()
     {
@@ -381,7 +378,9 @@ private Q_SLOTS:
         f.write("SQLite format 3 değil");
         f.close();
         TercihDeposu::varsayilanDosyaAyarla(g.yol());
-        { SorunToplayici onceki; } // whatever earlier tests left unheard
+        {
+            SorunToplayici onceki;
+        } // whatever earlier tests left unheard
         GunlukSayaci gunluk;
         for (int i = 0; i < 4; ++i)
             QVERIFY(QCoro::waitFor(TercihDeposu::al()));

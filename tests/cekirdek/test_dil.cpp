@@ -63,30 +63,22 @@ void TestDil::ceviri_data()
         << u"fr"_s << indiriliyor << QVariantList{42} << u"Téléchargement… 42 %"_s;
     QTest::newRow("en: percent moves after the number")
         << u"en"_s << indiriliyor << QVariantList{42} << u"Downloading… 42%"_s;
-    QTest::newRow("tr: percent stays in front") << u"tr"_s << indiriliyor << QVariantList{42}
-                                                << u"İndiriliyor… %42"_s;
+    QTest::newRow("tr: percent stays in front") << u"tr"_s << indiriliyor << QVariantList{42} << u"İndiriliyor… %42"_s;
     QTest::newRow("de: argument moves inside the sentence")
         << u"de"_s << u"{0} gün kaldı"_s << QVariantList{5} << u"noch 5 Tage"_s;
-    QTest::newRow("en: two markers") << u"en"_s << u"{0} sa {1} dk"_s << QVariantList{1, 30}
-                                     << u"1 h 30 min"_s;
+    QTest::newRow("en: two markers") << u"en"_s << u"{0} sa {1} dk"_s << QVariantList{1, 30} << u"1 h 30 min"_s;
     QTest::newRow("de: line break inside the key")
-        << u"de"_s << u"Bitiş: {0}/{1}/{2}\n{3}"_s
-        << QVariantList{u"05"_s, u"03"_s, 2027, u"noch 9 Tage"_s}
+        << u"de"_s << u"Bitiş: {0}/{1}/{2}\n{3}"_s << QVariantList{u"05"_s, u"03"_s, 2027, u"noch 9 Tage"_s}
         << u"Läuft ab: 05/03/2027\nnoch 9 Tage"_s;
-    QTest::newRow("fr: shared row Güncelle") << u"fr"_s << u"Güncelle"_s << QVariantList{}
-                                             << u"Mise à jour"_s;
-    QTest::newRow("fr: shared row Güncelleme") << u"fr"_s << u"Güncelleme"_s << QVariantList{}
-                                               << u"Mise à jour"_s;
-    QTest::newRow("en: trailing space is part of the key") << u"en"_s << u"Şimdi "_s
-                                                           << QVariantList{} << u"Now "_s;
+    QTest::newRow("fr: shared row Güncelle") << u"fr"_s << u"Güncelle"_s << QVariantList{} << u"Mise à jour"_s;
+    QTest::newRow("fr: shared row Güncelleme") << u"fr"_s << u"Güncelleme"_s << QVariantList{} << u"Mise à jour"_s;
+    QTest::newRow("en: trailing space is part of the key") << u"en"_s << u"Şimdi "_s << QVariantList{} << u"Now "_s;
 
     // Lookup is exact: a near miss is not a key and comes back unchanged.
-    QTest::newRow("de: without the trailing space") << u"de"_s << u"Şimdi"_s << QVariantList{}
-                                                    << u"Şimdi"_s;
-    QTest::newRow("de: other letter case") << u"de"_s << u"sonraki kanal (PgDn)"_s
-                                           << QVariantList{} << u"sonraki kanal (PgDn)"_s;
-    QTest::newRow("en: a channel name") << u"en"_s << u"TRT 1 HD"_s << QVariantList{}
-                                        << u"TRT 1 HD"_s;
+    QTest::newRow("de: without the trailing space") << u"de"_s << u"Şimdi"_s << QVariantList{} << u"Şimdi"_s;
+    QTest::newRow("de: other letter case")
+        << u"de"_s << u"sonraki kanal (PgDn)"_s << QVariantList{} << u"sonraki kanal (PgDn)"_s;
+    QTest::newRow("en: a channel name") << u"en"_s << u"TRT 1 HD"_s << QVariantList{} << u"TRT 1 HD"_s;
     QTest::newRow("de: not a key, markers still filled")
         << u"de"_s << u"Spor {0} – {1} {0}"_s << QVariantList{u"A"_s, 2} << u"Spor A – 2 A"_s;
 

@@ -20,9 +20,9 @@ QList<Kategori> sunucuKategorileri()
 QList<Kanal> kanallar()
 {
     return {
-        {u"1"_s, u"TRT 1"_s, {}, u"10"_s, {}, false}, {u"2"_s, u"Show"_s, {}, u"10"_s, {}, false},
+        {u"1"_s, u"TRT 1"_s, {}, u"10"_s, {}, false},  {u"2"_s, u"Show"_s, {}, u"10"_s, {}, false},
         {u"3"_s, u"Spor 1"_s, {}, u"20"_s, {}, false}, {u"4"_s, u"Spor 2"_s, {}, u"20"_s, {}, false},
-        {u"5"_s, u"Haber"_s, {}, u"30"_s, {}, false}, {u"6"_s, u"Spor 3"_s, {}, u"20"_s, {}, false},
+        {u"5"_s, u"Haber"_s, {}, u"30"_s, {}, false},  {u"6"_s, u"Spor 3"_s, {}, u"20"_s, {}, false},
     };
 }
 
@@ -62,7 +62,8 @@ private Q_SLOTS:
         QTest::newRow("kayıt yok") << QStringList() << QStringList() << QStringList() << false
                                    << QStringList{u"__fav__"_s, u"__tum__"_s, u"10"_s, u"20"_s, u"30"_s};
         QTest::newRow("izlenen var") << QStringList() << QStringList() << QStringList{u"1"_s} << false
-                                     << QStringList{u"__fav__"_s, u"__son__"_s, u"__tum__"_s, u"10"_s, u"20"_s, u"30"_s};
+                                     << QStringList{u"__fav__"_s, u"__son__"_s, u"__tum__"_s,
+                                                    u"10"_s,      u"20"_s,      u"30"_s};
         QTest::newRow("kayıtlı sıra, adsızlar sonda")
             << QStringList{u"30"_s, u"__fav__"_s, u"__tum__"_s, u"10"_s} << QStringList() << QStringList() << false
             << QStringList{u"30"_s, u"__fav__"_s, u"__tum__"_s, u"10"_s, u"20"_s};
@@ -78,9 +79,9 @@ private Q_SLOTS:
         QTest::newRow("tümü kayıtta yok, izlenen yok")
             << QStringList{u"20"_s, u"__fav__"_s} << QStringList() << QStringList() << false
             << QStringList{u"20"_s, u"__fav__"_s, u"__tum__"_s, u"10"_s, u"30"_s};
-        QTest::newRow("tekrarlanan anahtar ilk yerinde") << QStringList{u"30"_s, u"10"_s, u"30"_s, u"__tum__"_s}
-                                                         << QStringList() << QStringList() << false
-                                                         << QStringList{u"30"_s, u"10"_s, u"__tum__"_s, u"__fav__"_s, u"20"_s};
+        QTest::newRow("tekrarlanan anahtar ilk yerinde")
+            << QStringList{u"30"_s, u"10"_s, u"30"_s, u"__tum__"_s} << QStringList() << QStringList() << false
+            << QStringList{u"30"_s, u"10"_s, u"__tum__"_s, u"__fav__"_s, u"20"_s};
         QTest::newRow("gizli") << QStringList() << QStringList{u"20"_s, u"__tum__"_s} << QStringList() << false
                                << QStringList{u"__fav__"_s, u"10"_s, u"30"_s};
         QTest::newRow("gizliler dahil") << QStringList() << QStringList{u"20"_s} << QStringList() << true
@@ -221,8 +222,7 @@ private Q_SLOTS:
 
         // Allowed again, the adult channel is back in its place.
         ayar.yetiskinAyarla(true);
-        QCOMPARE(sidler(d.kanallar(katId, veri.gorunurKanallar())),
-                 (QStringList{u"9"_s, u"3"_s, u"1"_s, u"2"_s}));
+        QCOMPARE(sidler(d.kanallar(katId, veri.gorunurKanallar())), (QStringList{u"9"_s, u"3"_s, u"1"_s, u"2"_s}));
     }
 
     // A category's saved order keeps the channels deleted from it too; the
@@ -272,7 +272,8 @@ private Q_SLOTS:
         d.fav = {u"6"_s};
         d.izlendi(u"7"_s);
         d.hepsiniSifirla();
-        QVERIFY(d.katSira.isEmpty() && d.katGizli.isEmpty() && d.sira.isEmpty() && d.gizli.isEmpty() && d.fav.isEmpty());
+        QVERIFY(d.katSira.isEmpty() && d.katGizli.isEmpty() && d.sira.isEmpty() && d.gizli.isEmpty()
+                && d.fav.isEmpty());
         QCOMPARE(d.son, QStringList{u"7"_s});
         QCOMPARE(d.sonKanal, u"7"_s);
         d.sifirla();
@@ -293,8 +294,10 @@ private Q_SLOTS:
             d.gizli.insert(u"__tum__"_s, {u"5"_s});
             d.fav = {u"3"_s, u"ş"_s};
             d.izlendi(u"1"_s);
-            QCOMPARE(d.belge(),
-                     QByteArray(R"({"katSira":["__fav__","20"],"katGizli":["30"],"sira":{"20":["6","3"],"10":["2"]},"gizli":{"__tum__":["5"]},"fav":["3","ş"],"son":["1"],"sonKanal":"1"})"));
+            QCOMPARE(
+                d.belge(),
+                QByteArray(
+                    R"({"katSira":["__fav__","20"],"katGizli":["30"],"sira":{"20":["6","3"],"10":["2"]},"gizli":{"__tum__":["5"]},"fav":["3","ş"],"son":["1"],"sonKanal":"1"})"));
         }
         auto depo = g.yenidenAc();
         Duzen d;

@@ -17,31 +17,31 @@ private Q_SLOTS:
         QTest::newRow("boş") << QString() << QString();
         QTest::newRow("adressiz") << u"Sunucuya bağlanılamadı."_s << u"Sunucuya bağlanılamadı."_s;
         // The whole stream URL goes, port and credentials in the path included.
-        QTest::newRow("yayın adresi")
-            << u"Açılamadı: http://stream.example.com:8080/live/ali/Gizli123/4512.ts (404)"_s
-            << u"Açılamadı: str**********e.com (404)"_s;
-        QTest::newRow("kullanıcı@sunucu") << u"hata http://ali:parola@panel.example.org/api"_s
-                                          << u"hata pan*********e.org"_s;
-        QTest::newRow("IPv4 ve kapı sonda") << u"Connection refused 10.0.0.1:8080"_s
-                                           << u"Connection refused 1*******"_s;
-        QTest::newRow("IPv4 yol ile") << u"GET 192.168.100.200/player_api.php?username=u"_s
-                                     << u"GET 192*******0.200"_s;
+        QTest::newRow("yayın adresi") << u"Açılamadı: http://stream.example.com:8080/live/ali/Gizli123/4512.ts (404)"_s
+                                      << u"Açılamadı: str**********e.com (404)"_s;
+        QTest::newRow("kullanıcı@sunucu")
+            << u"hata http://ali:parola@panel.example.org/api"_s << u"hata pan*********e.org"_s;
+        QTest::newRow("IPv4 ve kapı sonda")
+            << u"Connection refused 10.0.0.1:8080"_s << u"Connection refused 1*******"_s;
+        QTest::newRow("IPv4 yol ile") << u"GET 192.168.100.200/player_api.php?username=u"_s << u"GET 192*******0.200"_s;
         QTest::newRow("ana makine adı") << u"Host cdn.example.net not found"_s << u"Host cdn*******e.net not found"_s;
         QTest::newRow("büyük harfli şema") << u"HTTPS://Panel.Example.COM/x"_s << u"Pan*********e.COM"_s;
         QTest::newRow("iki adres") << u"a.example.com ve b.example.com"_s << u"a.e*****e.com ve b.e*****e.com"_s;
         QTest::newRow("tırnak içinde") << u"\"http://h.example.com/a\""_s << u"\"h.e*****e.com\""_s;
         // Already masked text is not masked again.
-        QTest::newRow("maskeli") << u"Açılamadı: str**********e.com (404)"_s << u"Açılamadı: str**********e.com (404)"_s;
+        QTest::newRow("maskeli") << u"Açılamadı: str**********e.com (404)"_s
+                                 << u"Açılamadı: str**********e.com (404)"_s;
         // File names and programming identifiers stay readable.
         QTest::newRow("oynatma listesi") << u"liste.m3u8 bozuk"_s << u"liste.m3u8 bozuk"_s;
         QTest::newRow("video") << u"film.mkv ve film.mp4 açılamadı"_s << u"film.mkv ve film.mp4 açılamadı"_s;
         QTest::newRow("günlük") << u"Yazılamadı: tovarin.log"_s << u"Yazılamadı: tovarin.log"_s;
-        QTest::newRow("kaynak dosyası ve satırı") << u"qrc:/Tovarin/ortak/AfisKarti.qml:21: hata"_s
-                                                 << u"qrc:/Tovarin/ortak/AfisKarti.qml:21: hata"_s;
-        QTest::newRow("kapılı ana makine yine gizlenir") << u"panel.example.com:8080 yok"_s
-                                                        << u"pan*********e.com yok"_s;
+        QTest::newRow("kaynak dosyası ve satırı")
+            << u"qrc:/Tovarin/ortak/AfisKarti.qml:21: hata"_s << u"qrc:/Tovarin/ortak/AfisKarti.qml:21: hata"_s;
+        QTest::newRow("kapılı ana makine yine gizlenir")
+            << u"panel.example.com:8080 yok"_s << u"pan*********e.com yok"_s;
         QTest::newRow("büyük harfli uzantı") << u"KAYIT.TXT"_s << u"KAYIT.TXT"_s;
-        QTest::newRow("tanımlayıcı") << u"SocketException.ConnectionRefused"_s << u"SocketException.ConnectionRefused"_s;
+        QTest::newRow("tanımlayıcı") << u"SocketException.ConnectionRefused"_s
+                                     << u"SocketException.ConnectionRefused"_s;
         QTest::newRow("uzantı ama yol") << u"cdn.example.com/video.mp4"_s << u"cdn.example.com/video.mp4"_s;
         // File paths stay readable, the preference store's above all: a
         // message about it names its file. Hosts next to them still go.
@@ -50,10 +50,10 @@ private Q_SLOTS:
         QTest::newRow("depo yolu")
             << u"kenara alındı: /home/ayse/.local/share/Tovarin/Tovarin TV/tercihler-bozuk-20261217-012345.sqlite"_s
             << u"kenara alındı: /home/ayse/.local/share/Tovarin/Tovarin TV/tercihler-bozuk-20261217-012345.sqlite"_s;
-        QTest::newRow("noktalı klasörler") << u"/srv/yedek.example.com/ayarlar/t.db açılamadı"_s
-                                           << u"/srv/yedek.example.com/ayarlar/t.db açılamadı"_s;
-        QTest::newRow("yol ve ana makine") << u"/tmp/x/kayit.dat ile panel.example.com:8080 yok"_s
-                                           << u"/tmp/x/kayit.dat ile pan*********e.com yok"_s;
+        QTest::newRow("noktalı klasörler")
+            << u"/srv/yedek.example.com/ayarlar/t.db açılamadı"_s << u"/srv/yedek.example.com/ayarlar/t.db açılamadı"_s;
+        QTest::newRow("yol ve ana makine")
+            << u"/tmp/x/kayit.dat ile panel.example.com:8080 yok"_s << u"/tmp/x/kayit.dat ile pan*********e.com yok"_s;
         QTest::newRow("kaçışlı eğik çizgili adres") << u"{\"domain\":\"http:\\/\\/stream.example.com:8080\"}"_s
                                                     << u"{\"domain\":\"http:\\/\\/str**********e.com\"}"_s;
         QTest::newRow("kaçışlı IPv4") << u"\"http:\\/\\/127.0.0.1:39123\""_s << u"\"http:\\/\\/127***0.0.1\""_s;

@@ -120,8 +120,8 @@ void TestGuncelleme::cevabiOku_data()
     QTest::newRow("absolute url, size as number")
         << QByteArray(R"({"durum":"ok","surum":"1.3","url":"https://cdn.ornek/x.dmg","boyut":5000})") << true
         << u"https://cdn.ornek/x.dmg"_s << 5000LL << QString();
-    QTest::newRow("size not a number") << QByteArray(R"({"durum":"ok","surum":"2","url":"/a","boyut":"5 MB"})")
-                                       << true << u"http://p:1/a"_s << 0LL << QString();
+    QTest::newRow("size not a number") << QByteArray(R"({"durum":"ok","surum":"2","url":"/a","boyut":"5 MB"})") << true
+                                       << u"http://p:1/a"_s << 0LL << QString();
     QTest::newRow("null digest") << QByteArray(R"({"durum":"ok","surum":"2","url":"/a","sha256":null})") << true
                                  << u"http://p:1/a"_s << 0LL << QString();
 }
@@ -165,8 +165,7 @@ void TestGuncelleme::denetleTabanlarBitince_data()
     QTest::addColumn<QString>("metin");
     QTest::newRow("503 on its only base") << u"503"_s << u"Güncelleme sunucusuna ulaşılamadı (HTTP 503)"_s;
     QTest::newRow("not an object") << u"dizi"_s << u"Güncelleme sunucusuna ulaşılamadı (yanıt)"_s;
-    QTest::newRow("trickle past 15 s") << u"damla"_s
-                                       << u"Güncelleme sunucusuna ulaşılamadı (Timed out after 15 s)"_s;
+    QTest::newRow("trickle past 15 s") << u"damla"_s << u"Güncelleme sunucusuna ulaşılamadı (Timed out after 15 s)"_s;
     QTest::newRow("no base") << u"yok"_s << u"Güncelleme sunucusuna ulaşılamadı ()"_s;
 }
 
@@ -231,7 +230,8 @@ void TestGuncelleme::indir()
         veri += char(i * 7);
     DenemeSunucusu s;
     s.cevapla("/files/new.dmg", [&](const DenemeIstegi &, QTcpSocket *k) {
-        k->write(uzunlukVar ? "HTTP/1.1 200 OK\r\nContent-Length: 40000\r\n\r\n" : "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+        k->write(uzunlukVar ? "HTTP/1.1 200 OK\r\nContent-Length: 40000\r\n\r\n"
+                            : "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
         k->write(veri.left(15000));
         QTimer::singleShot(30, k, [k, &veri] {
             k->write(veri.mid(15000));
@@ -253,8 +253,9 @@ void TestGuncelleme::indir()
     // A fresh folder of its own under the temporary folder, closed to others.
     const QFileInfo dizin(QFileInfo(yol).absolutePath());
     QCOMPARE(QFileInfo(dizin.absolutePath()).canonicalFilePath(), QFileInfo(m_tmp->path()).canonicalFilePath());
-    QCOMPARE(dizin.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-                                    | QFile::WriteOther | QFile::ExeOther),
+    QCOMPARE(dizin.permissions()
+                 & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
+                    | QFile::ExeOther),
              QFile::Permissions());
     QCOMPARE(s.istekler.value(0).baslik("User-Agent"), QByteArray("TovarinMasaustu/1.2.1"));
 
@@ -271,8 +272,8 @@ void TestGuncelleme::indirBasarisiz_data()
     QTest::addColumn<QString>("durum");
     QTest::addColumn<QString>("metin");
     QTest::addColumn<int>("istek");
-    QTest::newRow("no digest: not even downloaded") << u"ozetsiz"_s
-                                                     << u"Güncelleme doğrulanamıyor (SHA-256 verilmedi)"_s << 0;
+    QTest::newRow("no digest: not even downloaded")
+        << u"ozetsiz"_s << u"Güncelleme doğrulanamıyor (SHA-256 verilmedi)"_s << 0;
     QTest::newRow("digest mismatch") << u"bozuk"_s << u"İndirilen dosya bozuk (SHA-256 tutmadı)"_s << 1;
     QTest::newRow("404") << u"404"_s << u"HTTP 404"_s << 1;
     QTest::newRow("stalls past 60 s") << u"durgun"_s << u"Timed out after 60 s"_s << 1;
@@ -287,12 +288,13 @@ void TestGuncelleme::indirBasarisiz()
     if (durum == u"404")
         s.cevapla({}, DenemeSunucusu::sabit(404, "yok"));
     else if (durum == u"durgun")
-        s.cevapla({}, [](const DenemeIstegi &, QTcpSocket *k) { k->write("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nabc"); });
+        s.cevapla({}, [](const DenemeIstegi &, QTcpSocket *k) {
+            k->write("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nabc");
+        });
     else
         s.cevapla({}, DenemeSunucusu::sabit(200, "kurulum dosyasi"));
     Ag::sureOlcegiAyarla(0.005); // 60 s -> 300 ms
-    YeniSurum y{u"1.3"_s, s.tabanMetni() + u"/new.dmg"_s, 0,
-                durum == u"ozetsiz" ? QString() : ozet("baska bir sey")};
+    YeniSurum y{u"1.3"_s, s.tabanMetni() + u"/new.dmg"_s, 0, durum == u"ozetsiz" ? QString() : ozet("baska bir sey")};
     QCOMPARE(hataMetni(Guncelleme::indir(y, {})), metin);
     QCOMPARE(s.istekler.size(), istek);
     // Nothing of a failed download stays behind.

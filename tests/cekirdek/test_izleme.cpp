@@ -7,7 +7,8 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
-const QString posterAdresi = QStringLiteral("http:") + QStringLiteral("//r/a.jpg"); // moc reads // in a raw string as a comment
+const QString posterAdresi
+    = QStringLiteral("http:") + QStringLiteral("//r/a.jpg"); // moc reads // in a raw string as a comment
 
 std::chrono::microseconds sn(double saniye)
 {
@@ -84,7 +85,7 @@ private Q_SLOTS:
             iz.konumYaz(u"f%1"_s.arg(i), 40s, 1000s);
         QCOMPARE(iz.konumlar().size(), 500);
         QCOMPARE(iz.konumlar().first().anahtar, u"f1"_s); // the oldest went
-        iz.konumYaz(u"f1"_s, 50s, 1000s);                  // rewriting makes it the newest
+        iz.konumYaz(u"f1"_s, 50s, 1000s);                 // rewriting makes it the newest
         iz.konumYaz(u"yeni"_s, 50s, 1000s);
         QCOMPARE(iz.konumlar().first().anahtar, u"f3"_s);
         QCOMPARE(iz.konumlar().at(498).anahtar, u"f1"_s);
@@ -124,8 +125,10 @@ private Q_SLOTS:
             iz.konumYaz(u"f1234"_s, 300s, 6000s);
             iz.konumYaz(u"b9"_s, 1190s, 1200s);
             iz.devamEkle(DevamKaydi::film(u"1234"_s, u"Kış Uykusu"_s, posterAdresi, u"8"_s, u"mkv"_s));
-            QCOMPARE(QString::fromUtf8(iz.belge()),
-                     uR"({"konum":{"f1234":[300,6000],"b9":[-1,1200]},"devam":[{"tur":"film","id":"1234","ad":"Kış Uykusu","resim":"%1","puan":"8","uzanti":"mkv"}]})"_s.arg(posterAdresi));
+            QCOMPARE(
+                QString::fromUtf8(iz.belge()),
+                uR"({"konum":{"f1234":[300,6000],"b9":[-1,1200]},"devam":[{"tur":"film","id":"1234","ad":"Kış Uykusu","resim":"%1","puan":"8","uzanti":"mkv"}]})"_s
+                    .arg(posterAdresi));
         }
         auto depo = g.yenidenAc();
         Izleme iz;
@@ -142,7 +145,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("konumSayisi");
         QTest::addColumn<int>("devamSayisi");
         QTest::newRow("JSON değil") << u"]"_s << 0 << 0;
-        QTest::newRow("konumda kesir: hepsi boş") << uR"({"konum":{"f1":[1,2],"f2":[1.5,2]},"devam":[{"tur":"film"}]})"_s << 0 << 0;
+        QTest::newRow("konumda kesir: hepsi boş")
+            << uR"({"konum":{"f1":[1,2],"f2":[1.5,2]},"devam":[{"tur":"film"}]})"_s << 0 << 0;
         QTest::newRow("devamda sayı") << uR"({"konum":{"f1":[1,2]},"devam":[{"tur":"film"},3]})"_s << 1 << 0;
         QTest::newRow("bilinmeyen anahtarlar korunur") << uR"({"devam":[{"tur":"dizi","id":5,"ek":true}]})"_s << 0 << 1;
     }

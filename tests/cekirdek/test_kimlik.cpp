@@ -15,8 +15,8 @@ QString ilkBaytiOlan(quint8 bayt)
 {
     for (int i = 0;; ++i) {
         const QString kimlik = QString::number(i);
-        const QByteArray ozet = QCryptographicHash::hash(QByteArray("tovarin|pc|" + kimlik.toUtf8()),
-                                                         QCryptographicHash::Sha256);
+        const QByteArray ozet
+            = QCryptographicHash::hash(QByteArray("tovarin|pc|" + kimlik.toUtf8()), QCryptographicHash::Sha256);
         if (quint8(ozet[0]) == bayt)
             return kimlik;
     }

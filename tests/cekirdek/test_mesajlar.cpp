@@ -23,8 +23,8 @@ class SahteGosterici : public MesajGosterici
 {
 public:
     bool ekranda = true;
-    bool onayla = true;       // the answer when closing by itself
-    bool acikKalsin = false;  // wait for kapat()
+    bool onayla = true;      // the answer when closing by itself
+    bool acikKalsin = false; // wait for kapat()
     QList<Kutu> gosterilen;
 
     bool gosterilebilirMi() const override { return ekranda; }
@@ -153,13 +153,13 @@ void TestMesajlar::yanitlar_data()
                                               << QStringList{u"Y"_s} << QStringList{u"3"_s};
     QTest::newRow("empty title") << QByteArray(R"({"durum":"ok","mesajlar":[{"id":5,"baslik":"","metin":"m"}]})")
                                  << QStringList{u"Mesaj"_s} << QStringList{u"5"_s};
-    QTest::newRow("missing title") << QByteArray(R"({"durum":"ok","mesajlar":[{"id":5}]})")
-                                   << QStringList{u"Mesaj"_s} << QStringList{u"5"_s};
-    QTest::newRow("non-objects left out") << QByteArray(R"({"durum":"ok","mesajlar":[1,"x",null,{"id":9,"baslik":"Z"}]})")
-                                          << QStringList{u"Z"_s} << QStringList{u"9"_s};
+    QTest::newRow("missing title") << QByteArray(R"({"durum":"ok","mesajlar":[{"id":5}]})") << QStringList{u"Mesaj"_s}
+                                   << QStringList{u"5"_s};
+    QTest::newRow("non-objects left out")
+        << QByteArray(R"({"durum":"ok","mesajlar":[1,"x",null,{"id":9,"baslik":"Z"}]})") << QStringList{u"Z"_s}
+        << QStringList{u"9"_s};
     QTest::newRow("no mesajlar") << QByteArray(R"({"durum":"ok"})") << QStringList{} << QStringList{};
-    QTest::newRow("mesajlar null") << QByteArray(R"({"durum":"ok","mesajlar":null})") << QStringList{}
-                                   << QStringList{};
+    QTest::newRow("mesajlar null") << QByteArray(R"({"durum":"ok","mesajlar":null})") << QStringList{} << QStringList{};
     QTest::newRow("durum not ok") << QByteArray(R"({"durum":"yok","mesajlar":[{"id":1,"baslik":"A"}]})")
                                   << QStringList{} << QStringList{};
     QTest::newRow("not an object") << QByteArray("[]") << QStringList{} << QStringList{};

@@ -15,8 +15,8 @@ QString kuralla(const QString &metin)
     QString s = metin;
     s.replace(u'İ', u'i').replace(u'I', u'ı');
     s = s.toLower();
-    for (const auto &[turkce, duz] : {std::pair{u'ı', u'i'}, {u'ş', u's'}, {u'ğ', u'g'}, {u'ü', u'u'},
-                                      {u'ö', u'o'}, {u'ç', u'c'}})
+    for (const auto &[turkce, duz] :
+         {std::pair{u'ı', u'i'}, {u'ş', u's'}, {u'ğ', u'g'}, {u'ü', u'u'}, {u'ö', u'o'}, {u'ç', u'c'}})
         s.replace(QChar(turkce), QChar(duz));
     return s;
 }

@@ -35,9 +35,21 @@ namespace {
 std::vector<std::string> ornekler()
 {
     std::vector<std::string> o{
-        "TRT 1 HD", "  Kanal D  ", "Çılgın Şehir Güneşi Yıldızlı Ağaç Işıkları", "日本 ニュース", "Euro € 24",
-        "Emoji 📺 TV", "A\xC3(B", "\xE2\x82", "   ", "", "x", "http://logo.ornek.tv/kanal/10001.png",
-        std::string(5000, 'u'), std::string(3000, 'a') + "ğ", "Uzun " + std::string(300, 'y') + " Ğ",
+        "TRT 1 HD",
+        "  Kanal D  ",
+        "Çılgın Şehir Güneşi Yıldızlı Ağaç Işıkları",
+        "日本 ニュース",
+        "Euro € 24",
+        "Emoji 📺 TV",
+        "A\xC3(B",
+        "\xE2\x82",
+        "   ",
+        "",
+        "x",
+        "http://logo.ornek.tv/kanal/10001.png",
+        std::string(5000, 'u'),
+        std::string(3000, 'a') + "ğ",
+        "Uzun " + std::string(300, 'y') + " Ğ",
     };
     for (int i = 0; i < 40; ++i)
         o.push_back("Kanal " + std::to_string(i) + (i % 3 ? " Şehir" : ""));
@@ -215,8 +227,8 @@ private Q_SLOTS:
         for (int i = 0; i < adet; ++i)
             beklenenler.append(beklenen(ornek[size_t(i) % ornek.size()], false));
 
-        QList<QString> kopya = liste;                          // shares the texts
-        QList<QString> tekTek(liste.begin(), liste.end());     // a reference more per text
+        QList<QString> kopya = liste;                      // shares the texts
+        QList<QString> tekTek(liste.begin(), liste.end()); // a reference more per text
         QString ortadaki = liste[adet / 2];
         QString degisen = liste[1];
         degisen[0] = u'X'; // copies out while its block is shared

@@ -119,10 +119,9 @@ void TestPanel::aktivasyonYanitlari_data()
 
     QTest::newRow("ok") << 200 << QByteArray(R"({"durum":"ok","domain":"http://s:8080","username":"u","password":"p"})")
                         << u"ok"_s << QString();
-    QTest::newRow("403 pasif: status plays no part") << 403 << QByteArray(R"({"durum":"pasif"})") << u"pasif"_s
-                                                     << QString();
-    QTest::newRow("500 with an object") << 500 << QByteArray(R"({"durum":"atanmamis"})") << u"atanmamis"_s
-                                        << QString();
+    QTest::newRow("403 pasif: status plays no part")
+        << 403 << QByteArray(R"({"durum":"pasif"})") << u"pasif"_s << QString();
+    QTest::newRow("500 with an object") << 500 << QByteArray(R"({"durum":"atanmamis"})") << u"atanmamis"_s << QString();
     QTest::newRow("no durum") << 200 << QByteArray("{}") << u"null"_s << QString();
     QTest::newRow("JSON text, not an object") << 200 << QByteArray("\"ok\"") << u"baglanti_yok"_s << u"null"_s;
     QTest::newRow("array") << 200 << QByteArray("[]") << u"baglanti_yok"_s << u"null"_s;
@@ -260,8 +259,8 @@ void TestPanel::parmakIzi_data()
     QTest::newRow("https") << QByteArray(R"({"domain":"https://a.b/","username":"u"})") << u"a.b|u"_s;
     QTest::newRow("missing fields") << QByteArray(R"({"durum":"ok"})") << u"|"_s;
     QTest::newRow("numeric user") << QByteArray(R"({"domain":"h","username":123})") << u"h|123"_s;
-    QTest::newRow("password never in it") << QByteArray(R"({"domain":"h","username":"u","password":"gizli"})")
-                                          << u"h|u"_s;
+    QTest::newRow("password never in it")
+        << QByteArray(R"({"domain":"h","username":"u","password":"gizli"})") << u"h|u"_s;
 }
 
 void TestPanel::parmakIzi()

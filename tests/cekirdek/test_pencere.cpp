@@ -41,9 +41,9 @@ class SahtePencere : public PencereArayuzu
 {
 public:
     bool tam = false, buyuk = false;
-    int gecikme = 0;           // checks before a (un)maximise shows
-    bool takili = false;       // the maximised state never changes
-    bool hataVer = false;      // the next change fails
+    int gecikme = 0;      // checks before a (un)maximise shows
+    bool takili = false;  // the maximised state never changes
+    bool hataVer = false; // the next change fails
     int buyukSorgusu = 0;
     QStringList islemler;
     bool cakisma = false;
@@ -126,8 +126,7 @@ void TestPencere::gidisDonus_data()
     QTest::addColumn<QStringList>("islemler");
     QTest::newRow("normal window") << false << 0 << QStringList{u"tam+"_s, u"tam-"_s};
     QTest::newRow("maximised") << true << 0 << QStringList{u"birak"_s, u"tam+"_s, u"tam-"_s, u"buyut"_s};
-    QTest::newRow("maximised, slow manager")
-        << true << 5 << QStringList{u"birak"_s, u"tam+"_s, u"tam-"_s, u"buyut"_s};
+    QTest::newRow("maximised, slow manager") << true << 5 << QStringList{u"birak"_s, u"tam+"_s, u"tam-"_s, u"buyut"_s};
 }
 
 void TestPencere::gidisDonus()

@@ -93,16 +93,14 @@ private Q_SLOTS:
         QTest::newRow("array") << ab << QStringList{u"a"_s, u"b"_s} << QString();
         QTest::newRow("empty array") << QByteArray(" [ ] ") << QStringList() << QString();
         QTest::newRow("null") << QByteArray("null") << QStringList() << QString();
-        QTest::newRow("keyed by index, read in key order")
-            << "{\"1\":" + satir("b") + ",\"10\":" + satir("d") + ",\"0\":" + satir("a") + ",\"2\":" + satir("c")
-                   + ",\"3\":7}"
-            << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s} << QString();
+        QTest::newRow("keyed by index, read in key order") << "{\"1\":" + satir("b") + ",\"10\":" + satir("d")
+                + ",\"0\":" + satir("a") + ",\"2\":" + satir("c") + ",\"3\":7}"
+                                                           << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s} << QString();
         QTest::newRow("empty object") << QByteArray("{}") << QStringList() << QString();
 
         QTest::newRow("refused") << QByteArray("{'user_info':{'auth':0}}") << QStringList() << reddedildi;
         QTest::newRow("refused, with a text")
-            << QByteArray("{'user_info':{'auth':'0'},'error':'Invalid credentials'}") << QStringList()
-            << reddedildi;
+            << QByteArray("{'user_info':{'auth':'0'},'error':'Invalid credentials'}") << QStringList() << reddedildi;
         QTest::newRow("refused, flat") << QByteArray("{'auth':0}") << QStringList() << reddedildi;
 
         const auto kayit = [](const char *durum) -> QByteArray {
@@ -119,9 +117,8 @@ private Q_SLOTS:
 
         QTest::newRow("error object") << QByteArray("{'error':'Too many connections'}") << QStringList()
                                       << u"yayın sunucusu liste yerine hata verdi: Too many connections"_s;
-        QTest::newRow("object of another kind")
-            << "{\"0\":" + satir("a") + ",\"x\":" + satir("b") + "}" << QStringList()
-            << u"yayın sunucusu liste yerine başka bir yanıt verdi"_s;
+        QTest::newRow("object of another kind") << "{\"0\":" + satir("a") + ",\"x\":" + satir("b")
+                + "}" << QStringList() << u"yayın sunucusu liste yerine başka bir yanıt verdi"_s;
         QTest::newRow("error text") << QByteArray("'Forbidden'") << QStringList()
                                     << u"yayın sunucusu liste yerine hata verdi: Forbidden"_s;
         QTest::newRow("number") << QByteArray("0") << QStringList()
@@ -164,8 +161,7 @@ private Q_SLOTS:
     {
         QByteArray govde = "{";
         for (int i = 4999; i >= 0; --i)
-            govde += "\"" + QByteArray::number(i) + "\":" + satir(QByteArray::number(i).constData())
-                + (i ? "," : "");
+            govde += "\"" + QByteArray::number(i) + "\":" + satir(QByteArray::number(i).constData()) + (i ? "," : "");
         govde += "}";
         QVERIFY(govde.size() > 256 * 1024);
         m_yanitlar.insert(u"get_live_streams"_s, govde);
@@ -197,8 +193,7 @@ private Q_SLOTS:
                           "{'stream_id':[],'name':'Dizi'},{'stream_id':'2','name':'B'}]");
         m_yanitlar.insert(u"get_vod_streams"_s,
                           "[{'series_id':'9','name':'Yanlış anahtar'},{'stream_id':'5','name':'F','added':'1'}]");
-        m_yanitlar.insert(u"get_series"_s,
-                          "[{'stream_id':'9','name':'Yanlış anahtar'},{'series_id':'7','name':'D'}]");
+        m_yanitlar.insert(u"get_series"_s, "[{'stream_id':'9','name':'Yanlış anahtar'},{'series_id':'7','name':'D'}]");
         const Xtream x = istemci();
         QCOMPARE(idler(bekle(x.canliKategoriler())), (QStringList{u"1"_s, u"0"_s}));
         QCOMPARE(idler(bekle(x.canliKanallar())), (QStringList{u"1"_s, u"2"_s}));
@@ -251,8 +246,7 @@ private Q_SLOTS:
         QTest::newRow("refused") << QByteArray("{'user_info':{'auth':0}}") << reddedildi;
         QTest::newRow("expired") << QByteArray("{'user_info':{'auth':1,'status':'Expired'},'server_info':{}}")
                                  << u"yayın hesabının süresi dolmuş"_s;
-        QTest::newRow("error object") << QByteArray("{'error':'x'}")
-                                      << u"yayın sunucusu liste yerine hata verdi: x"_s;
+        QTest::newRow("error object") << QByteArray("{'error':'x'}") << u"yayın sunucusu liste yerine hata verdi: x"_s;
         QTest::newRow("empty array") << QByteArray("[]") << QString();
     }
     void oncekiKatalogKalir()

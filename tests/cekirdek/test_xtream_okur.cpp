@@ -21,8 +21,9 @@ QByteArray fixture(const char *ad)
 Afis afis(const char *id, const QString &ad, const char *resim, const char *puan, qint64 eklenme, const char *kat,
           const char *uzanti, bool dizi)
 {
-    return Afis{QString::fromUtf8(id), ad, QString::fromUtf8(resim), QString::fromUtf8(puan), eklenme,
-                QString::fromUtf8(kat), QString::fromUtf8(uzanti), dizi};
+    return Afis{QString::fromUtf8(id),     ad,      QString::fromUtf8(resim),
+                QString::fromUtf8(puan),   eklenme, QString::fromUtf8(kat),
+                QString::fromUtf8(uzanti), dizi};
 }
 
 const QDateTime sabitAn = QDateTime(QDate(2024, 3, 1), QTime(12, 0));
@@ -34,7 +35,10 @@ class TestXtreamOkur : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { Saat::ayarla([] { return sabitAn; }); }
+    void initTestCase()
+    {
+        Saat::ayarla([] { return sabitAn; });
+    }
     void cleanupTestCase() { Saat::ayarla({}); }
 
     void tamsayi_data()
@@ -166,10 +170,10 @@ private Q_SLOTS:
             << u""_s << u"2024-03-01 20:00:00"_s << QDateTime(QDate(2024, 3, 1), QTime(20, 0));
         QTest::newRow("iso with zone") << u"abc"_s << u"2024-03-01T20:00:00Z"_s
                                        << QDateTime(QDate(2024, 3, 1), QTime(20, 0), Qt::UTC).toLocalTime();
-        QTest::newRow("digits only, local") << u""_s << u"20240301200000"_s << QDateTime(QDate(2024, 3, 1), QTime(20, 0));
+        QTest::newRow("digits only, local")
+            << u""_s << u"20240301200000"_s << QDateTime(QDate(2024, 3, 1), QTime(20, 0));
         QTest::newRow("digits only, with zone")
-            << u"x"_s << u"20240301200000 +0300"_s
-            << QDateTime(QDate(2024, 3, 1), QTime(17, 0), Qt::UTC).toLocalTime();
+            << u"x"_s << u"20240301200000 +0300"_s << QDateTime(QDate(2024, 3, 1), QTime(17, 0), Qt::UTC).toLocalTime();
         QTest::newRow("unreadable") << u""_s << u"yarın"_s << QDateTime();
         QTest::newRow("digits, no date") << u""_s << u"20241399000000"_s << QDateTime();
         QTest::newRow("nothing") << u""_s << u""_s << QDateTime();
@@ -180,7 +184,8 @@ private Q_SLOTS:
         QFETCH(QString, tarih);
         QFETCH(QDateTime, beklenen);
         const QByteArray d = damga.toUtf8(), t = tarih.toUtf8();
-        const std::optional<QDateTime> z = XtreamOkur::zaman({d.constData(), size_t(d.size())}, {t.constData(), size_t(t.size())});
+        const std::optional<QDateTime> z
+            = XtreamOkur::zaman({d.constData(), size_t(d.size())}, {t.constData(), size_t(t.size())});
         QCOMPARE(z.value_or(QDateTime()), beklenen);
     }
 
@@ -240,7 +245,8 @@ private Q_SLOTS:
             QCOMPARE(k[i].ad, beklenenAd(i));
             QCOMPARE(k[i].logo, u"http://logo.example/kanal/%1.png"_s.arg(i));
             QCOMPARE(k[i].epgId, u"k%1.tr"_s.arg(i));
-            QVERIFY(sifirBitisli(k[i].sid) && sifirBitisli(k[i].ad) && sifirBitisli(k[i].logo) && sifirBitisli(k[i].epgId));
+            QVERIFY(sifirBitisli(k[i].sid) && sifirBitisli(k[i].ad) && sifirBitisli(k[i].logo)
+                    && sifirBitisli(k[i].epgId));
         }
 
         // A copy changed while its block is shared leaves the others alone.
@@ -306,8 +312,7 @@ private Q_SLOTS:
             QFAIL("no failure");
         } catch (const XtreamOkur::ListeDegil &) {
             QFAIL("taken for a reason");
-        } catch (const XtreamOkur::JsonHatasi &) {
-        }
+        } catch (const XtreamOkur::JsonHatasi &) {}
     }
 
     void bozukJson_data()
@@ -491,10 +496,12 @@ private Q_SLOTS:
     {
         const QList<Program> p = XtreamOkur::programlar(fixture("kisa_epg.json"));
         QCOMPARE(p.size(), 2); // the row without times is left out
-        QCOMPARE(p[0], (Program{u"Haberler"_s, QDateTime::fromSecsSinceEpoch(1700000000),
-                                QDateTime::fromSecsSinceEpoch(1700003600), u"Hava durumu"_s}));
-        QCOMPARE(p[1], (Program{u"Haberler"_s, QDateTime(QDate(2024, 3, 1), QTime(20, 0)),
-                                QDateTime(QDate(2024, 3, 1), QTime(21, 30)), u""_s}));
+        QCOMPARE(p[0],
+                 (Program{u"Haberler"_s, QDateTime::fromSecsSinceEpoch(1700000000),
+                          QDateTime::fromSecsSinceEpoch(1700003600), u"Hava durumu"_s}));
+        QCOMPARE(p[1],
+                 (Program{u"Haberler"_s, QDateTime(QDate(2024, 3, 1), QTime(20, 0)),
+                          QDateTime(QDate(2024, 3, 1), QTime(21, 30)), u""_s}));
     }
 
     void panelProgramlari()
@@ -505,16 +512,18 @@ private Q_SLOTS:
         QCOMPARE(p->value(u"303"_s), QList<Program>{});
         const QList<Program> l = p->value(u"101"_s);
         QCOMPARE(l.size(), 2);
-        QCOMPARE(l[0], (Program{u"Film"_s, QDateTime::fromSecsSinceEpoch(1700000000),
-                                QDateTime::fromSecsSinceEpoch(1700003600), u"Açıklama"_s}));
-        QCOMPARE(l[1], (Program{u""_s, QDateTime::fromSecsSinceEpoch(1700003600), QDateTime::fromSecsSinceEpoch(0),
-                                u""_s}));
+        QCOMPARE(l[0],
+                 (Program{u"Film"_s, QDateTime::fromSecsSinceEpoch(1700000000),
+                          QDateTime::fromSecsSinceEpoch(1700003600), u"Açıklama"_s}));
+        QCOMPARE(l[1],
+                 (Program{u""_s, QDateTime::fromSecsSinceEpoch(1700003600), QDateTime::fromSecsSinceEpoch(0), u""_s}));
 
         QVERIFY(!XtreamOkur::panelProgramlari(XtreamOkur::hazirla("[]")));
         QVERIFY(!XtreamOkur::panelProgramlari(XtreamOkur::hazirla(R"({"programlar":[]})")));
         // The panel is read strictly: malformed UTF-8 is an error, not replaced.
-        QVERIFY_THROWS_EXCEPTION(XtreamOkur::JsonHatasi,
-                                 XtreamOkur::panelProgramlari(QByteArray("{\"programlar\":{\"1\":[{\"t\":\"\xff\"}]}}")));
+        QVERIFY_THROWS_EXCEPTION(
+            XtreamOkur::JsonHatasi,
+            XtreamOkur::panelProgramlari(QByteArray("{\"programlar\":{\"1\":[{\"t\":\"\xff\"}]}}")));
     }
 };
 

@@ -58,10 +58,7 @@ class TestAcilis : public QObject
     // A failed attempt is over: the retry timer runs.
     static bool bekliyor(const AcilisEkran *e) { return !e->mesgul() && e->yenidenDeneme().isActive(); }
 
-    bool anaEkranda() const
-    {
-        return Gezgin::ortak().ustteki() && Gezgin::ortak().ustteki()->gorunum() == u"SahteAna";
-    }
+    bool anaEkranda() const { return Gezgin::ortak().ustteki() && Gezgin::ortak().ustteki()->gorunum() == u"SahteAna"; }
 
 private Q_SLOTS:
     void initTestCase()
@@ -149,8 +146,9 @@ private Q_SLOTS:
         m_op.arizaEkle(u"get_live_streams"_s, u"durum"_s, 503, 0);
         auto *e = ac();
         QTRY_VERIFY_WITH_TIMEOUT(bekliyor(e), 30000);
-        QCOMPARE(e->durumMetni(),
-                 u"Yayın sunucusundan liste alınamadı (HTTP 503).\n15 sn sonra yeniden denenecek. Hemen denemek için YENİLE."_s);
+        QCOMPARE(
+            e->durumMetni(),
+            u"Yayın sunucusundan liste alınamadı (HTTP 503).\n15 sn sonra yeniden denenecek. Hemen denemek için YENİLE."_s);
         QVERIFY(e->yenidenDeneme().isActive());
 
         QVERIFY(m_op.arizalariTemizle()); // the server is back
@@ -165,8 +163,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("durum");
         QTest::addColumn<QString>("neden");
-        QTest::newRow("refused") << u"reddedildi"_s
-                                 << u"yayın hesabı reddedildi: kullanıcı adı ya da şifre geçersiz"_s;
+        QTest::newRow("refused") << u"reddedildi"_s << u"yayın hesabı reddedildi: kullanıcı adı ya da şifre geçersiz"_s;
         QTest::newRow("expired") << u"suresi_doldu"_s << u"yayın hesabının süresi dolmuş"_s;
         QTest::newRow("disabled") << u"devre_disi"_s << u"yayın hesabı devre dışı"_s;
     }
@@ -180,8 +177,9 @@ private Q_SLOTS:
         QVERIFY(m_op.hesapDurumu(durum));
         auto *e = ac();
         QTRY_VERIFY_WITH_TIMEOUT(bekliyor(e), 30000);
-        QCOMPARE(e->durumMetni(), u"Yayın sunucusundan liste alınamadı ("_s + neden
-                                      + u").\n15 sn sonra yeniden denenecek. Hemen denemek için YENİLE."_s);
+        QCOMPARE(e->durumMetni(),
+                 u"Yayın sunucusundan liste alınamadı ("_s + neden
+                     + u").\n15 sn sonra yeniden denenecek. Hemen denemek için YENİLE."_s);
         QVERIFY(!anaEkranda());
         QCOMPARE(m_veri.kanallar(), yuklu);
 
@@ -219,7 +217,7 @@ private Q_SLOTS:
         QTRY_VERIFY(e->mesgul() && (e->ilerleme() >= 0) == katalogda);
         Gezgin::ortak().yenidenKur({new SahteAna}); // the window is closing, say
         QTRY_VERIFY_WITH_TIMEOUT(!e, 5000);         // gone with its timer
-        QTest::qWait(2000);                          // the late answer changes nothing
+        QTest::qWait(2000);                         // the late answer changes nothing
         QCOMPARE(Gezgin::ortak().derinlik(), 1);
     }
 };

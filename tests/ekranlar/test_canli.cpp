@@ -293,8 +293,7 @@ class TestCanli : public QObject
             {u"arama"_s, b(e->aramaOdakta())},
             {u"sorgu"_s, e->liste()->sorgu()},
             {u"kapandi"_s, b(!Gezgin::ortak().yiginda(e))},
-            {u"diyalog"_s,
-             diyaloglar.isEmpty() ? QString() : qobject_cast<Diyalog *>(diyaloglar.last())->gorunum()},
+            {u"diyalog"_s, diyaloglar.isEmpty() ? QString() : qobject_cast<Diyalog *>(diyaloglar.last())->gorunum()},
         };
     }
 
@@ -339,8 +338,8 @@ private Q_SLOTS:
         Saat::ayarla([this] { return m_simdi; });
 
         Json::Deger kategoriler = Json::Deger::array();
-        const std::pair<const char *, const char *> kategoriTanimlari[] = {
-            {"1", "Ulusal"}, {"2", "Spor"}, {"3", "Yetişkin +18"}, {"4", "Belgesel"}};
+        const std::pair<const char *, const char *> kategoriTanimlari[]
+            = {{"1", "Ulusal"}, {"2", "Spor"}, {"3", "Yetişkin +18"}, {"4", "Belgesel"}};
         for (const auto &[id, ad] : kategoriTanimlari) {
             Json::Deger k = Json::Deger::object();
             k["category_id"] = id;
@@ -407,8 +406,9 @@ private Q_SLOTS:
         m_tumEpg.clear();
         m_bekletilen.clear();
         // The key table's channel has a guide of three days.
-        m_tumEpg.insert(u"203"_s, programlar({u"Akşam|0 20:00|0 21:00"_s, u"Yarın|1 12:00|1 13:00"_s,
-                                              u"Öbür gün|2 12:00|2 13:00"_s}));
+        m_tumEpg.insert(
+            u"203"_s,
+            programlar({u"Akşam|0 20:00|0 21:00"_s, u"Yarın|1 12:00|1 13:00"_s, u"Öbür gün|2 12:00|2 13:00"_s}));
     }
 
     void cleanup()
@@ -434,9 +434,8 @@ private Q_SLOTS:
         QTest::newRow("ISTANBUL") << u"ISTANBUL"_s << QStringList{u"İstanbul TV"_s};
         QTest::newRow("cay") << u"cay"_s << QStringList{u"Çay TV"_s};
         QTest::newRow("kırpılır") << u"  trt "_s << QStringList{u"TRT Haber"_s, u"TRT Belgesel"_s};
-        QTest::newRow("spor 1") << u"spor 1"_s
-                                << QStringList{u"Spor 1"_s,  u"Spor 10"_s, u"Spor 11"_s,
-                                               u"Spor 12"_s, u"Spor 13"_s, u"Spor 14"_s};
+        QTest::newRow("spor 1") << u"spor 1"_s << QStringList{u"Spor 1"_s,  u"Spor 10"_s, u"Spor 11"_s,
+                                                              u"Spor 12"_s, u"Spor 13"_s, u"Spor 14"_s};
         QTest::newRow("yetişkin kanalı yok") << u"gece"_s << QStringList{};
     }
     void adSuzgeci()
@@ -478,25 +477,23 @@ private Q_SLOTS:
         QTest::newRow("son kanal kendi kategorisinde")
             << QString() << QString() << u"202"_s << yok << yok << yok << u"2"_s << u"202"_s << false;
         QTest::newRow("şeritten: favoride de olsa __son__")
-            << u"202"_s << u"__son__"_s << QString() << QStringList{u"202"_s} << QStringList{u"101"_s, u"202"_s}
-            << yok << u"__son__"_s << u"202"_s << true;
+            << u"202"_s << u"__son__"_s << QString() << QStringList{u"202"_s} << QStringList{u"101"_s, u"202"_s} << yok
+            << u"__son__"_s << u"202"_s << true;
         QTest::newRow("tercih edilen liste yoksa kendi kategorisi")
             << u"202"_s << u"__son__"_s << QString() << yok << yok << yok << u"2"_s << u"202"_s << true;
         QTest::newRow("gizli kategorideki son kanal favoride")
-            << QString() << QString() << u"102"_s << QStringList{u"102"_s} << yok << QStringList{u"1"_s}
-            << u"__fav__"_s << u"102"_s << false;
+            << QString() << QString() << u"102"_s << QStringList{u"102"_s} << yok << QStringList{u"1"_s} << u"__fav__"_s
+            << u"102"_s << false;
         QTest::newRow("gizli kategorideki son kanal favoride değil: ilk dolu liste")
             << QString() << QString() << u"102"_s << yok << yok << QStringList{u"1"_s} << u"__tum__"_s << u"201"_s
             << false;
-        QTest::newRow("bilinmeyen son kanal") << QString() << QString() << u"999"_s << yok << yok << yok
-                                              << u"__tum__"_s << u"101"_s << false;
-        QTest::newRow("son kanal yok, Tümü gizli")
-            << QString() << QString() << QString() << yok << yok << QStringList{u"__tum__"_s} << u"1"_s << u"101"_s
-            << false;
-        QTest::newRow("her şey gizli")
-            << QString() << QString() << u"202"_s << yok << yok
-            << QStringList{u"__fav__"_s, u"__son__"_s, u"__tum__"_s, u"1"_s, u"2"_s, u"4"_s} << u"__fav__"_s
-            << QString() << false;
+        QTest::newRow("bilinmeyen son kanal")
+            << QString() << QString() << u"999"_s << yok << yok << yok << u"__tum__"_s << u"101"_s << false;
+        QTest::newRow("son kanal yok, Tümü gizli") << QString() << QString() << QString() << yok << yok
+                                                   << QStringList{u"__tum__"_s} << u"1"_s << u"101"_s << false;
+        QTest::newRow("her şey gizli") << QString() << QString() << u"202"_s << yok << yok
+                                       << QStringList{u"__fav__"_s, u"__son__"_s, u"__tum__"_s, u"1"_s, u"2"_s, u"4"_s}
+                                       << u"__fav__"_s << QString() << false;
     }
     void baslangicKonumu()
     {
@@ -657,9 +654,8 @@ private Q_SLOTS:
         };
 
         const QList<std::tuple<QString, Harita, Beklenti>> kipler{
-            {u"liste"_s, liste, gecer},       {u"tam"_s, tam, gecer},
-            {u"akış/liste"_s, akisListe, gecer}, {u"akış/tam"_s, akisTam, gecer},
-            {u"taşıma"_s, tasima, bosAlinir}, {u"arama"_s, arama, gecer},
+            {u"liste"_s, liste, gecer},      {u"tam"_s, tam, gecer},           {u"akış/liste"_s, akisListe, gecer},
+            {u"akış/tam"_s, akisTam, gecer}, {u"taşıma"_s, tasima, bosAlinir}, {u"arama"_s, arama, gecer},
         };
         for (const auto &[kip, harita, digerleri] : kipler) {
             for (const Tus &t : tumTuslar()) {
@@ -791,8 +787,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("baslangic");
         QTest::addColumn<bool>("tamEkran");
-        QTest::addColumn<QString>("gezilen"); // a category browsed to before the key
-        QTest::addColumn<int>("secim");       // the highlighted row moved to, -1 none
+        QTest::addColumn<QString>("gezilen");  // a category browsed to before the key
+        QTest::addColumn<int>("secim");        // the highlighted row moved to, -1 none
         QTest::addColumn<bool>("katGizlenir"); // the playing channel's category is hidden first
         QTest::addColumn<QString>("tus");
         QTest::addColumn<QString>("kat");
@@ -986,7 +982,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("sonrakiSatir");
         QTest::addColumn<QString>("bildirim");
         QTest::addColumn<QStringList>("kalan"); // the list's first sids afterwards
-        QTest::newRow("son satır") << u"2"_s << 13 << 12 << u"Spor 14 silindi (kategori menüsünden geri getirilebilir)"_s
+        QTest::newRow("son satır") << u"2"_s << 13 << 12
+                                   << u"Spor 14 silindi (kategori menüsünden geri getirilebilir)"_s
                                    << QStringList{u"201"_s, u"202"_s};
         QTest::newRow("ortadaki satır: sonraki seçilir")
             << u"2"_s << 1 << 1 << u"Spor 2 silindi (kategori menüsünden geri getirilebilir)"_s
@@ -1205,11 +1202,10 @@ private Q_SLOTS:
         QTest::newRow("favorideki kanal: ✕ ile çıkar")
             << u"__fav__"_s << 1 << u"sil"_s << favEtiketleri << QStringList{u"101"_s} << u"Favorilerden çıkarıldı"_s
             << u"203"_s;
-        QTest::newRow("son izlenende oynat")
-            << u"__son__"_s << 1 << u"oynat"_s
-            << QStringList{u"▶  Oynat"_s, u"↕  Yukarı / aşağı taşı"_s, u"☆  Favorilere ekle"_s,
-                           u"✕  Son izlenenlerden çıkar"_s}
-            << fav << QString() << u"102"_s;
+        QTest::newRow("son izlenende oynat") << u"__son__"_s << 1 << u"oynat"_s
+                                             << QStringList{u"▶  Oynat"_s, u"↕  Yukarı / aşağı taşı"_s,
+                                                            u"☆  Favorilere ekle"_s, u"✕  Son izlenenlerden çıkar"_s}
+                                             << fav << QString() << u"102"_s;
         QTest::newRow("favorilere ekle") << u"2"_s << 3 << u"fav"_s << sporEtiketleri
                                          << QStringList{u"101"_s, u"202"_s, u"204"_s} << u"Favorilere eklendi"_s
                                          << u"203"_s;
@@ -1219,8 +1215,8 @@ private Q_SLOTS:
         QTest::newRow("Escape") << u"2"_s << 3 << QString() << sporEtiketleri << fav << QString() << u"203"_s;
         // The list of all channels keeps the server's order: no move entry.
         QTest::newRow("tümünde taşıma yok")
-            << u"__tum__"_s << 3 << QString()
-            << QStringList{u"▶  Oynat"_s, u"☆  Favorilere ekle"_s, u"✕  Kanalı sil"_s} << fav << QString() << u"203"_s;
+            << u"__tum__"_s << 3 << QString() << QStringList{u"▶  Oynat"_s, u"☆  Favorilere ekle"_s, u"✕  Kanalı sil"_s}
+            << fav << QString() << u"203"_s;
     }
     void kanalMenusu()
     {
@@ -1243,8 +1239,8 @@ private Q_SLOTS:
         QCOMPARE(m.konum, QPointF(300, 200));
         QTEST(m.etiketler, "etiketler");
         const bool tasinir = kat != u"__tum__";
-        const QStringList ipuclari = tasinir ? QStringList{u"Enter"_s, u"T"_s, u"F3"_s, u"Del"_s}
-                                             : QStringList{u"Enter"_s, u"F3"_s, u"Del"_s};
+        const QStringList ipuclari
+            = tasinir ? QStringList{u"Enter"_s, u"T"_s, u"F3"_s, u"Del"_s} : QStringList{u"Enter"_s, u"F3"_s, u"Del"_s};
         QCOMPARE(m.ipuclari, ipuclari);
         if (!tasinir) {
             QVERIFY(e->tus(Qt::Key_T, 0, false)); // taken, but nothing to move here
@@ -1301,15 +1297,15 @@ private Q_SLOTS:
             << u"__fav__"_s << 0 << QString() << QStringList{duzenle} << QString() << u"__fav__"_s << 0;
         QTest::newRow("üç silinen geri gelir")
             << u"2"_s << 3 << u"geri"_s
-            << QStringList{u"Kategoriyi gizle"_s, u"Silinen kanalları geri getir (3)"_s, duzenle}
-            << u"Geri getirildi"_s << u"2"_s << 14;
+            << QStringList{u"Kategoriyi gizle"_s, u"Silinen kanalları geri getir (3)"_s, duzenle} << u"Geri getirildi"_s
+            << u"2"_s << 14;
         QTest::newRow("gizle: ilk kategori seçilir")
             << u"2"_s << 0 << u"gizle"_s << QStringList{u"Kategoriyi gizle"_s, duzenle}
             << u"Gizlendi (Ayarlar → Kategoriler)"_s << u"__fav__"_s << 0;
         QTest::newRow("Escape hiçbir şeyi değiştirmez")
             << u"2"_s << 1 << QString()
-            << QStringList{u"Kategoriyi gizle"_s, u"Silinen kanalları geri getir (1)"_s, duzenle} << QString()
-            << u"2"_s << 13;
+            << QStringList{u"Kategoriyi gizle"_s, u"Silinen kanalları geri getir (1)"_s, duzenle} << QString() << u"2"_s
+            << 13;
     }
     void katMenusu()
     {
@@ -1386,7 +1382,7 @@ private Q_SLOTS:
     void bekci_data()
     {
         QTest::addColumn<QList<int>>("hareket"); // ticks (seconds after the open) at which the position moved
-        QTest::addColumn<int>("duraklat");        // paused from the open until this tick, 0 never
+        QTest::addColumn<int>("duraklat");       // paused from the open until this tick, 0 never
         QTest::addColumn<int>("sonTik");
         QTest::addColumn<int>("yenidenAcilis"); // the tick that reopens, -1 none
         QTest::newRow("hiç ilerlemeyen: 20 sn") << QList<int>{} << 0 << 40 << 20;
@@ -1523,9 +1519,10 @@ private Q_SLOTS:
         else
             m_oynatici->hataBildir(u"x"_s);
         QCOMPARE(acilisSayisi(m_oynatici), acilan + (yenidenAcilir ? 1 : 0));
-        QCOMPARE(s_gunluk, yenidenAcilir ? QStringList{u"canlı: yeniden bağlanılıyor (%1, 1. deneme, 0 sn)"_s.arg(
-                                               bitis ? u"bitti"_s : u"hata"_s)}
-                                         : QStringList());
+        QCOMPARE(s_gunluk,
+                 yenidenAcilir ? QStringList{u"canlı: yeniden bağlanılıyor (%1, 1. deneme, 0 sn)"_s.arg(
+                     bitis ? u"bitti"_s : u"hata"_s)}
+                               : QStringList());
     }
 
     void duraklatma()
@@ -1559,8 +1556,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("adimlar"); // "M" or a slider value
         QTest::addColumn<QList<double>>("sesler");
         QTest::newRow("60'ta kapat, aç") << 60.0 << QStringList{u"M"_s, u"M"_s} << QList<double>{0, 60};
-        QTest::newRow("kaydırıcıyla 0, hatırlanan yok") << 100.0 << QStringList{u"0"_s, u"M"_s}
-                                                       << QList<double>{0, 100};
+        QTest::newRow("kaydırıcıyla 0, hatırlanan yok")
+            << 100.0 << QStringList{u"0"_s, u"M"_s} << QList<double>{0, 100};
         QTest::newRow("kaydırıcıyla 0, hatırlanan 60")
             << 60.0 << QStringList{u"M"_s, u"M"_s, u"0"_s, u"M"_s} << QList<double>{0, 60, 0, 60};
     }
@@ -1589,16 +1586,15 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("izler"); // "id|language|title", a leading * marks the selected one
         QTest::addColumn<QStringList>("bildirimler");
         QTest::addColumn<QString>("secili");
-        QTest::newRow("auto, no ve tek gerçek iz")
-            << QStringList{u"auto||"_s, u"no||"_s, u"*1|tur|"_s} << QStringList{u"Bu kanalda tek ses dili var"_s}
-            << u"1"_s;
+        QTest::newRow("auto, no ve tek gerçek iz") << QStringList{u"auto||"_s, u"no||"_s, u"*1|tur|"_s}
+                                                   << QStringList{u"Bu kanalda tek ses dili var"_s} << u"1"_s;
         QTest::newRow("tur ↔ eng") << QStringList{u"*1|tur|"_s, u"2|eng|"_s}
-                                 << QStringList{u"Ses: eng"_s, u"Ses: tur"_s} << u"1"_s;
+                                   << QStringList{u"Ses: eng"_s, u"Ses: tur"_s} << u"1"_s;
         QTest::newRow("dil yoksa başlık, o da yoksa id")
             << QStringList{u"*1|tur|"_s, u"2||Yorum"_s, u"3||"_s}
             << QStringList{u"Ses: Yorum"_s, u"Ses: 3"_s, u"Ses: tur"_s} << u"1"_s;
-        QTest::newRow("seçili yoksa ilk aday") << QStringList{u"1|tur|"_s, u"2|eng|"_s} << QStringList{u"Ses: tur"_s}
-                                               << u"1"_s;
+        QTest::newRow("seçili yoksa ilk aday")
+            << QStringList{u"1|tur|"_s, u"2|eng|"_s} << QStringList{u"Ses: tur"_s} << u"1"_s;
     }
     void sesDili()
     {
@@ -1740,9 +1736,8 @@ private Q_SLOTS:
             << QStringList{u"Gece|-1 22:00|0 06:00"_s, u"Akşam|0 20:00|0 21:00"_s, u"Gece yarısı|0 23:30|1 00:30"_s,
                            u"Öğle|1 12:00|1 13:00"_s, u"Sabah|2 10:00|2 11:00"_s}
             << QStringList{u"Bugün"_s, u"Yarın"_s, u"19 Aralık Cuma"_s}
-            << QList<QStringList>{{u"Gece"_s, u"Akşam"_s, u"Gece yarısı"_s},
-                                  {u"Gece yarısı"_s, u"Öğle"_s},
-                                  {u"Sabah"_s}};
+            << QList<QStringList>{
+                   {u"Gece"_s, u"Akşam"_s, u"Gece yarısı"_s}, {u"Gece yarısı"_s, u"Öğle"_s}, {u"Sabah"_s}};
         QStringList sekiz;
         QList<QStringList> ilkBes;
         for (int g = 0; g < 8; ++g) {
@@ -1752,10 +1747,10 @@ private Q_SLOTS:
         }
         QTest::newRow("sekiz günden beşi")
             << u"212"_s << sekiz
-            << QStringList{u"Bugün"_s, u"Yarın"_s, u"19 Aralık Cuma"_s, u"20 Aralık Cumartesi"_s,
-                           u"21 Aralık Pazar"_s}
+            << QStringList{u"Bugün"_s, u"Yarın"_s, u"19 Aralık Cuma"_s, u"20 Aralık Cumartesi"_s, u"21 Aralık Pazar"_s}
             << ilkBes;
-        QTest::newRow("yılbaşı") << u"213"_s << QStringList{u"Bu gece|0 21:00|0 22:00"_s, u"Yeni yıl|15 10:00|15 11:00"_s}
+        QTest::newRow("yılbaşı") << u"213"_s
+                                 << QStringList{u"Bu gece|0 21:00|0 22:00"_s, u"Yeni yıl|15 10:00|15 11:00"_s}
                                  << QStringList{u"Bugün"_s, u"1 Ocak Perşembe"_s}
                                  << QList<QStringList>{{u"Bu gece"_s}, {u"Yeni yıl"_s}};
         QTest::newRow("yalnız geçmiş") << u"214"_s << QStringList{u"Dün|-1 10:00|-1 11:00"_s} << QStringList{}
@@ -1795,9 +1790,9 @@ private Q_SLOTS:
     // Opened at 20:10, the guide shows one programme of context above the current one.
     void akisSimdiyeKaydirir()
     {
-        m_tumEpg.insert(u"210"_s, programlar({u"17|0 17:00|0 18:00"_s, u"18|0 18:00|0 19:00"_s, u"19|0 19:00|0 20:00"_s,
-                                              u"20|0 20:00|0 21:00"_s, u"21|0 21:00|0 22:00"_s,
-                                              u"Yarın|1 09:00|1 10:00"_s}));
+        m_tumEpg.insert(u"210"_s,
+                        programlar({u"17|0 17:00|0 18:00"_s, u"18|0 18:00|0 19:00"_s, u"19|0 19:00|0 20:00"_s,
+                                    u"20|0 20:00|0 21:00"_s, u"21|0 21:00|0 22:00"_s, u"Yarın|1 09:00|1 10:00"_s}));
         CanliEkran *e = ac(u"210"_s, u"2"_s);
         e->sutunBildir(2, 0, 300, 5 * 58);
         QSignalSpy kaydir(e, &CanliEkran::akisSatirinaKaydir);
@@ -1865,11 +1860,16 @@ private Q_SLOTS:
                                                      {u"simdiBaslik"_s, u"Belgesel"_s},
                                                      {u"ilerleme"_s, 10.0 / 60.0},
                                                      {u"sonraVar"_s, false}};
-        QTest::newRow("şimdi ve sonra")
-            << u"103"_s << QStringList{u"Eski|0 19:00|0 20:00"_s, u"Haber|0 20:00|0 20:30"_s, u"Maç|0 20:30|0 22:00"_s}
-            << QVariantMap{{u"var"_s, true},           {u"simdiSaat"_s, u"20:00"_s}, {u"simdiBaslik"_s, u"Haber"_s},
-                           {u"ilerleme"_s, 1.0 / 3.0}, {u"sonraVar"_s, true},       {u"sonraSaat"_s, u"20:30"_s},
-                           {u"sonraBaslik"_s, u"Maç"_s}};
+        QTest::newRow("şimdi ve sonra") << u"103"_s
+                                        << QStringList{u"Eski|0 19:00|0 20:00"_s, u"Haber|0 20:00|0 20:30"_s,
+                                                       u"Maç|0 20:30|0 22:00"_s}
+                                        << QVariantMap{{u"var"_s, true},
+                                                       {u"simdiSaat"_s, u"20:00"_s},
+                                                       {u"simdiBaslik"_s, u"Haber"_s},
+                                                       {u"ilerleme"_s, 1.0 / 3.0},
+                                                       {u"sonraVar"_s, true},
+                                                       {u"sonraSaat"_s, u"20:30"_s},
+                                                       {u"sonraBaslik"_s, u"Maç"_s}};
     }
     void bilgiKutusu()
     {

@@ -50,7 +50,9 @@ Json::Deger sezonJson(int sezon, int n, const char *ad = "")
         b["id"] = std::to_string(sezon * 100 + i);
         b["season"] = sezon;
         b["episode_num"] = i;
-        b["title"] = i == 2 ? std::string("Kuzey") : i == 3 ? std::string() : std::string(ad) + "Bölüm adı " + std::to_string(i);
+        b["title"] = i == 2 ? std::string("Kuzey")
+            : i == 3        ? std::string()
+                            : std::string(ad) + "Bölüm adı " + std::to_string(i);
         b["container_extension"] = i == 1 ? "mkv" : "";
         Json::Deger info = Json::Deger::object();
         info["duration"] = "00:45:00";
@@ -161,12 +163,12 @@ private Q_SLOTS:
         bekle(m_veri->yukle(giris));
 
         m_oynatmalar.clear();
-        EkranUreticileri::ortak().oynatici = [this](const QList<Parca> &p, int ilk, std::optional<double> konum,
-                                                    std::function<void(int)> degisince) {
-            Oynatma o{p, ilk, konum, std::move(degisince), new BosEkran};
-            m_oynatmalar << o;
-            return o.ekran.data();
-        };
+        EkranUreticileri::ortak().oynatici
+            = [this](const QList<Parca> &p, int ilk, std::optional<double> konum, std::function<void(int)> degisince) {
+                  Oynatma o{p, ilk, konum, std::move(degisince), new BosEkran};
+                  m_oynatmalar << o;
+                  return o.ekran.data();
+              };
     }
 
     void cleanup()
@@ -253,8 +255,7 @@ private Q_SLOTS:
         e->dugmeTikla(0);
         QCOMPARE(m_oynatmalar.size(), 1);
         QFETCH(QString, uzanti);
-        QCOMPARE(m_oynatmalar[0].parcalar[0].adres,
-                 m_sunucu.tabanMetni() + u"/movie/k/s/4711."_s + uzanti);
+        QCOMPARE(m_oynatmalar[0].parcalar[0].adres, m_sunucu.tabanMetni() + u"/movie/k/s/4711."_s + uzanti);
     }
 
     void filmIzle()
@@ -273,8 +274,9 @@ private Q_SLOTS:
         QCOMPARE(ilk.metin("uzanti"), u"mkv"_s);
         QCOMPARE(ilk.metin("resim"), u"http://r/4711.jpg"_s);
         const Oynatma &o = m_oynatmalar[0];
-        QVERIFY(o.parcalar == (QList<Parca>{{m_sunucu.tabanMetni() + u"/movie/k/s/4711.mkv"_s, u"Uzun Film"_s,
-                                              QString(), u"f4711"_s}}));
+        QVERIFY(o.parcalar
+                == (QList<Parca>{
+                    {m_sunucu.tabanMetni() + u"/movie/k/s/4711.mkv"_s, u"Uzun Film"_s, QString(), u"f4711"_s}}));
         QCOMPARE(o.ilk, 0);
         QVERIFY(o.konum == std::optional<double>(600));
         QVERIFY(!o.degisince);
@@ -351,9 +353,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("devamBolum"); // the continue record's episode, "" for none
         QTest::addColumn<int>("konum");          // saved for that episode, -1 none, -2 finished
         QTest::addColumn<QString>("dugme");
-        QTest::addColumn<int>("sezon");           // selected at opening
-        QTest::addColumn<QString>("oynanan");     // episode id started by the button
-        QTest::addColumn<int>("baslangic");       // its start, -1 from the beginning
+        QTest::addColumn<int>("sezon");       // selected at opening
+        QTest::addColumn<QString>("oynanan"); // episode id started by the button
+        QTest::addColumn<int>("baslangic");   // its start, -1 from the beginning
         QTest::newRow("yeni dizi") << QString() << -1 << u"▶  İzle: S1 B1"_s << 1 << u"101"_s << -1;
         QTest::newRow("%40 izlenmiş") << u"103"_s << 1080 << u"▶  Devam et: S1 B3  18:00"_s << 1 << u"103"_s << 1080;
         QTest::newRow("kayıtsız bölüm") << u"103"_s << -1 << u"▶  Devam et: S1 B3"_s << 1 << u"103"_s << -1;
@@ -406,8 +408,9 @@ private Q_SLOTS:
         for (const QVariant &s : satirlar)
             basliklar << s.toMap()[u"baslik"_s].toString();
         // Episode 2 is named as the series, episode 3 has no name.
-        QCOMPARE(basliklar, (QStringList{u"1. Bölüm adı 1"_s, u"2. Bölüm"_s, u"3. Bölüm"_s, u"4. Bölüm adı 4"_s,
-                                         u"5. Bölüm adı 5"_s}));
+        QCOMPARE(
+            basliklar,
+            (QStringList{u"1. Bölüm adı 1"_s, u"2. Bölüm"_s, u"3. Bölüm"_s, u"4. Bölüm adı 4"_s, u"5. Bölüm adı 5"_s}));
         QCOMPARE(satirlar[0].toMap()[u"konu"_s].toString(), u"Konu <b>kalın</b>"_s);
 
         e->bolumTikla(1);
@@ -490,20 +493,20 @@ private Q_SLOTS:
         using L = QList<int>;
         QTest::newRow("aşağı: sekmeler") << L{Qt::Key_Down} << S << 0 << 0 << 1 << QString();
         QTest::newRow("sekmede sağ seçmez") << L{Qt::Key_Down, Qt::Key_Right} << S << 1 << 0 << 1 << QString();
-        QTest::newRow("sekmede Enter seçer") << L{Qt::Key_Down, Qt::Key_Right, Qt::Key_Return} << S << 1 << 0 << 2
-                                             << QString();
-        QTest::newRow("sekmede sağ sonda kalır") << L{Qt::Key_Down, Qt::Key_Right, Qt::Key_Right} << S << 1 << 0 << 1
-                                                 << QString();
+        QTest::newRow("sekmede Enter seçer")
+            << L{Qt::Key_Down, Qt::Key_Right, Qt::Key_Return} << S << 1 << 0 << 2 << QString();
+        QTest::newRow("sekmede sağ sonda kalır")
+            << L{Qt::Key_Down, Qt::Key_Right, Qt::Key_Right} << S << 1 << 0 << 1 << QString();
         QTest::newRow("sekmeden yukarı") << L{Qt::Key_Down, Qt::Key_Up} << D << 0 << 0 << 1 << QString();
         QTest::newRow("listeye in") << L{Qt::Key_Down, Qt::Key_Down} << B << 0 << 0 << 1 << QString();
         QTest::newRow("listede aşağı") << L{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << B << 0 << 2 << 1
                                        << QString();
-        QTest::newRow("listede End, sonda kalır") << L{Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Down} << B
-                                                  << 0 << 4 << 1 << QString();
-        QTest::newRow("ilk satırda yukarı") << L{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << S << 0 << 0 << 1
-                                            << QString();
-        QTest::newRow("satırda Enter oynatır") << L{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << B
-                                               << 0 << 1 << 1 << u"102"_s;
+        QTest::newRow("listede End, sonda kalır")
+            << L{Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Down} << B << 0 << 4 << 1 << QString();
+        QTest::newRow("ilk satırda yukarı")
+            << L{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << S << 0 << 0 << 1 << QString();
+        QTest::newRow("satırda Enter oynatır")
+            << L{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << B << 0 << 1 << 1 << u"102"_s;
         QTest::newRow("düğmede Space") << L{Qt::Key_Space} << D << 0 << 0 << 1 << u"101"_s;
     }
 
@@ -522,8 +525,8 @@ private Q_SLOTS:
         if (!oynanan.isEmpty())
             QCOMPARE(m_oynatmalar[0].parcalar[m_oynatmalar[0].ilk].anahtar, u'b' + oynanan);
         QVERIFY(e->tus(Qt::Key_Backspace, 0, false));
-        QCOMPARE(Gezgin::ortak().ustteki(), oynanan.isEmpty() ? Gezgin::ortak().ekranAt(0)
-                                                              : m_oynatmalar[0].ekran.data());
+        QCOMPARE(Gezgin::ortak().ustteki(),
+                 oynanan.isEmpty() ? Gezgin::ortak().ekranAt(0) : m_oynatmalar[0].ekran.data());
     }
 };
 

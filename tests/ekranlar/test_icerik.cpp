@@ -34,8 +34,12 @@ struct Oge {
 
 // Films: two adult ones, one in a category the server does not list.
 const Oge filmOgeleri[] = {
-    {"1", "Güneş Batarken", "10"},  {"2", "İstanbul Hatırası", "10"}, {"3", "Işık Yılı", "10"},
-    {"4", "Kış Masalı", "20"},      {"5", "Gece +18", "30"},          {"6", "Başka Gece", "30"},
+    {"1", "Güneş Batarken", "10"},
+    {"2", "İstanbul Hatırası", "10"},
+    {"3", "Işık Yılı", "10"},
+    {"4", "Kış Masalı", "20"},
+    {"5", "Gece +18", "30"},
+    {"6", "Başka Gece", "30"},
     {"7", "Sis", "99"},
 };
 
@@ -188,8 +192,7 @@ private Q_SLOTS:
         // The unknown category counts in "Tümü" but has no row; an empty
         // category has no row; the adult one only when adult content is on.
         QTest::newRow("yetişkin kapalı") << false << QStringList{u"__tumu__=5"_s, u"10=3"_s, u"20=1"_s} << 5;
-        QTest::newRow("yetişkin açık") << true << QStringList{u"__tumu__=7"_s, u"10=3"_s, u"20=1"_s, u"30=2"_s}
-                                       << 7;
+        QTest::newRow("yetişkin açık") << true << QStringList{u"__tumu__=7"_s, u"10=3"_s, u"20=1"_s, u"30=2"_s} << 7;
     }
 
     void kategorilerVeSayilar()
@@ -239,8 +242,7 @@ private Q_SLOTS:
         QFETCH(bool, dizi);
         Izleme &iz = m_o->izleme;
         if (dizi) {
-            iz.devamEkle(DevamKaydi::dizi(u"800"_s, u"Kuzey"_s, u"http://r/800.jpg"_s, u"7"_s, u"9001"_s,
-                                          u"S2 B5"_s));
+            iz.devamEkle(DevamKaydi::dizi(u"800"_s, u"Kuzey"_s, u"http://r/800.jpg"_s, u"7"_s, u"9001"_s, u"S2 B5"_s));
             iz.konumYaz(u"b9001"_s, 600s, 2400s);
         } else {
             // A record with numbers where texts belong: the id and the name

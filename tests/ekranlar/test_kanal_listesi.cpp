@@ -111,12 +111,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("satir");
         const QStringList yok;
         QTest::newRow("kendi kategorisinde") << yok << yok << u"5"_s << QString() << true << u"20"_s << 1;
-        QTest::newRow("tercih edilen listede") << QStringList{u"3"_s, u"5"_s} << yok << u"5"_s << u"__fav__"_s << true
-                                               << u"__fav__"_s << 1;
+        QTest::newRow("tercih edilen listede")
+            << QStringList{u"3"_s, u"5"_s} << yok << u"5"_s << u"__fav__"_s << true << u"__fav__"_s << 1;
         QTest::newRow("tercih edilende yoksa kendi kategorisi")
             << yok << yok << u"5"_s << u"__fav__"_s << true << u"20"_s << 1;
-        QTest::newRow("kategorisi gizli: favorilerde") << QStringList{u"5"_s} << QStringList{u"20"_s} << u"5"_s
-                                                       << QString() << true << u"__fav__"_s << 0;
+        QTest::newRow("kategorisi gizli: favorilerde")
+            << QStringList{u"5"_s} << QStringList{u"20"_s} << u"5"_s << QString() << true << u"__fav__"_s << 0;
         QTest::newRow("kategorisi gizli, favoride değil")
             << yok << QStringList{u"20"_s} << u"5"_s << QString() << false << u"__fav__"_s << 0;
         QTest::newRow("katalogda yok") << yok << yok << u"77"_s << QString() << false << u"__fav__"_s << 0;
@@ -159,7 +159,8 @@ private Q_SLOTS:
     {
         KanalListesi l(m_duzen, *m_veri);
         QSignalSpy bildirim(&l, &KanalListesi::bildirim);
-        const auto son = [&bildirim] { return bildirim.isEmpty() ? QString() : bildirim.takeLast().first().toString(); };
+        const auto son
+            = [&bildirim] { return bildirim.isEmpty() ? QString() : bildirim.takeLast().first().toString(); };
         l.kategorileriKur();
         l.katSec(l.katYeri(u"20"_s));
 

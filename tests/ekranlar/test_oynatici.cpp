@@ -17,7 +17,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -552,8 +551,7 @@ private Q_SLOTS:
         }
         QCOMPARE(m_uyku.bekleyen(4000), hatalar);
         QVERIFY(e->hata().isEmpty()); // nothing before the 4 s are up
-        while (m_uyku.uyandir(4000)) {
-        }
+        while (m_uyku.uyandir(4000)) {}
         QCOMPARE(e->hata(), gosterilir ? u"Video açılamadı"_s : QString());
         QCOMPARE(e->mesajDugmesi(), gosterilir ? u"Tekrar dene"_s : QString());
         if (gosterilir)
@@ -821,19 +819,21 @@ private Q_SLOTS:
         QTest::newRow("iki ses, altyazı açık")
             << QList<Iz>{iz(u"1", u"audio", u"tur", u"", true), iz(u"2", u"audio", u"eng", u"English"),
                          iz(u"1", u"sub", u"tur", u"Türkçe", true)}
-            << QStringList{u"başlık:SES"_s,       bos + u"Otomatik"_s, u"✓ Türkçe"_s,         bos + u"İngilizce · English"_s,
-                           u"ayırıcı:"_s,          u"başlık:ALTYAZI"_s,  bos + u"Otomatik"_s, bos + u"Kapalı"_s,
+            << QStringList{u"başlık:SES"_s,       bos + u"Otomatik"_s,
+                           u"✓ Türkçe"_s,         bos + u"İngilizce · English"_s,
+                           u"ayırıcı:"_s,         u"başlık:ALTYAZI"_s,
+                           bos + u"Otomatik"_s,   bos + u"Kapalı"_s,
                            u"✓ Türkçe · Türkçe"_s}
             << u"alt:no"_s << u"iz sub no"_s;
         QTest::newRow("sessiz, ikinci ses seçilir")
             << QList<Iz>{iz(u"1", u"audio", u"", u""), iz(u"2", u"audio", u"", u"")}
-            << QStringList{u"başlık:SES"_s, bos + u"Otomatik"_s, bos + u"İz 1"_s, bos + u"İz 2"_s, u"ayırıcı:"_s,
-                           u"başlık:ALTYAZI"_s, u"✓ Kapalı"_s}
+            << QStringList{u"başlık:SES"_s, bos + u"Otomatik"_s, bos + u"İz 1"_s, bos + u"İz 2"_s,
+                           u"ayırıcı:"_s,   u"başlık:ALTYAZI"_s, u"✓ Kapalı"_s}
             << u"ses:2"_s << u"iz audio 2"_s;
-        QTest::newRow("ses izi yok")
-            << QList<Iz>{iz(u"1", u"video", u"", u"")}
-            << QStringList{u"başlık:SES"_s, u"bilgi:Tek ses"_s, u"ayırıcı:"_s, u"başlık:ALTYAZI"_s, u"✓ Kapalı"_s}
-            << u""_s << u""_s;
+        QTest::newRow("ses izi yok") << QList<Iz>{iz(u"1", u"video", u"", u"")}
+                                     << QStringList{u"başlık:SES"_s, u"bilgi:Tek ses"_s, u"ayırıcı:"_s,
+                                                    u"başlık:ALTYAZI"_s, u"✓ Kapalı"_s}
+                                     << u""_s << u""_s;
     }
 
     void izMenusu()
@@ -853,7 +853,10 @@ private Q_SLOTS:
         QCOMPARE(m_o->komutlar.mid(once), komut.isEmpty() ? QStringList() : QStringList{komut});
         QCOMPARE(odak.size(), 1); // the keys go back to the player, chosen or not
         for (const auto &s : gorulen)
-            QCOMPARE(s.yukseklik, s.tur == OynaticiMenusu::Tur::Baslik ? 30 : s.tur == OynaticiMenusu::Tur::Ayirici ? 16 : 48);
+            QCOMPARE(s.yukseklik,
+                     s.tur == OynaticiMenusu::Tur::Baslik        ? 30
+                         : s.tur == OynaticiMenusu::Tur::Ayirici ? 16
+                                                                 : 48);
     }
 
     void hizMenusu()
@@ -863,8 +866,9 @@ private Q_SLOTS:
         m_bildirimler.clear();
         const QString b = u"    "_s;
         const auto satirlar = menuCevapla([e] { e->hizMenusu(1100, 700); }, u"1"_s);
-        QCOMPARE(etiketler(satirlar), (QStringList{u"başlık:HIZ"_s, b + u"0.5x"_s, b + u"0.75x"_s, b + u"1x  (normal)"_s,
-                                                   b + u"1.25x"_s, u"✓ 1.5x"_s, b + u"2x"_s, b + u"3x"_s, b + u"5x"_s}));
+        QCOMPARE(etiketler(satirlar),
+                 (QStringList{u"başlık:HIZ"_s, b + u"0.5x"_s, b + u"0.75x"_s, b + u"1x  (normal)"_s, b + u"1.25x"_s,
+                              u"✓ 1.5x"_s, b + u"2x"_s, b + u"3x"_s, b + u"5x"_s}));
         QCOMPARE(satirlar[1].yukseklik, 36);
         QVERIFY(e->hizNormal());
         QCOMPARE(m_bildirimler, QStringList{u"Hız: 1x"_s});

@@ -17,8 +17,8 @@ namespace {
 
 int acilisSayisi(const SahteOynatici &o)
 {
-    return int(std::count_if(o.komutlar.begin(), o.komutlar.end(),
-                             [](const QString &k) { return k.startsWith(u"ac "); }));
+    return int(
+        std::count_if(o.komutlar.begin(), o.komutlar.end(), [](const QString &k) { return k.startsWith(u"ac "); }));
 }
 
 QString adres(const QString &anahtar)

@@ -157,11 +157,12 @@ class TestRadyo : public QObject
 
     RadyoEkran *ac(Veri *veri = nullptr)
     {
-        auto *e = new RadyoEkran(*(veri ? veri : m_veri.get()), m_ayar, [this](const OynaticiIstegi &istek, QObject *ust) {
-            auto *o = new SahteOynatici(istek, ust);
-            m_oynatici = o;
-            return o;
-        });
+        auto *e
+            = new RadyoEkran(*(veri ? veri : m_veri.get()), m_ayar, [this](const OynaticiIstegi &istek, QObject *ust) {
+                  auto *o = new SahteOynatici(istek, ust);
+                  m_oynatici = o;
+                  return o;
+              });
         Gezgin::ortak().yenidenKur({new BosEkran, e});
         m_ekran = e;
         return e;
@@ -177,10 +178,7 @@ class TestRadyo : public QObject
     }
 
     // The stored settings document, as written.
-    Json::Deger kayitli()
-    {
-        return Json::oku(m_depo.depo()->oku(u"ayar"_s).value_or(u"{}"_s));
-    }
+    Json::Deger kayitli() { return Json::oku(m_depo.depo()->oku(u"ayar"_s).value_or(u"{}"_s)); }
 
     // The screen of the key table: "Müzik 1" (third row of "Tümü") playing,
     // the station column active.
@@ -281,9 +279,11 @@ private Q_SLOTS:
         // "Tümü"; one of an adult category appears nowhere unless allowed.
         QTest::newRow("yetişkin kapalı") << false << QStringList{u"__tumu__"_s, u"2"_s, u"3"_s}
                                          << QList<QStringList>{haber + muzik + QStringList{u"801"_s}, haber, muzik};
-        QTest::newRow("yetişkin açık")
-            << true << QStringList{u"__tumu__"_s, u"2"_s, u"3"_s, u"4"_s}
-            << QList<QStringList>{haber + muzik + QStringList{u"701"_s, u"801"_s}, haber, muzik, {u"701"_s}};
+        QTest::newRow("yetişkin açık") << true << QStringList{u"__tumu__"_s, u"2"_s, u"3"_s, u"4"_s}
+                                       << QList<QStringList>{haber + muzik + QStringList{u"701"_s, u"801"_s},
+                                                             haber,
+                                                             muzik,
+                                                             {u"701"_s}};
     }
     void listeler()
     {
@@ -466,8 +466,9 @@ private Q_SLOTS:
     void tusHaritasiTam()
     {
         for (const RadyoEkran::Tus &t : RadyoEkran::tuslar()) {
-            QVERIFY2(std::any_of(std::begin(tumTuslar), std::end(tumTuslar), [&t](const Tus &d) { return d.kod == t.tus; }),
-                     qPrintable(QString::number(t.tus, 16)));
+            QVERIFY2(
+                std::any_of(std::begin(tumTuslar), std::end(tumTuslar), [&t](const Tus &d) { return d.kod == t.tus; }),
+                qPrintable(QString::number(t.tus, 16)));
         }
     }
 
@@ -579,10 +580,11 @@ private Q_SLOTS:
             << QStringList{u"cal"_s, u"çalıyor"_s, u"+1"_s, u"bitti"_s, u"zaman"_s}
             << QStringList{s(1, u"-"_s, 0, baglaniyor), s(1, u"-"_s, 0, u"Çalıyor"_s), s(1, u"-"_s, 0, u"Çalıyor"_s),
                            s(1, u"1"_s, 1, baglaniyor), s(2, u"-"_s, 1, baglaniyor)};
-        QTest::newRow("çalarken durdu")
-            << QStringList{u"cal"_s, u"çalıyor"_s, u"+30"_s, u"durdu"_s, u"zaman"_s, u"çalıyor"_s}
-            << QStringList{s(1, u"-"_s, 0, baglaniyor), s(1, u"-"_s, 0, u"Çalıyor"_s), s(1, u"-"_s, 0, u"Çalıyor"_s),
-                           s(1, u"1"_s, 1, baglaniyor), s(2, u"-"_s, 1, baglaniyor), s(2, u"-"_s, 1, u"Çalıyor"_s)};
+        QTest::newRow("çalarken durdu") << QStringList{u"cal"_s,   u"çalıyor"_s, u"+30"_s,
+                                                       u"durdu"_s, u"zaman"_s,   u"çalıyor"_s}
+                                        << QStringList{s(1, u"-"_s, 0, baglaniyor),   s(1, u"-"_s, 0, u"Çalıyor"_s),
+                                                       s(1, u"-"_s, 0, u"Çalıyor"_s), s(1, u"1"_s, 1, baglaniyor),
+                                                       s(2, u"-"_s, 1, baglaniyor),   s(2, u"-"_s, 1, u"Çalıyor"_s)};
         // Each start fails at once: looked at again after 3 s, then the
         // schedule; the user is told from the fourth attempt on.
         QStringList adimlar{u"cal"_s};
@@ -596,23 +598,23 @@ private Q_SLOTS:
         }
         QTest::newRow("hiç başlamayan: 1, 2, 4, 8, 15, 15") << adimlar << beklenen;
         QTest::newRow("20 sn çalınca sayaç sıfırlanır")
-            << QStringList{u"cal"_s, u"çalıyor"_s, u"+30"_s, u"durdu"_s, u"zaman"_s, u"çalıyor"_s, u"+20"_s, u"iyi"_s,
-                           u"durdu"_s}
-            << QStringList{s(1, u"-"_s, 0, baglaniyor), s(1, u"-"_s, 0, u"Çalıyor"_s), s(1, u"-"_s, 0, u"Çalıyor"_s),
-                           s(1, u"1"_s, 1, baglaniyor), s(2, u"-"_s, 1, baglaniyor), s(2, u"-"_s, 1, u"Çalıyor"_s),
+            << QStringList{u"cal"_s,     u"çalıyor"_s, u"+30"_s, u"durdu"_s, u"zaman"_s,
+                           u"çalıyor"_s, u"+20"_s,     u"iyi"_s, u"durdu"_s}
+            << QStringList{s(1, u"-"_s, 0, baglaniyor),   s(1, u"-"_s, 0, u"Çalıyor"_s), s(1, u"-"_s, 0, u"Çalıyor"_s),
+                           s(1, u"1"_s, 1, baglaniyor),   s(2, u"-"_s, 1, baglaniyor),   s(2, u"-"_s, 1, u"Çalıyor"_s),
                            s(2, u"-"_s, 1, u"Çalıyor"_s), s(2, u"-"_s, 0, u"Çalıyor"_s), s(2, u"1"_s, 1, baglaniyor)};
         QTest::newRow("20 sn dolmadan koparsa sayaç sürer")
-            << QStringList{u"cal"_s, u"çalıyor"_s, u"+30"_s, u"durdu"_s, u"zaman"_s, u"çalıyor"_s, u"+5"_s, u"durdu"_s,
-                           u"iyi"_s}
-            << QStringList{s(1, u"-"_s, 0, baglaniyor), s(1, u"-"_s, 0, u"Çalıyor"_s), s(1, u"-"_s, 0, u"Çalıyor"_s),
-                           s(1, u"1"_s, 1, baglaniyor), s(2, u"-"_s, 1, baglaniyor), s(2, u"-"_s, 1, u"Çalıyor"_s),
-                           s(2, u"-"_s, 1, u"Çalıyor"_s), s(2, u"2"_s, 2, baglaniyor), s(2, u"2"_s, 2, baglaniyor)};
+            << QStringList{u"cal"_s,     u"çalıyor"_s, u"+30"_s,   u"durdu"_s, u"zaman"_s,
+                           u"çalıyor"_s, u"+5"_s,      u"durdu"_s, u"iyi"_s}
+            << QStringList{s(1, u"-"_s, 0, baglaniyor),   s(1, u"-"_s, 0, u"Çalıyor"_s), s(1, u"-"_s, 0, u"Çalıyor"_s),
+                           s(1, u"1"_s, 1, baglaniyor),   s(2, u"-"_s, 1, baglaniyor),   s(2, u"-"_s, 1, u"Çalıyor"_s),
+                           s(2, u"-"_s, 1, u"Çalıyor"_s), s(2, u"2"_s, 2, baglaniyor),   s(2, u"2"_s, 2, baglaniyor)};
         QTest::newRow("duraklatma bekleyeni iptal eder, duraklatılmışken bağlanılmaz")
             << QStringList{u"cal"_s, u"çalıyor"_s, u"+30"_s, u"hata"_s, u"Space"_s, u"zaman"_s, u"hata"_s, u"Space"_s}
-            << QStringList{s(1, u"-"_s, 0, baglaniyor), s(1, u"-"_s, 0, u"Çalıyor"_s), s(1, u"-"_s, 0, u"Çalıyor"_s),
-                           s(1, u"1"_s, 1, u"Çalıyor"_s), s(1, u"-"_s, 1, u"Duraklatıldı"_s),
+            << QStringList{s(1, u"-"_s, 0, baglaniyor),        s(1, u"-"_s, 0, u"Çalıyor"_s),
+                           s(1, u"-"_s, 0, u"Çalıyor"_s),      s(1, u"1"_s, 1, u"Çalıyor"_s),
                            s(1, u"-"_s, 1, u"Duraklatıldı"_s), s(1, u"-"_s, 1, u"Duraklatıldı"_s),
-                           s(2, u"-"_s, 0, baglaniyor)};
+                           s(1, u"-"_s, 1, u"Duraklatıldı"_s), s(2, u"-"_s, 0, baglaniyor)};
         QTest::newRow("başka istasyon: bekleyen iptal, sayaç sıfır")
             << QStringList{u"cal"_s, u"+5"_s, u"hata"_s, u"PageDown"_s, u"zaman"_s}
             << QStringList{s(1, u"-"_s, 0, baglaniyor), s(1, u"-"_s, 0, baglaniyor), s(1, u"1"_s, 1, baglaniyor),
@@ -637,10 +639,13 @@ private Q_SLOTS:
         bool kapandi = false;
         const auto hal = [&] {
             const QTimer &z = e->baglantiZamanlayici();
-            const QString bekleyen = !z.isActive() ? u"-"_s
-                                                   : QString::number(z.interval() / 1000)
-                                                         + (e->korumaBekliyor() ? u"k"_s : QString());
-            return u"a=%1 z=%2 d=%3 %4"_s.arg(acilisSayisi(o)).arg(bekleyen).arg(e->denemeSayisi()).arg(e->durumSatiri());
+            const QString bekleyen = !z.isActive()
+                ? u"-"_s
+                : QString::number(z.interval() / 1000) + (e->korumaBekliyor() ? u"k"_s : QString());
+            return u"a=%1 z=%2 d=%3 %4"_s.arg(acilisSayisi(o))
+                .arg(bekleyen)
+                .arg(e->denemeSayisi())
+                .arg(e->durumSatiri());
         };
         QStringList gorulen;
         for (const QString &adim : adimlar) {

@@ -107,8 +107,9 @@ QCoro::Task<bool> bekle(std::function<bool()> kosul, std::chrono::milliseconds s
 // server anywhere on it.
 QString hesapSekmesiniDenetle(AyarlarEkran *ayarlar, QQuickWindow *pencere, const Sirlar &s)
 {
-    const QStringList izinli{dil(u"Hesap İsmi:"_s), dil(u"Bitiş Tarihi:"_s), dil(u"Deneme:"_s),
-                             dil(u"MAC Adresi:"_s), u"KEY:"_s, dil(u"Versiyon:"_s)};
+    const QStringList izinli{
+        dil(u"Hesap İsmi:"_s), dil(u"Bitiş Tarihi:"_s), dil(u"Deneme:"_s), dil(u"MAC Adresi:"_s), u"KEY:"_s,
+        dil(u"Versiyon:"_s)};
     QObject *sekme = ayarlar->hesap();
     QVariantList satirlar = sekme->property("uyelik").toList() + sekme->property("uygulama").toList();
     QStringList etiketler;

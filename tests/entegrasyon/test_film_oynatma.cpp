@@ -127,10 +127,7 @@ private Q_SLOTS:
         m_op.arizalariTemizle();
     }
 
-    void cleanupTestCase()
-    {
-        Panel::tabanKaynagi({});
-    }
+    void cleanupTestCase() { Panel::tabanKaynagi({}); }
 
     // Plays, jumps a minute ahead within the file (a byte range request),
     // then saves where it is.
@@ -191,11 +188,11 @@ private Q_SLOTS:
         QVERIFY(bolumler.size() >= 2);
         QList<Parca> parcalar;
         for (const Bolum &b : bolumler.mid(0, 2))
-            parcalar << Parca{istemci()->bolumAdresi(b), u"Dizi"_s, u"S%1 B%2"_s.arg(b.sezon).arg(b.no),
-                              u"b"_s + b.id};
+            parcalar << Parca{istemci()->bolumAdresi(b), u"Dizi"_s, u"S%1 B%2"_s.arg(b.sezon).arg(b.no), u"b"_s + b.id};
         QList<int> degisenler;
-        auto *e = new OynaticiEkran({m_izleme, m_ayar, m_pencere}, &sessizOynatici, parcalar, 0,
-                                    55.0, [&degisenler](int i) { degisenler << i; }, nullptr, &kisaUyku);
+        auto *e = new OynaticiEkran(
+            {m_izleme, m_ayar, m_pencere}, &sessizOynatici, parcalar, 0, 55.0,
+            [&degisenler](int i) { degisenler << i; }, nullptr, &kisaUyku);
         connect(e, &Ekran::bildirimGoster, this, [this](const QString &m) { m_bildirimler << m; });
         Gezgin::ortak().yenidenKur({new BosEkran, e});
         m_e = e;

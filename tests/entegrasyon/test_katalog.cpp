@@ -98,8 +98,8 @@ private Q_SLOTS:
     void istegeBagliParcalar()
     {
         Veri v(m_ayar);
-        QVERIFY(m_op.arizaEkle(u"password=[^&]*$"_s, u"durum"_s, 500, 0) > 0);          // account record
-        QVERIFY(m_op.arizaEkle(u"action=get_vod_streams"_s, u"cop"_s, 0, 0) > 0);         // newest movies
+        QVERIFY(m_op.arizaEkle(u"password=[^&]*$"_s, u"durum"_s, 500, 0) > 0);    // account record
+        QVERIFY(m_op.arizaEkle(u"action=get_vod_streams"_s, u"cop"_s, 0, 0) > 0); // newest movies
         bekle(v.yukle(_giris()));
         QVERIFY(!v.kanallar().isEmpty());
         QVERIFY(v.hesap().isEmpty());

@@ -139,7 +139,9 @@ private Q_SLOTS:
         QVERIFY(caliyor(e, 20000));
         const quint64 ilkAcilis = o->sonAcilis();
 
-        QVERIFY2(bekleIlerlet(e, [e] { return e->denemeSayisi() >= 2; }, 60000), "the drop was not seen");
+        QVERIFY2(bekleIlerlet(
+                     e, [e] { return e->denemeSayisi() >= 2; }, 60000),
+                 "the drop was not seen");
         QVERIFY(o->sonAcilis() > ilkAcilis);
         QCOMPARE(e->calanSid(), QString::number(DemoKatalog::ilkRadyo + 1));
 
@@ -156,7 +158,8 @@ private Q_SLOTS:
         const quint64 ilkAcilis = o->sonAcilis();
 
         m_op.durdur();
-        QVERIFY2(bekleIlerlet(e, [&] { return o->sonAcilis() >= ilkAcilis + 2; }, 60000),
+        QVERIFY2(bekleIlerlet(
+                     e, [&] { return o->sonAcilis() >= ilkAcilis + 2; }, 60000),
                  "no reopen while the server was away");
         QVERIFY(m_op.baslat());
         QVERIFY2(caliyor(e, 60000), "the station did not come back");
@@ -170,13 +173,15 @@ private Q_SLOTS:
         const QDateTime bas = Saat::simdi();
         RadyoEkran *e = ac(DemoKatalog::ilkRadyo + 3);
         Oynatici *o = e->oynatici();
-        QVERIFY(bekleIlerlet(e, [&] { return o->sonAcilis() >= 4; }, 90000));
+        QVERIFY(bekleIlerlet(
+            e, [&] { return o->sonAcilis() >= 4; }, 90000));
         // Three waits of the schedule (1, 2, 4 s), each at least 3 s after its start.
         QVERIFY2(bas.msecsTo(Saat::simdi()) >= (3 * 3 + 1 + 2 + 4) * 1000,
                  qPrintable(QString::number(bas.msecsTo(Saat::simdi()))));
         QCOMPARE(e->durumSatiri(), u"Bağlanıyor…"_s);
         // The fourth failure in a row is told.
-        QVERIFY(bekleIlerlet(e, [&] { return !e->durumMetni().isEmpty(); }, 60000));
+        QVERIFY(bekleIlerlet(
+            e, [&] { return !e->durumMetni().isEmpty(); }, 60000));
         QCOMPARE(e->durumSatiri(), u"Bağlantı koptu, yeniden bağlanıyor…"_s);
         QCOMPARE(o->sonAcilis(), 4u);
         QVERIFY(!e->caliyor());

@@ -102,8 +102,7 @@ class TestSirlar : public QObject
         // (heap damage found by this test after live playback with the real
         // engine, reported on its own). That is no leak of a secret: with
         // every step of the run done, say it, and search what was written.
-        QVERIFY2(o.contains(sonAdim),
-                 QByteArray(durum + "\n" + o.right(1500) + "\n---\n" + e.right(1500)).constData());
+        QVERIFY2(o.contains(sonAdim), QByteArray(durum + "\n" + o.right(1500) + "\n---\n" + e.right(1500)).constData());
         qWarning("%s: the program crashed after its last step", durum.constData());
     }
 
@@ -138,8 +137,8 @@ private Q_SLOTS:
             return;
 
         // Every step was reached, with the developer logs on.
-        for (const char *adim : {"adım: ana ekran", "adım: güncelleme", "adım: canlı", "adım: rehber",
-                                 "adım: hesap sekmesi"})
+        for (const char *adim :
+             {"adım: ana ekran", "adım: güncelleme", "adım: canlı", "adım: rehber", "adım: hesap sekmesi"})
             QVERIFY2(cikti.contains(adim), adim);
         QVERIFY(cikti.contains("güncelleme sonucu: ") && !cikti.contains("güncelleme sonucu: \n"));
         QVERIFY2(hatalar.contains("canlı: yeniden bağlanılıyor ("), "no reconnection was logged");

@@ -63,15 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *veri, size_t boyut)
         Panel::mesaj(Panel::alan(d, "durum"));
         if (d.is_object())
             kontrol(Hesap::parmakIzi(d).contains(u'|'));
-    } catch (const Ag::AgHatasi &) {
-    }
+    } catch (const Ag::AgHatasi &) {}
     try {
         if (const auto liste = Mesajlar::cevabiOku(girdi)) {
             for (const Mesajlar::Mesaj &m : *liste)
                 kontrol(!m.id || Panel::tamSayi(QString::number(*m.id)) == m.id);
         }
-    } catch (const Ag::AgHatasi &) {
-    }
+    } catch (const Ag::AgHatasi &) {}
     try {
         if (const auto y = Guncelleme::cevabiOku(u"http://panel.ornek:8080"_s, girdi)) {
             kontrol(y->url.startsWith(u"http"_s));
@@ -79,7 +77,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *veri, size_t boyut)
             const QString ad = Guncelleme::dosyaAdi(y->url);
             kontrol(!ad.isEmpty() && !ad.contains(u'/') && !ad.startsWith(u'.'));
         }
-    } catch (const Ag::AgHatasi &) {
-    }
+    } catch (const Ag::AgHatasi &) {}
     return 0;
 }

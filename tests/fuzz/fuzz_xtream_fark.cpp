@@ -30,7 +30,7 @@ namespace {
 // text form as a script writes it.
 struct Deger {
     enum class Tur { Bos, Metin, Sayi, Mantik, Dizi, Nesne } tur = Tur::Bos;
-    std::string metin;                                 // scalars
+    std::string metin;                // scalars
     std::vector<Deger> dizi;          // an array's elements, an object's values
     std::vector<std::string> anahtar; // an object's keys, in order, repeats kept
 
@@ -206,9 +206,8 @@ XtreamOkur::ListeDegil listeDegil(const Deger &o)
         while (!durum.empty() && bosluk(durum.front()))
             durum.erase(0, 1);
         std::string kucuk = durum;
-        std::transform(kucuk.begin(), kucuk.end(), kucuk.begin(), [](char c) {
-            return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-        });
+        std::transform(kucuk.begin(), kucuk.end(), kucuk.begin(),
+                       [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
         if (!durum.empty() && kucuk != "active")
             return {Neden::Hesap, durum};
         return {Neden::Hata, {}};
@@ -353,8 +352,7 @@ void karsilastir(const char *ad, F &&oku, const std::optional<XtreamOkur::ListeD
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *veri, size_t boyut)
 {
-    const QByteArray govde =
-        XtreamOkur::hazirla(QByteArray(reinterpret_cast<const char *>(veri), qsizetype(boyut)));
+    const QByteArray govde = XtreamOkur::hazirla(QByteArray(reinterpret_cast<const char *>(veri), qsizetype(boyut)));
     // A raw zero byte is never valid JSON, but the plain parser takes it for
     // the end of the input.
     if (govde.contains('\0'))
@@ -371,12 +369,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *veri, size_t boyut)
     const Ogeler bos;
     const Ogeler &o = degil ? bos : l;
     const qsizetype adet = qsizetype(boyut % 5);
-    karsilastir("categories", [&] { return XtreamOkur::kategoriler(govde); }, degil, kategoriler(o));
-    karsilastir("channels", [&] { return XtreamOkur::kanallar(govde); }, degil, kanallar(o));
-    karsilastir("movies", [&] { return XtreamOkur::filmler(govde); }, degil, afisler(o, false));
-    karsilastir("series", [&] { return XtreamOkur::diziler(govde); }, degil, afisler(o, true));
-    karsilastir("newest movies", [&] { return XtreamOkur::sonlar(govde, false, adet); }, degil, sonlar(o, false, adet));
-    karsilastir("newest series", [&] { return XtreamOkur::sonlar(govde, true, adet); }, degil, sonlar(o, true, adet));
+    karsilastir(
+        "categories", [&] { return XtreamOkur::kategoriler(govde); }, degil, kategoriler(o));
+    karsilastir(
+        "channels", [&] { return XtreamOkur::kanallar(govde); }, degil, kanallar(o));
+    karsilastir(
+        "movies", [&] { return XtreamOkur::filmler(govde); }, degil, afisler(o, false));
+    karsilastir(
+        "series", [&] { return XtreamOkur::diziler(govde); }, degil, afisler(o, true));
+    karsilastir(
+        "newest movies", [&] { return XtreamOkur::sonlar(govde, false, adet); }, degil, sonlar(o, false, adet));
+    karsilastir(
+        "newest series", [&] { return XtreamOkur::sonlar(govde, true, adet); }, degil, sonlar(o, true, adet));
     karsilastir(
         "list and newest", [&] { return XtreamOkur::afislerVeSonlar(govde, true, adet); }, degil,
         std::pair{afisler(o, true), sonlar(o, true, adet)});

@@ -16,8 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *veri, size_t boyut)
     const auto dene = [](auto &&f) {
         try {
             f();
-        } catch (const XtreamOkur::JsonHatasi &) {
-        }
+        } catch (const XtreamOkur::JsonHatasi &) {}
     };
     dene([&] { XtreamOkur::kategoriler(govde); });
     dene([&] { XtreamOkur::kanallar(govde); });

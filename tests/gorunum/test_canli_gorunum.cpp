@@ -34,7 +34,6 @@
 
 using namespace Qt::StringLiterals;
 
-
 class TestCanliGorunum : public QObject
 {
     Q_OBJECT
@@ -60,7 +59,8 @@ class TestCanliGorunum : public QObject
 
     CanliEkran *ac(const QString &sid = {})
     {
-        auto *e = qobject_cast<CanliEkran *>(EkranUreticileri::ortak().canli(sid, sid.isEmpty() ? QString() : Duzen::sonIzlenen));
+        auto *e = qobject_cast<CanliEkran *>(
+            EkranUreticileri::ortak().canli(sid, sid.isEmpty() ? QString() : Duzen::sonIzlenen));
         Gezgin::ortak().yenidenKur({EkranUreticileri::ortak().ana(), e});
         return e;
     }

@@ -34,7 +34,6 @@
 
 using namespace Qt::StringLiterals;
 
-
 class TestGorunumler : public QObject
 {
     Q_OBJECT
@@ -111,14 +110,19 @@ private Q_SLOTS:
         };
         ekle("acilis", u"acilis"_s, 0, {u"YENİLE"_s, u"GÜNCELLE"_s});
         ekle("ana", u"ana"_s, 0,
-             {u"Kanallar"_s, u"Filmler"_s, u"Diziler"_s, u"Radyo"_s, u"Ayarlar"_s, u"Çıkış"_s, u"Son İzlenen Kanallar"_s,
-              u"Henüz kanal izlenmedi"_s, u"Yeni Eklenen Filmler"_s, u"Yeni Eklenen Diziler"_s, u"İçerik yok"_s});
-        ekle("ayarlar hesap", u"ayarlar"_s, 0, {u"Üyelik Bilgisi"_s, u"Hesap İsmi:"_s, u"Uygulama Bilgisi"_s, u"MAC Adresi:"_s});
+             {u"Kanallar"_s, u"Filmler"_s, u"Diziler"_s, u"Radyo"_s, u"Ayarlar"_s, u"Çıkış"_s,
+              u"Son İzlenen Kanallar"_s, u"Henüz kanal izlenmedi"_s, u"Yeni Eklenen Filmler"_s,
+              u"Yeni Eklenen Diziler"_s, u"İçerik yok"_s});
+        ekle("ayarlar hesap", u"ayarlar"_s, 0,
+             {u"Üyelik Bilgisi"_s, u"Hesap İsmi:"_s, u"Uygulama Bilgisi"_s, u"MAC Adresi:"_s});
         ekle("ayarlar kategoriler", u"ayarlar"_s, 1, {u"Kategoriler"_s, u"Sıfırla"_s});
         ekle("ayarlar oynatici", u"ayarlar"_s, 2,
-             {u"Canlı yayın biçimi"_s, u"MPEG-TS (önerilen)"_s, u"Görüntü oranı"_s, u"Tampon"_s, u"Donanım hızlandırma"_s});
-        ekle("ayarlar ebeveyn", u"ayarlar"_s, 3, {u"Ebeveyn kilidi"_s, u"Şifre belirle"_s, u"Yetişkin içeriği göster"_s});
-        ekle("ayarlar genel", u"ayarlar"_s, 4, {u"Genel"_s, u"Resim önbelleği"_s, u"Önbelleği temizle"_s, u"Düzeni sıfırla"_s});
+             {u"Canlı yayın biçimi"_s, u"MPEG-TS (önerilen)"_s, u"Görüntü oranı"_s, u"Tampon"_s,
+              u"Donanım hızlandırma"_s});
+        ekle("ayarlar ebeveyn", u"ayarlar"_s, 3,
+             {u"Ebeveyn kilidi"_s, u"Şifre belirle"_s, u"Yetişkin içeriği göster"_s});
+        ekle("ayarlar genel", u"ayarlar"_s, 4,
+             {u"Genel"_s, u"Resim önbelleği"_s, u"Önbelleği temizle"_s, u"Düzeni sıfırla"_s});
         ekle("ayarlar guncelleme", u"ayarlar"_s, 5, {u"Güncelleme"_s, u"Güncellemeleri denetle"_s});
     }
 
@@ -178,7 +182,8 @@ private Q_SLOTS:
         }
         QVERIFY(dugme && yazi);
         const QRectF pencereAlani(QPointF(0, 0), QSizeF(m_pencere->size()));
-        QVERIFY2(pencereAlani.contains(sahnede(dugme)), qPrintable(u"button at %1,%2"_s.arg(sahnede(dugme).x()).arg(sahnede(dugme).y())));
+        QVERIFY2(pencereAlani.contains(sahnede(dugme)),
+                 qPrintable(u"button at %1,%2"_s.arg(sahnede(dugme).x()).arg(sahnede(dugme).y())));
         QVERIFY(dugme->hasActiveFocus());
         QQuickItem *kutu = yazi->parentItem()->parentItem(); // the Flickable
         QVERIFY(kutu->width() <= 560 * s + 0.5);

@@ -118,7 +118,8 @@ private Q_SLOTS:
         ekle("arama", u"arama"_s, {u"Filmler"_s, u"\"{0}\" bulunamadı|zzzz"_s, u"=0"_s});
         ekle("film", u"film"_s, {u"▶  İzle"_s});
         ekle("film devam", u"film devam"_s, {u"▶  Devam et  {0}|01:00"_s, u"↺  Baştan izle"_s});
-        ekle("dizi", u"dizi"_s, {u"▶  İzle: S{0} B{1}|1|1"_s, u"{0}. Sezon|1"_s, u"{0}. Sezon|2"_s, u"{0}. Sezon|10"_s});
+        ekle("dizi", u"dizi"_s,
+             {u"▶  İzle: S{0} B{1}|1|1"_s, u"{0}. Sezon|1"_s, u"{0}. Sezon|2"_s, u"{0}. Sezon|10"_s});
         ekle("dizi devam", u"dizi devam"_s, {u"▶  Devam et: S{0} B{1}{2}|1|2|  00:40"_s, u"   ✓ izlendi"_s});
     }
 

@@ -87,10 +87,8 @@ private Q_SLOTS:
         // The program's own screen, but quiet: no sound device in tests.
         EkranUreticileri::ortak().oynatici = [](const QList<Parca> &parcalar, int ilk, std::optional<double> konum,
                                                 std::function<void(int)> degisince) {
-            return new OynaticiEkran(
-                {Izleme::ortak(), Ayar::ortak(), Pencere::ortak()},
-                &sessizYuzeyliOynatici,
-                parcalar, ilk, konum, std::move(degisince));
+            return new OynaticiEkran({Izleme::ortak(), Ayar::ortak(), Pencere::ortak()}, &sessizYuzeyliOynatici,
+                                     parcalar, ilk, konum, std::move(degisince));
         };
         m_pencere = pencereyiGoster(m_motor);
         QVERIFY(m_pencere);

@@ -118,7 +118,8 @@ private Q_SLOTS:
             const QString eylem = QUrlQuery(QUrl(QString::fromUtf8(i.yol)).query()).queryItemValue(u"action"_s);
             if (eylem == u"get_live_categories")
                 DenemeSunucusu::yanitYaz(
-                    s, 200, R"([{"category_id":"1","category_name":"Ulusal"},{"category_id":"2","category_name":"Haber Radyoları"},{"category_id":"3","category_name":"Müzik"}])");
+                    s, 200,
+                    R"([{"category_id":"1","category_name":"Ulusal"},{"category_id":"2","category_name":"Haber Radyoları"},{"category_id":"3","category_name":"Müzik"}])");
             else if (eylem == u"get_live_streams")
                 DenemeSunucusu::yanitYaz(s, 200, kanalJson(m_radyolu));
             else
@@ -152,8 +153,8 @@ private Q_SLOTS:
         m_ayar.sonRadyoAyarla(u"610"_s);
         RadyoEkran *e = ac(veri);
 
-        const QStringList acilista = cevir({u"Radyo"_s, u"Tümü"_s, u"Bir istasyon seçin"_s,
-                                            u"Enter ya da tıklayarak çalın"_s})
+        const QStringList acilista
+            = cevir({u"Radyo"_s, u"Tümü"_s, u"Bir istasyon seçin"_s, u"Enter ya da tıklayarak çalın"_s})
             + cevir({u"{0} istasyon"_s}, {u"16"_s}) + QStringList{u"Haber Radyoları"_s, u"Müzik"_s, u"Haber FM"_s};
         const QString eksik = eksikMetin(acilista, metinler());
         QVERIFY2(eksik.isNull(), qPrintable(eksik));

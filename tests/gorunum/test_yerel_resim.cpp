@@ -40,7 +40,8 @@ private Q_SLOTS:
         // own size halved (quartered, ...) when that keeps two thirds of the
         // size covering the screen.
         QTest::newRow("window-sized screen: halved") << u"bg.jpg"_s << QSize(1280, 760) << QSize(960, 540) << true;
-        QTest::newRow("small screen: halved, not quartered") << u"bg.jpg"_s << QSize(640, 480) << QSize(960, 540) << true;
+        QTest::newRow("small screen: halved, not quartered")
+            << u"bg.jpg"_s << QSize(640, 480) << QSize(960, 540) << true;
         QTest::newRow("tiny screen: quartered") << u"bg.jpg"_s << QSize(640, 300) << QSize(480, 270) << true;
         QTest::newRow("large screen: covered exactly") << u"bg.jpg"_s << QSize(1600, 900) << QSize(1600, 900) << true;
         QTest::newRow("tall screen: never enlarged") << u"bg.jpg"_s << QSize(800, 1280) << QSize(1920, 1080) << true;

@@ -66,12 +66,10 @@ public:
     void cevapla(const QByteArray &yol, Cevapci c) { m_cevapcilar.insert(yol, std::move(c)); }
 
     // A complete answer with Content-Length.
-    static void yanitYaz(QTcpSocket *s, int durum, const QByteArray &govde,
-                         const QByteArray &ekBasliklar = {})
+    static void yanitYaz(QTcpSocket *s, int durum, const QByteArray &govde, const QByteArray &ekBasliklar = {})
     {
-        s->write("HTTP/1.1 " + QByteArray::number(durum) + " X\r\nContent-Length: "
-                 + QByteArray::number(govde.size()) + "\r\nConnection: close\r\n" + ekBasliklar + "\r\n"
-                 + govde);
+        s->write("HTTP/1.1 " + QByteArray::number(durum) + " X\r\nContent-Length: " + QByteArray::number(govde.size())
+                 + "\r\nConnection: close\r\n" + ekBasliklar + "\r\n" + govde);
         s->flush();
     }
     static Cevapci sabit(int durum, QByteArray govde, QByteArray ekBasliklar = {})

@@ -18,8 +18,7 @@ class SahteUyku
 public:
     explicit SahteUyku(QDateTime &saat)
         : m_saat(saat)
-    {
-    }
+    {}
 
     std::function<QCoro::Task<>(std::chrono::milliseconds)> uyku()
     {
@@ -30,8 +29,8 @@ public:
 
     int bekleyen(qint64 ms) const
     {
-        return int(std::count_if(m_bekleyenler.begin(), m_bekleyenler.end(),
-                                 [ms](const Bekleyen &b) { return b.ms == ms; }));
+        return int(
+            std::count_if(m_bekleyenler.begin(), m_bekleyenler.end(), [ms](const Bekleyen &b) { return b.ms == ms; }));
     }
 
     // Ends the oldest pending wait of this length.

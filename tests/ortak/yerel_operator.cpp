@@ -6,14 +6,12 @@ using namespace Qt::StringLiterals;
 
 YerelOperator::YerelOperator(QObject *ebeveyn)
     : YerelOperator(Secenekler{}, ebeveyn)
-{
-}
+{}
 
 YerelOperator::YerelOperator(const Secenekler &s, QObject *ebeveyn)
     : QObject(ebeveyn)
     , m_s(s)
-{
-}
+{}
 
 YerelOperator::~YerelOperator()
 {
@@ -36,9 +34,11 @@ bool YerelOperator::baslat(int sureMs)
     m_medya = m_s.ozelMedya ? m_gecici->filePath(u"medya"_s) : QStringLiteral(TOVARIN_TEST_MEDYA);
     // A restart comes back where the clients already connect.
     const QString port = m_panel.isValid() ? QString::number(m_panel.port()) : u"0"_s;
-    QStringList arg = {u"--port"_s, port, u"--data"_s, veriDizini(), u"--media"_s, m_medya,
-                       u"--seed"_s, QString::number(m_s.tohum),
-                       u"--mode"_s, m_s.mod == Mod::Kayitli ? u"registered"_s : u"open"_s};
+    QStringList arg = {u"--port"_s,  port,
+                       u"--data"_s,  veriDizini(),
+                       u"--media"_s, m_medya,
+                       u"--seed"_s,  QString::number(m_s.tohum),
+                       u"--mode"_s,  m_s.mod == Mod::Kayitli ? u"registered"_s : u"open"_s};
     if (m_s.buyuk)
         arg << u"--scale"_s << u"large"_s;
     m_surec.setProcessChannelMode(QProcess::ForwardedErrorChannel);

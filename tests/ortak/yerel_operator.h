@@ -16,19 +16,19 @@
 
 // Facts of the demo catalogue (seed-independent) that tests can rely on.
 namespace DemoKatalog {
-inline constexpr int tvKanalSayisi = 40;      // stream ids 1..40
-inline constexpr int radyoSayisi = 8;         // stream ids 41..48, category "6" (radio only)
-inline constexpr int gecmeliKanal = 3;        // interlaced MPEG-2
-inline constexpr int ikiDilliKanal = 4;       // audio "tur" and "eng"
+inline constexpr int tvKanalSayisi = 40; // stream ids 1..40
+inline constexpr int radyoSayisi = 8;    // stream ids 41..48, category "6" (radio only)
+inline constexpr int gecmeliKanal = 3;   // interlaced MPEG-2
+inline constexpr int ikiDilliKanal = 4;  // audio "tur" and "eng"
 inline constexpr int ilkRadyo = 41;
-inline constexpr int yalnizPanelRehberli = 6; // no guide on the stream server, one on the panel
-inline constexpr int rehbersizKanal = 13;     // no guide anywhere
+inline constexpr int yalnizPanelRehberli = 6;        // no guide on the stream server, one on the panel
+inline constexpr int rehbersizKanal = 13;            // no guide anywhere
 inline constexpr const char *yetiskinKategori = "5"; // "Yetişkin +18"
-inline constexpr int filmSayisi = 60;         // ids 5001..5060
-inline constexpr int ozelFilm = 5001;         // mkv, 90 s, two audio tracks, a subtitle track
-inline constexpr int film = 5002;             // mp4, 120 s
-inline constexpr int diziSayisi = 12;         // ids 8001..8012; episodes 60 s
-inline constexpr int onuncuSezonluDizi = 8002; // seasons 1, 2, (3, 4,) 10
+inline constexpr int filmSayisi = 60;                // ids 5001..5060
+inline constexpr int ozelFilm = 5001;                // mkv, 90 s, two audio tracks, a subtitle track
+inline constexpr int film = 5002;                    // mp4, 120 s
+inline constexpr int diziSayisi = 12;                // ids 8001..8012; episodes 60 s
+inline constexpr int onuncuSezonluDizi = 8002;       // seasons 1, 2, (3, 4,) 10
 } // namespace DemoKatalog
 
 class YerelOperator : public QObject
@@ -41,7 +41,7 @@ public:
     struct Secenekler {
         Mod mod = Mod::Demo;
         quint64 tohum = 1;
-        bool buyuk = false;       // benchmark scale catalogue
+        bool buyuk = false; // benchmark scale catalogue
         // The generated media are shared between test runs in the build
         // folder unless a test asks for a private folder.
         bool ozelMedya = false;
@@ -71,7 +71,8 @@ public:
     // Fault rules. `tur`: "gecikme", "durum", "cop", "kesik", "kopar",
     // "takil", "yavas", "yanlis_tur"; `desen` is a regular expression on the
     // request target (path and query); `kez` answers, 0 until cleared.
-    qint64 arizaEkle(const QString &desen, const QString &tur, qint64 deger = 0, int kez = 1, const QString &govde = {});
+    qint64 arizaEkle(const QString &desen, const QString &tur, qint64 deger = 0, int kez = 1,
+                     const QString &govde = {});
     bool arizaSil(qint64 id);
     bool arizalariTemizle();
 

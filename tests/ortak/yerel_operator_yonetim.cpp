@@ -55,7 +55,8 @@ bool YerelOperator::medyaBekle(int sureMs)
 
 qint64 YerelOperator::arizaEkle(const QString &desen, const QString &tur, qint64 deger, int kez, const QString &govde)
 {
-    const QJsonObject o{{u"desen"_s, desen}, {u"tur"_s, tur}, {u"deger"_s, deger}, {u"kez"_s, kez}, {u"govde"_s, govde}};
+    const QJsonObject o{
+        {u"desen"_s, desen}, {u"tur"_s, tur}, {u"deger"_s, deger}, {u"kez"_s, kez}, {u"govde"_s, govde}};
     return yonetim(u"/admin/ariza"_s, &o).object().value(u"id"_s).toInteger(-1);
 }
 

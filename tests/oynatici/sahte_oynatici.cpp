@@ -4,14 +4,12 @@ using namespace Qt::StringLiterals;
 
 SahteOynatici::SahteOynatici(QObject *parent)
     : Oynatici(parent)
-{
-}
+{}
 
 SahteOynatici::SahteOynatici(const OynaticiIstegi &istek, QObject *parent)
     : Oynatici(parent)
     , istek(istek)
-{
-}
+{}
 
 quint64 SahteOynatici::ac(const QString &adres, const Basliklar &basliklar, std::optional<double> baslangic)
 {

@@ -31,12 +31,12 @@ public:
     void oranAyarla(ResimOrani oran) override;
     void altyaziKenariAyarla(int altKenar) override;
 
-    OynaticiIstegi istek;  // what the screen asked for when it made this player
-    QStringList komutlar;  // every command, in order
+    OynaticiIstegi istek; // what the screen asked for when it made this player
+    QStringList komutlar; // every command, in order
     bool yansit = true;
-    bool orguCozme = false;                    // the last deinterlacing asked for
-    int altyaziKenari = -1;                    // the last subtitle distance asked for
-    std::optional<ResimOrani> oran;            // the last picture fit asked for
+    bool orguCozme = false;         // the last deinterlacing asked for
+    int altyaziKenari = -1;         // the last subtitle distance asked for
+    std::optional<ResimOrani> oran; // the last picture fit asked for
 
     // The last open's address, headers and start position.
     QString sonAdres;

@@ -21,8 +21,22 @@ const Oynatici::Basliklar yayinBasliklari{{u"User-Agent"_s, u"Tovarin.Mac.1.2.1"
 // The players run on the UI thread: the engine's table offers them no call
 // that waits for an answer.
 template <typename T>
-concept bekleyenOkumaVar = requires(T t) { t.get_property; } || requires(T t) { t.get_property_string; }
-                           || requires(T t) { t.set_property; } || requires(T t) { t.set_property_string; };
+concept bekleyenOkumaVar = requires(T t)
+{
+    t.get_property;
+}
+|| requires(T t)
+{
+    t.get_property_string;
+}
+|| requires(T t)
+{
+    t.set_property;
+}
+|| requires(T t)
+{
+    t.set_property_string;
+};
 static_assert(!bekleyenOkumaVar<Libmpv>);
 
 } // namespace
@@ -294,12 +308,12 @@ private Q_SLOTS:
         radyo.goruntu = false;
         radyo.ag.zamanAsimi = 15;
         radyo.ag.yenidenBaglanmaSiniri = 5;
-        QTest::newRow("radyo")
-            << radyo
-            << QStringList{u"vid=no"_s, u"network-timeout=15.000000"_s,
-                           u"stream-lavf-o=reconnect=1,reconnect_streamed=1,reconnect_on_network_error=1,"
-                           "reconnect_delay_max=5"_s,
-                           u"demuxer-lavf-o="_s};
+        QTest::newRow("radyo") << radyo
+                               << QStringList{
+                                      u"vid=no"_s, u"network-timeout=15.000000"_s,
+                                      u"stream-lavf-o=reconnect=1,reconnect_streamed=1,reconnect_on_network_error=1,"
+                                      "reconnect_delay_max=5"_s,
+                                      u"demuxer-lavf-o="_s};
     }
 
     void istek()

@@ -29,9 +29,10 @@ private Q_SLOTS:
         o.orguCozmeAyarla(true);
         o.oranAyarla(ResimOrani::Doldur);
         o.durdur();
-        QCOMPARE(o.komutlar, (QStringList{u"ac http://h/live/u/p/1.ts"_s, u"ac http://h/movie/u/p/2.mkv"_s, u"ses 60"_s,
-                                          u"duraklatDegistir"_s, u"hiz 1.25"_s, u"iz audio 2"_s, u"sar 12"_s,
-                                          u"orguCozme evet"_s, u"oran doldur"_s, u"durdur"_s}));
+        QCOMPARE(o.komutlar,
+                 (QStringList{u"ac http://h/live/u/p/1.ts"_s, u"ac http://h/movie/u/p/2.mkv"_s, u"ses 60"_s,
+                              u"duraklatDegistir"_s, u"hiz 1.25"_s, u"iz audio 2"_s, u"sar 12"_s, u"orguCozme evet"_s,
+                              u"oran doldur"_s, u"durdur"_s}));
         QCOMPARE(o.ses(), 60.0);
         QVERIFY(o.duraklatildi());
         QVERIFY(o.orguCozme);
@@ -77,8 +78,8 @@ private Q_SLOTS:
         QVERIFY(o.caliyor());
         o.duraklatmaBildir(true);
         o.duraklatmaBildir(true);
-        o.sesBildir(30);           // no bearing on playing
-        o.yukluBildir(false);      // paused and unloaded: still not playing
+        o.sesBildir(30);      // no bearing on playing
+        o.yukluBildir(false); // paused and unloaded: still not playing
         o.duraklatmaBildir(false);
         QCOMPARE(caliyor.size(), 2);
         QCOMPARE(caliyor[0][0].toBool(), true);

@@ -27,7 +27,9 @@ class TestVideoYuzeyi : public QObject
     const bool m_gl;
 
 public:
-    explicit TestVideoYuzeyi(bool gl) : m_gl(gl) {}
+    explicit TestVideoYuzeyi(bool gl)
+        : m_gl(gl)
+    {}
 
     static MpvAyari ayar() { return sessizAyar({}, MpvAyari::Cikis::Yuzey); }
 
@@ -93,7 +95,8 @@ private Q_SLOTS:
         QVERIFY(qGray(resim.pixel(50, 8)) < 80);
         const QColor kirmizi = resim.pixelColor(10, 150), camgobegi = resim.pixelColor(310, 100);
         QVERIFY2(kirmizi.red() > 150 && kirmizi.green() < 100, qPrintable(kirmizi.name()));
-        QVERIFY2(camgobegi.red() < 100 && camgobegi.green() > 150 && camgobegi.blue() > 150, qPrintable(camgobegi.name()));
+        QVERIFY2(camgobegi.red() < 100 && camgobegi.green() > 150 && camgobegi.blue() > 150,
+                 qPrintable(camgobegi.name()));
     }
 };
 

@@ -24,23 +24,70 @@ bool DenemeMedyasi::uret()
         m_hata = u"temporary folder"_s;
         return false;
     }
-    return _ffmpeg({u"-f"_s, u"lavfi"_s, u"-i"_s, u"testsrc2=size=320x180:rate=25"_s,
-                    u"-f"_s, u"lavfi"_s, u"-i"_s, u"sine=frequency=440:sample_rate=48000"_s,
-                    u"-f"_s, u"lavfi"_s, u"-i"_s, u"sine=frequency=660:sample_rate=48000"_s,
-                    u"-t"_s, u"6"_s, u"-map"_s, u"0:v"_s, u"-map"_s, u"1:a"_s, u"-map"_s, u"2:a"_s,
-                    u"-c:v"_s, u"libx264"_s, u"-preset"_s, u"ultrafast"_s, u"-g"_s, u"25"_s, u"-pix_fmt"_s, u"yuv420p"_s,
-                    u"-c:a"_s, u"mp2"_s, u"-b:a"_s, u"96k"_s,
-                    u"-metadata:s:a:0"_s, u"language=tur"_s, u"-metadata:s:a:1"_s, u"language=eng"_s,
-                    u"-f"_s, u"mpegts"_s, ilerici()})
-        && _ffmpeg({u"-f"_s, u"lavfi"_s, u"-i"_s, u"testsrc2=size=320x180:rate=25"_s,
-                    u"-t"_s, u"4"_s, u"-c:v"_s, u"mpeg2video"_s, u"-q:v"_s, u"4"_s,
-                    u"-flags"_s, u"+ilme+ildct"_s, u"-top"_s, u"1"_s, u"-an"_s,
+    return _ffmpeg({u"-f"_s,
+                    u"lavfi"_s,
+                    u"-i"_s,
+                    u"testsrc2=size=320x180:rate=25"_s,
+                    u"-f"_s,
+                    u"lavfi"_s,
+                    u"-i"_s,
+                    u"sine=frequency=440:sample_rate=48000"_s,
+                    u"-f"_s,
+                    u"lavfi"_s,
+                    u"-i"_s,
+                    u"sine=frequency=660:sample_rate=48000"_s,
+                    u"-t"_s,
+                    u"6"_s,
+                    u"-map"_s,
+                    u"0:v"_s,
+                    u"-map"_s,
+                    u"1:a"_s,
+                    u"-map"_s,
+                    u"2:a"_s,
+                    u"-c:v"_s,
+                    u"libx264"_s,
+                    u"-preset"_s,
+                    u"ultrafast"_s,
+                    u"-g"_s,
+                    u"25"_s,
+                    u"-pix_fmt"_s,
+                    u"yuv420p"_s,
+                    u"-c:a"_s,
+                    u"mp2"_s,
+                    u"-b:a"_s,
+                    u"96k"_s,
+                    u"-metadata:s:a:0"_s,
+                    u"language=tur"_s,
+                    u"-metadata:s:a:1"_s,
+                    u"language=eng"_s,
+                    u"-f"_s,
+                    u"mpegts"_s,
+                    ilerici()})
+        && _ffmpeg({u"-f"_s, u"lavfi"_s, u"-i"_s, u"testsrc2=size=320x180:rate=25"_s, u"-t"_s, u"4"_s, u"-c:v"_s,
+                    u"mpeg2video"_s, u"-q:v"_s, u"4"_s, u"-flags"_s, u"+ilme+ildct"_s, u"-top"_s, u"1"_s, u"-an"_s,
                     u"-f"_s, u"mpegts"_s, orgulu()})
         && _altyaziYaz()
-        && _ffmpeg({u"-i"_s, ilerici(), u"-i"_s, m_klasor.filePath(u"tr.srt"_s),
-                    u"-map"_s, u"0"_s, u"-map"_s, u"1"_s, u"-c:v"_s, u"copy"_s, u"-c:a"_s, u"copy"_s, u"-c:s"_s, u"srt"_s,
-                    u"-metadata:s:s:0"_s, u"language=tur"_s, u"-metadata:s:s:0"_s, u"title=Türkçe"_s,
-                    u"-metadata:s:a:1"_s, u"title=English"_s, film()});
+        && _ffmpeg({u"-i"_s,
+                    ilerici(),
+                    u"-i"_s,
+                    m_klasor.filePath(u"tr.srt"_s),
+                    u"-map"_s,
+                    u"0"_s,
+                    u"-map"_s,
+                    u"1"_s,
+                    u"-c:v"_s,
+                    u"copy"_s,
+                    u"-c:a"_s,
+                    u"copy"_s,
+                    u"-c:s"_s,
+                    u"srt"_s,
+                    u"-metadata:s:s:0"_s,
+                    u"language=tur"_s,
+                    u"-metadata:s:s:0"_s,
+                    u"title=Türkçe"_s,
+                    u"-metadata:s:a:1"_s,
+                    u"title=English"_s,
+                    film()});
 }
 
 bool DenemeMedyasi::_altyaziYaz()
@@ -61,10 +108,13 @@ QString DenemeMedyasi::film() const
 
 bool DenemeMedyasi::uretTers()
 {
-    return _ffmpeg({u"-f"_s, u"lavfi"_s, u"-i"_s, u"testsrc2=size=320x180:rate=25,negate"_s,
-                    u"-f"_s, u"lavfi"_s, u"-i"_s, u"sine=frequency=440:sample_rate=48000"_s,
-                    u"-t"_s, u"6"_s, u"-c:v"_s, u"libx264"_s, u"-preset"_s, u"ultrafast"_s, u"-g"_s, u"25"_s,
-                    u"-pix_fmt"_s, u"yuv420p"_s, u"-c:a"_s, u"mp2"_s, u"-b:a"_s, u"96k"_s, u"-f"_s, u"mpegts"_s, ters()});
+    return _ffmpeg({u"-f"_s,       u"lavfi"_s,     u"-i"_s,   u"testsrc2=size=320x180:rate=25,negate"_s,
+                    u"-f"_s,       u"lavfi"_s,     u"-i"_s,   u"sine=frequency=440:sample_rate=48000"_s,
+                    u"-t"_s,       u"6"_s,         u"-c:v"_s, u"libx264"_s,
+                    u"-preset"_s,  u"ultrafast"_s, u"-g"_s,   u"25"_s,
+                    u"-pix_fmt"_s, u"yuv420p"_s,   u"-c:a"_s, u"mp2"_s,
+                    u"-b:a"_s,     u"96k"_s,       u"-f"_s,   u"mpegts"_s,
+                    ters()});
 }
 
 QString DenemeMedyasi::ters() const

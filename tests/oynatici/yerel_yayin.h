@@ -16,9 +16,9 @@ public:
     bool uret();
     QString hata() const { return m_hata; }
 
-    QString ilerici() const;  // 6 s, 320x180, 25 fps progressive H.264, two audio tracks "tur" and "eng"
-    QString orgulu() const;   // 4 s, 320x180, interlaced MPEG-2 (top field first)
-    QString film() const;     // the progressive clip in Matroska, with a Turkish subtitle track titled "Türkçe"
+    QString ilerici() const; // 6 s, 320x180, 25 fps progressive H.264, two audio tracks "tur" and "eng"
+    QString orgulu() const;  // 4 s, 320x180, interlaced MPEG-2 (top field first)
+    QString film() const;    // the progressive clip in Matroska, with a Turkish subtitle track titled "Türkçe"
 
     // The progressive clip in negative colours (a second channel that can be
     // told apart from the first by its picture), made on request.

@@ -72,8 +72,7 @@ inline Cevap istek(QNetworkAccessManager &nam, const QUrl &adres, const QUrlQuer
 }
 
 // The identity form every panel request carries, plus the endpoint's fields.
-inline QUrlQuery kimlikFormu(const QString &mac, const QString &key,
-                             const QList<QPair<QString, QString>> &ekler = {})
+inline QUrlQuery kimlikFormu(const QString &mac, const QString &key, const QList<QPair<QString, QString>> &ekler = {})
 {
     QUrlQuery q;
     q.addQueryItem(u"mac"_s, mac);

@@ -41,10 +41,7 @@ class TestOperatorApi : public QObject
         [&] { QCOMPARE(c.durum, 200); }();
         return c.json();
     }
-    static bool _turkceHarfVar(const QString &s)
-    {
-        return s.contains(QRegularExpression(u"[İıŞşÇçĞğÜüÖö]"_s));
-    }
+    static bool _turkceHarfVar(const QString &s) { return s.contains(QRegularExpression(u"[İıŞşÇçĞğÜüÖö]"_s)); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -60,7 +57,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("eylem");
         QTest::addColumn<QString>("kullanici");
         QTest::addColumn<QString>("sifre");
-        for (const auto &e : {u""_s, u"get_live_streams"_s, u"get_vod_streams"_s, u"get_series_info"_s, u"get_short_epg"_s}) {
+        for (const auto &e :
+             {u""_s, u"get_live_streams"_s, u"get_vod_streams"_s, u"get_series_info"_s, u"get_short_epg"_s}) {
             QTest::addRow("wrong password, action '%s'", qPrintable(e)) << e << u"demo"_s << u"yanlis"_s;
             QTest::addRow("unknown user, action '%s'", qPrintable(e)) << e << u"kimse"_s << u"x"_s;
         }
@@ -167,14 +165,16 @@ private Q_SLOTS:
         const auto kategoriler = _eylem(u"get_live_categories"_s).array();
         QHash<QString, QString> katAdi;
         for (const auto k : kategoriler)
-            katAdi.insert(k.toObject().value(u"category_id"_s).toString(), k.toObject().value(u"category_name"_s).toString());
+            katAdi.insert(k.toObject().value(u"category_id"_s).toString(),
+                          k.toObject().value(u"category_name"_s).toString());
 
         const auto l = _eylem(u"get_live_streams"_s).array();
         int tv = 0, radyo = 0, bosluklu = 0, turkce = 0;
         QHash<QString, QSet<bool>> katTurleri;
         for (const auto v : l) {
             const auto o = v.toObject();
-            for (const auto &a : {u"stream_id"_s, u"name"_s, u"stream_icon"_s, u"category_id"_s, u"epg_channel_id"_s, u"stream_type"_s})
+            for (const auto &a :
+                 {u"stream_id"_s, u"name"_s, u"stream_icon"_s, u"category_id"_s, u"epg_channel_id"_s, u"stream_type"_s})
                 QVERIFY2(o.contains(a), qPrintable(a));
             QVERIFY(o.value(u"category_id"_s).isString());
             QVERIFY(katAdi.contains(o.value(u"category_id"_s).toString()));
@@ -206,7 +206,8 @@ private Q_SLOTS:
         int mkv = 0, puansiz = 0;
         for (const auto v : l) {
             const auto o = v.toObject();
-            for (const auto &a : {u"stream_id"_s, u"name"_s, u"stream_icon"_s, u"rating"_s, u"added"_s, u"category_id"_s, u"container_extension"_s})
+            for (const auto &a : {u"stream_id"_s, u"name"_s, u"stream_icon"_s, u"rating"_s, u"added"_s,
+                                  u"category_id"_s, u"container_extension"_s})
                 QVERIFY2(o.contains(a), qPrintable(a));
             QVERIFY(o.value(u"added"_s).isString());
             QVERIFY(o.value(u"added"_s).toString().toLongLong() > 1'600'000'000);
@@ -224,7 +225,8 @@ private Q_SLOTS:
         QCOMPARE(l.size(), DemoKatalog::diziSayisi);
         for (const auto v : l) {
             const auto o = v.toObject();
-            for (const auto &a : {u"series_id"_s, u"name"_s, u"cover"_s, u"rating"_s, u"last_modified"_s, u"category_id"_s})
+            for (const auto &a :
+                 {u"series_id"_s, u"name"_s, u"cover"_s, u"rating"_s, u"last_modified"_s, u"category_id"_s})
                 QVERIFY2(o.contains(a), qPrintable(a));
             QVERIFY(o.value(u"last_modified"_s).isString());
         }
@@ -257,7 +259,8 @@ private Q_SLOTS:
 
     void diziBilgisi()
     {
-        const auto o = _eylem(u"get_series_info"_s, {{u"series_id"_s, QString::number(DemoKatalog::onuncuSezonluDizi)}}).object();
+        const auto o = _eylem(u"get_series_info"_s, {{u"series_id"_s, QString::number(DemoKatalog::onuncuSezonluDizi)}})
+                           .object();
         QVERIFY(o.value(u"info"_s).isObject());
         const auto bolumler = o.value(u"episodes"_s).toObject();
         // Keyed by season number, season 10 among them.
@@ -278,7 +281,9 @@ private Q_SLOTS:
     {
         const qint64 simdi = QDateTime::currentSecsSinceEpoch();
         const auto l = _eylem(u"get_short_epg"_s, {{u"stream_id"_s, u"1"_s}, {u"limit"_s, u"3"_s}})
-                           .object().value(u"epg_listings"_s).toArray();
+                           .object()
+                           .value(u"epg_listings"_s)
+                           .toArray();
         QCOMPARE(l.size(), 3);
         const auto ilk = l.at(0).toObject();
         QVERIFY(ilk.value(u"start_timestamp"_s).toString().toLongLong() <= simdi);
@@ -286,10 +291,12 @@ private Q_SLOTS:
         for (const auto v : l) {
             const auto p = v.toObject();
             // Titles and descriptions are Base64 of UTF-8 text.
-            const auto baslik = QByteArray::fromBase64Encoding(p.value(u"title"_s).toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+            const auto baslik = QByteArray::fromBase64Encoding(p.value(u"title"_s).toString().toLatin1(),
+                                                               QByteArray::AbortOnBase64DecodingErrors);
             QVERIFY(baslik);
             QVERIFY(!QString::fromUtf8(*baslik).isEmpty());
-            QVERIFY(QByteArray::fromBase64Encoding(p.value(u"description"_s).toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors));
+            QVERIFY(QByteArray::fromBase64Encoding(p.value(u"description"_s).toString().toLatin1(),
+                                                   QByteArray::AbortOnBase64DecodingErrors));
             // The date texts beside the timestamps are the same moments in local time.
             const auto bas = QDateTime::fromSecsSinceEpoch(p.value(u"start_timestamp"_s).toString().toLongLong());
             QCOMPARE(p.value(u"start"_s).toString(), bas.toString(u"yyyy-MM-dd HH:mm:ss"_s));
@@ -302,7 +309,9 @@ private Q_SLOTS:
     {
         const qint64 simdi = QDateTime::currentSecsSinceEpoch();
         const auto l = _eylem(u"get_simple_data_table"_s, {{u"stream_id"_s, u"1"_s}})
-                           .object().value(u"epg_listings"_s).toArray();
+                           .object()
+                           .value(u"epg_listings"_s)
+                           .toArray();
         QVERIFY(l.size() > 20);
         qint64 enErken = LLONG_MAX, enGec = 0;
         for (const auto v : l) {
@@ -314,8 +323,15 @@ private Q_SLOTS:
         // These channels have no guide on the stream server.
         for (int k : {DemoKatalog::yalnizPanelRehberli, DemoKatalog::rehbersizKanal}) {
             const QString sid = QString::number(k);
-            QCOMPARE(_eylem(u"get_simple_data_table"_s, {{u"stream_id"_s, sid}}).object().value(u"epg_listings"_s).toArray().size(), 0);
-            QCOMPARE(_eylem(u"get_short_epg"_s, {{u"stream_id"_s, sid}}).object().value(u"epg_listings"_s).toArray().size(), 0);
+            QCOMPARE(_eylem(u"get_simple_data_table"_s, {{u"stream_id"_s, sid}})
+                         .object()
+                         .value(u"epg_listings"_s)
+                         .toArray()
+                         .size(),
+                     0);
+            QCOMPARE(
+                _eylem(u"get_short_epg"_s, {{u"stream_id"_s, sid}}).object().value(u"epg_listings"_s).toArray().size(),
+                0);
         }
     }
 
@@ -342,7 +358,9 @@ private Q_SLOTS:
     {
         httplib::Client c(m_op.panelAdresi().host().toStdString(), m_op.panelAdresi().port());
         c.set_decompress(false);
-        const std::string yol = _api({{u"action"_s, u"get_live_streams"_s}}).toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).toStdString();
+        const std::string yol = _api({{u"action"_s, u"get_live_streams"_s}})
+                                    .toString(QUrl::RemoveScheme | QUrl::RemoveAuthority)
+                                    .toStdString();
         const auto duz = c.Get(yol);
         const auto sikisik = c.Get(yol, {{"Accept-Encoding", "gzip, deflate"}});
         QVERIFY(duz && sikisik);
@@ -352,7 +370,8 @@ private Q_SLOTS:
                 && static_cast<unsigned char>(sikisik->body[1]) == 0x8b);
         QVERIFY(sikisik->body.size() < duz->body.size() / 3);
         // Qt's client asks for gzip by itself and gets the same document.
-        QCOMPARE(istek(m_nam, _api({{u"action"_s, u"get_live_streams"_s}})).govde, QByteArray::fromStdString(duz->body));
+        QCOMPARE(istek(m_nam, _api({{u"action"_s, u"get_live_streams"_s}})).govde,
+                 QByteArray::fromStdString(duz->body));
     }
 
     void yayinYollariKimlikIster_data()

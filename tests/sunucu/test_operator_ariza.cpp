@@ -19,7 +19,10 @@ class TestOperatorAriza : public QObject
     QString m_s;
 
     QUrl _adres(QString yol) const { return m_op.panelAdresi().resolved(QUrl(yol.replace(u"@"_s, m_s))); }
-    QUrl _eylem(const QString &eylem) const { return _adres(u"/player_api.php?username=demo&password=@&action="_s + eylem); }
+    QUrl _eylem(const QString &eylem) const
+    {
+        return _adres(u"/player_api.php?username=demo&password=@&action="_s + eylem);
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -28,10 +31,7 @@ private Q_SLOTS:
         m_s = m_op.sifre();
     }
 
-    void cleanup()
-    {
-        QVERIFY(m_op.arizalariTemizle());
-    }
+    void cleanup() { QVERIFY(m_op.arizalariTemizle()); }
 
     void ariza_data()
     {
@@ -67,7 +67,8 @@ private Q_SLOTS:
         // Qt silently sends a request again (twice) when its connection drops
         // before any answer, so that fault stays until cleared here.
         const int kez = tur == u"kopar"_s ? 0 : 1;
-        const QString desen = QRegularExpression::escape(yol.section(u'?', 1).isEmpty() ? yol : yol.section(u'?', 1).section(u'&', -1));
+        const QString desen
+            = QRegularExpression::escape(yol.section(u'?', 1).isEmpty() ? yol : yol.section(u'?', 1).section(u'&', -1));
         const qint64 id = m_op.arizaEkle(desen, tur, deger, kez, govde);
         QVERIFY(id > 0);
         // A fresh connection: on a reused one Qt silently repeats a request
@@ -133,9 +134,16 @@ private Q_SLOTS:
         c.set_read_timeout(1, 0);
         std::string alinan;
         int durum = 0;
-        const auto r = c.Get(_eylem(u"get_live_streams"_s).toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).toStdString(),
-                             [&](const httplib::Response &y) { durum = y.status; return true; },
-                             [&](const char *d, size_t n) { alinan.append(d, n); return true; });
+        const auto r = c.Get(
+            _eylem(u"get_live_streams"_s).toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).toStdString(),
+            [&](const httplib::Response &y) {
+                durum = y.status;
+                return true;
+            },
+            [&](const char *d, size_t n) {
+                alinan.append(d, n);
+                return true;
+            });
         QVERIFY(!r);
         QCOMPARE(durum, 200);
         QCOMPARE(alinan.size(), size_t(100));

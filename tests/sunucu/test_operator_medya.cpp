@@ -23,8 +23,13 @@ public:
     {
         std::setlocale(LC_NUMERIC, "C");
         m_h = mpv_create();
-        for (const auto &[a, d] : {std::pair{"vo", "null"}, {"ao", "null"}, {"ytdl", "no"}, {"terminal", "no"},
-                                   {"user-agent", "Tovarin.Mac.1.2.1"}, {"network-timeout", "10"}, {"keep-open", "no"}})
+        for (const auto &[a, d] : {std::pair{"vo", "null"},
+                                   {"ao", "null"},
+                                   {"ytdl", "no"},
+                                   {"terminal", "no"},
+                                   {"user-agent", "Tovarin.Mac.1.2.1"},
+                                   {"network-timeout", "10"},
+                                   {"keep-open", "no"}})
             mpv_set_option_string(m_h, a, d);
         mpv_initialize(m_h);
         mpv_request_log_messages(m_h, "error");
@@ -100,7 +105,10 @@ class TestOperatorMedya : public QObject
     YerelOperator m_op;
     QString m_s;
 
-    QUrl _adres(const QString &yol) const { return m_op.panelAdresi().resolved(QUrl(QString(yol).replace(u"@"_s, m_s))); }
+    QUrl _adres(const QString &yol) const
+    {
+        return m_op.panelAdresi().resolved(QUrl(QString(yol).replace(u"@"_s, m_s)));
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -119,9 +127,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("gecmeli");
         QTest::newRow("MPEG-TS") << u"/live/demo/@/1.ts"_s << 1 << QStringList{QString()} << false;
         QTest::newRow("HLS") << u"/live/demo/@/2.m3u8"_s << 1 << QStringList{QString()} << false;
-        QTest::newRow("interlaced MPEG-2") << u"/live/demo/@/%1.ts"_s.arg(DemoKatalog::gecmeliKanal) << 1 << QStringList{QString()} << true;
-        QTest::newRow("two audio languages") << u"/live/demo/@/%1.ts"_s.arg(DemoKatalog::ikiDilliKanal) << 1 << QStringList{u"tur"_s, u"eng"_s} << false;
-        QTest::newRow("radio") << u"/live/demo/@/%1.ts"_s.arg(DemoKatalog::ilkRadyo) << 0 << QStringList{QString()} << false;
+        QTest::newRow("interlaced MPEG-2")
+            << u"/live/demo/@/%1.ts"_s.arg(DemoKatalog::gecmeliKanal) << 1 << QStringList{QString()} << true;
+        QTest::newRow("two audio languages")
+            << u"/live/demo/@/%1.ts"_s.arg(DemoKatalog::ikiDilliKanal) << 1 << QStringList{u"tur"_s, u"eng"_s} << false;
+        QTest::newRow("radio") << u"/live/demo/@/%1.ts"_s.arg(DemoKatalog::ilkRadyo) << 0 << QStringList{QString()}
+                               << false;
     }
 
     void canliKanal()
@@ -134,7 +145,8 @@ private Q_SLOTS:
             Oynatici o;
             o.ac(_adres(yol));
             double ilk = -1;
-            QVERIFY2(o.bekle([&] { return (ilk = o.sayi("time-pos")) >= 0; }, 15000), qPrintable(o.hatalar.join(u'\n')));
+            QVERIFY2(o.bekle([&] { return (ilk = o.sayi("time-pos")) >= 0; }, 15000),
+                     qPrintable(o.hatalar.join(u'\n')));
             // Live: the position keeps moving in real time.
             QVERIFY(o.bekle([&] { return o.sayi("time-pos") >= ilk + 1.0; }, 6000));
             QVERIFY(!o.bitti);
@@ -165,11 +177,17 @@ private Q_SLOTS:
         QFETCH(double, hedef);
         Oynatici o;
         o.ac(_adres(yol));
-        QVERIFY2(o.bekle([&] { return o.sayi("duration") > 0 && o.sayi("time-pos") >= 0; }, 10000), qPrintable(o.hatalar.join(u'\n')));
+        QVERIFY2(o.bekle([&] { return o.sayi("duration") > 0 && o.sayi("time-pos") >= 0; }, 10000),
+                 qPrintable(o.hatalar.join(u'\n')));
         QVERIFY(qAbs(o.sayi("duration") - sure) < 1.0);
         const QByteArray h = QByteArray::number(hedef);
         o.komut({"seek", h.constData(), "absolute"});
-        QVERIFY(o.bekle([&] { const double t = o.sayi("time-pos"); return t >= hedef - 0.5 && t < hedef + 5; }, 5000));
+        QVERIFY(o.bekle(
+            [&] {
+                const double t = o.sayi("time-pos");
+                return t >= hedef - 0.5 && t < hedef + 5;
+            },
+            5000));
         QVERIFY(o.bekle([&] { return o.sayi("time-pos") >= hedef + 0.5; }, 5000));
         QVERIFY2(o.hatalar.isEmpty(), qPrintable(o.hatalar.join(u'\n')));
     }

@@ -38,13 +38,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("http");
         QTest::newRow("open mode: any device") << true << u"DE:AD:BE:EF:00:01"_s << u"k"_s << u"ok"_s << 200;
         QTest::newRow("registered, active") << false << u"AA:00:00:00:00:02"_s << u"key2"_s << u"ok"_s << 200;
-        QTest::newRow("registered, MAC in lower case") << false << u"aa:00:00:00:00:02"_s << u"key2"_s << u"ok"_s << 200;
-        QTest::newRow("registered, wrong key") << false << u"AA:00:00:00:00:02"_s << u"key9"_s << u"kayitli_degil"_s << 403;
-        QTest::newRow("registered, empty key") << false << u"AA:00:00:00:00:02"_s << QString() << u"kayitli_degil"_s << 403;
+        QTest::newRow("registered, MAC in lower case")
+            << false << u"aa:00:00:00:00:02"_s << u"key2"_s << u"ok"_s << 200;
+        QTest::newRow("registered, wrong key")
+            << false << u"AA:00:00:00:00:02"_s << u"key9"_s << u"kayitli_degil"_s << 403;
+        QTest::newRow("registered, empty key")
+            << false << u"AA:00:00:00:00:02"_s << QString() << u"kayitli_degil"_s << 403;
         QTest::newRow("unknown device") << false << u"DE:AD:BE:EF:00:01"_s << u"k"_s << u"kayitli_degil"_s << 403;
         QTest::newRow("passive") << false << u"AA:00:00:00:00:03"_s << u"key3"_s << u"pasif"_s << 403;
         QTest::newRow("no source assigned") << false << u"AA:00:00:00:00:04"_s << u"key4"_s << u"atanmamis"_s << 403;
-        QTest::newRow("assigned account missing") << false << u"AA:00:00:00:00:05"_s << u"key5"_s << u"atanmamis"_s << 403;
+        QTest::newRow("assigned account missing")
+            << false << u"AA:00:00:00:00:05"_s << u"key5"_s << u"atanmamis"_s << 403;
     }
 
     void aktivasyon()
@@ -96,7 +100,9 @@ private Q_SLOTS:
                 const auto mo = m.toObject();
                 if (mo.value(u"id"_s).toInteger() == ozel) {
                     [&] { QCOMPARE(mo.value(u"baslik"_s).toString(), u"Bakım"_s); }();
-                    [&] { QCOMPARE(mo.value(u"metin"_s).toString(), u"Bu gece 02:00'de kısa bir kesinti olacak."_s); }();
+                    [&] {
+                        QCOMPARE(mo.value(u"metin"_s).toString(), u"Bu gece 02:00'de kısa bir kesinti olacak."_s);
+                    }();
                 }
                 l << mo.value(u"id"_s).toInteger();
             }
@@ -105,7 +111,8 @@ private Q_SLOTS:
         // Kept coming until its receipt arrives.
         QCOMPARE(idler(), (QList<qint64>{ozel, herkes}));
         QCOMPARE(idler(), (QList<qint64>{ozel, herkes}));
-        auto okundu = _panel(u"/api/v1/mesaj-okundu"_s, kimlikFormu(mac, u"key2"_s, {{u"id"_s, QString::number(ozel)}}));
+        auto okundu
+            = _panel(u"/api/v1/mesaj-okundu"_s, kimlikFormu(mac, u"key2"_s, {{u"id"_s, QString::number(ozel)}}));
         QCOMPARE(okundu.durum, 200);
         QCOMPARE(idler(), (QList<qint64>{herkes}));
         // A receipt for another device's message is refused and changes nothing.
@@ -114,7 +121,9 @@ private Q_SLOTS:
         okundu = _panel(u"/api/v1/mesaj-okundu"_s, kimlikFormu(mac, u"key2"_s, {{u"id"_s, u"abc"_s}}));
         QCOMPARE(okundu.durum, 404);
         // The message for everybody is read per device.
-        QVERIFY(_panel(u"/api/v1/mesaj-okundu"_s, kimlikFormu(mac, u"key2"_s, {{u"id"_s, QString::number(herkes)}})).durum == 200);
+        QVERIFY(
+            _panel(u"/api/v1/mesaj-okundu"_s, kimlikFormu(mac, u"key2"_s, {{u"id"_s, QString::number(herkes)}})).durum
+            == 200);
         QCOMPARE(idler(), QList<qint64>{});
     }
 
@@ -149,11 +158,12 @@ private Q_SLOTS:
         // Guide only on the panel; on both; on neither; an unknown channel.
         for (int sid : {DemoKatalog::yalnizPanelRehberli, 1, DemoKatalog::rehbersizKanal, 999})
             kanallar.append(QJsonObject{{u"sid"_s, QString::number(sid)}, {u"epg_id"_s, QString()}, {u"ad"_s, u"K"_s}});
-        const auto c = _panel(u"/api/v1/epg"_s,
-                              kimlikFormu(u"DE:AD:BE:EF:00:01"_s, u"k"_s,
-                                          {{u"kanallar"_s, QString::fromUtf8(QJsonDocument(kanallar).toJson(QJsonDocument::Compact))},
-                                           {u"bas"_s, QString::number(simdi - 6 * 3600)},
-                                           {u"son"_s, QString::number(simdi + 12 * 3600)}}));
+        const auto c = _panel(
+            u"/api/v1/epg"_s,
+            kimlikFormu(u"DE:AD:BE:EF:00:01"_s, u"k"_s,
+                        {{u"kanallar"_s, QString::fromUtf8(QJsonDocument(kanallar).toJson(QJsonDocument::Compact))},
+                         {u"bas"_s, QString::number(simdi - 6 * 3600)},
+                         {u"son"_s, QString::number(simdi + 12 * 3600)}}));
         QCOMPARE(c.durum, 200);
         const auto programlar = c.json().object().value(u"programlar"_s).toObject();
         QCOMPARE(programlar.keys(), (QStringList{u"1"_s, u"6"_s}));
@@ -185,10 +195,12 @@ private Q_SLOTS:
         for (int sid = 1; sid <= 75; ++sid)
             kanallar.append(QJsonObject{{u"sid"_s, QString::number(sid)}});
         const qint64 simdi = QDateTime::currentSecsSinceEpoch();
-        const auto c = _panel(u"/api/v1/epg"_s,
-                              kimlikFormu(u"DE:AD:BE:EF:00:01"_s, u"k"_s,
-                                          {{u"kanallar"_s, QString::fromUtf8(QJsonDocument(kanallar).toJson(QJsonDocument::Compact))},
-                                           {u"bas"_s, QString::number(simdi)}, {u"son"_s, QString::number(simdi + 3600)}}));
+        const auto c = _panel(
+            u"/api/v1/epg"_s,
+            kimlikFormu(u"DE:AD:BE:EF:00:01"_s, u"k"_s,
+                        {{u"kanallar"_s, QString::fromUtf8(QJsonDocument(kanallar).toJson(QJsonDocument::Compact))},
+                         {u"bas"_s, QString::number(simdi)},
+                         {u"son"_s, QString::number(simdi + 3600)}}));
         const auto programlar = c.json().object().value(u"programlar"_s).toObject();
         QVERIFY(!programlar.isEmpty());
         for (const auto &sid : programlar.keys())
@@ -239,7 +251,8 @@ private Q_SLOTS:
         const auto dosya = istek(m_nam, m_op.panelAdresi().resolved(QUrl(url)));
         QCOMPARE(dosya.durum, 200);
         QCOMPARE(dosya.govde.size(), o.value(u"boyut"_s).toInteger());
-        const QString ozet = QString::fromLatin1(QCryptographicHash::hash(dosya.govde, QCryptographicHash::Sha256).toHex());
+        const QString ozet
+            = QString::fromLatin1(QCryptographicHash::hash(dosya.govde, QCryptographicHash::Sha256).toHex());
         QCOMPARE(o.value(u"sha256"_s).toString().toLower() == ozet, ozetDogru);
 
         QCOMPARE(m_op.surumYayinla(QString(), u"tam"_s, platform).value(u"durum"_s).toString(), u"ok"_s);
@@ -253,7 +266,9 @@ private Q_SLOTS:
         QVERIFY(m_op.cihazKaydet(mac, u"key7"_s));
         const qint64 okunan = m_op.mesajGonder(mac, u"Bir"_s, u"okunacak"_s);
         const qint64 bekleyen = m_op.mesajGonder(mac, u"İki"_s, u"bekleyecek"_s);
-        QCOMPARE(_panel(u"/api/v1/mesaj-okundu"_s, kimlikFormu(mac, u"key7"_s, {{u"id"_s, QString::number(okunan)}})).durum, 200);
+        QCOMPARE(
+            _panel(u"/api/v1/mesaj-okundu"_s, kimlikFormu(mac, u"key7"_s, {{u"id"_s, QString::number(okunan)}})).durum,
+            200);
         QCOMPARE(_panel(u"/api/v1/cikis"_s, kimlikFormu(mac, u"key7"_s)).durum, 200);
         const QString sifre = m_op.sifre();
 
@@ -264,7 +279,8 @@ private Q_SLOTS:
         const auto giris = _panel(u"/api/v1/aktivasyon"_s, kimlikFormu(mac, u"key7"_s)).json().object();
         QCOMPARE(giris.value(u"durum"_s).toString(), u"ok"_s);
         QCOMPARE(giris.value(u"password"_s).toString(), sifre);
-        const auto l = _panel(u"/api/v1/mesajlar"_s, kimlikFormu(mac, u"key7"_s)).json().object().value(u"mesajlar"_s).toArray();
+        const auto l
+            = _panel(u"/api/v1/mesajlar"_s, kimlikFormu(mac, u"key7"_s)).json().object().value(u"mesajlar"_s).toArray();
         QList<qint64> idler;
         for (const auto m : l)
             idler << m.toObject().value(u"id"_s).toInteger();
