@@ -281,7 +281,13 @@ void Operator::_yollar()
     _get(R"(/dosyalar/([A-Za-z0-9][A-Za-z0-9._+-]{0,120}))", b(&Operator::_dosya));
 
     _get("/player_api.php", b(&Operator::_playerApi));
-    _get(R"(/live/([^/]+)/([^/]+)/(\d{1,9})\.(ts|m3u8))", b(&Operator::_canli));
+    // Every open of a live channel is counted before any fault acts on it: a
+    // client's reconnections show as opens it did not need to make.
+    m_sunucu->Get(R"(/live/([^/]+)/([^/]+)/(\d{1,9})\.(ts|m3u8))",
+                  [this, canli = _sar(b(&Operator::_canli))](const httplib::Request &req, httplib::Response &res) {
+                      ++m_canliIstek;
+                      canli(req, res);
+                  });
     _get(R"(/live/([^/]+)/([^/]+)/(\d{1,9})/(seg_\d{1,9}\.ts))", b(&Operator::_hlsParca));
     _get(R"(/resim/(kanal|film|dizi)/(\d{1,9})\.png)", b(&Operator::_resim));
     _get(R"(/movie/([^/]+)/([^/]+)/(\d{1,9})\.([A-Za-z0-9]{1,8}))", b(&Operator::_film));
@@ -1184,6 +1190,7 @@ void Operator::_adminDurum(const httplib::Request &, httplib::Response &, Yanit 
                   {"onbellekten", m_medya->onbellektenMi()}}},
                 {"canli_izleyici", m_medya->canliIzleyici()},
                 {"aralikli_istek", m_aralikliIstek.load()},
+                {"canli_istek", m_canliIstek.load()},
                 {"demo", {{"kullanici", h.kullanici}, {"sifre", h.sifre}}}}
                .dump());
 }

@@ -79,6 +79,7 @@ private:
     // a seek the client made through HTTP Range instead of reading on.
     std::atomic<long long> m_aralikliIstek{0};
     void _araligiSay(const httplib::Request &req);
+    std::atomic<long long> m_canliIstek{0}; // requests to open a live channel
 
     struct Onbellek {
         std::mutex kilit;

@@ -191,7 +191,9 @@ private Q_SLOTS:
         // A live stream that stops after 20000 bytes but keeps the
         // connection: the viewer's ffmpeg goes when the viewer gives up.
         QVERIFY(m_op.arizaEkle(u"^/live/"_s, u"takil"_s, 20000) > 0);
+        const qint64 acilislar = m_op.durum().value(u"canli_istek"_s).toInteger();
         const auto c = istek(m_nam, _adres(u"/live/demo/@/1.ts"_s), nullptr, 3000);
+        QCOMPARE(m_op.durum().value(u"canli_istek"_s).toInteger(), acilislar + 1); // counted though faulted
         QVERIFY(c.zamanAsimi);
         QCOMPARE(c.durum, 200);
         QCOMPARE(c.govde.size(), 20000);
