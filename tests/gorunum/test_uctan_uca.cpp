@@ -4,6 +4,7 @@
 // poster strips filled; from there a film is chosen, played and left by
 // keys alone, and its details then offer to go on from where it was left.
 #include "acilis.h"
+#include "ana.h"
 #include "dil.h"
 #include "gezgin.h"
 #include "icerik.h"
@@ -137,6 +138,68 @@ private Q_SLOTS:
         QVERIFY2(zaman >= nerede && zaman < u"01:10"_s, qPrintable(zaman + u" / "_s + nerede));
         QVERIFY(metinler().contains(dil(u"↺  Baştan izle"_s)));
         m_uygulama.pencere()->grabWindow().save(u"gorunumler/uctan_uca_film_devam.png"_s);
+
+        QTest::keyClick(w, Qt::Key_Escape);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QTRY_COMPARE_WITH_TIMEOUT(ekran(), u"AnaEkrani"_s, 5000);
+    }
+
+    // The same for a series, by keys: "Diziler", the first series, its first
+    // episode, watched to its last seconds; back on the details the next
+    // episode is offered, and it plays.
+    void diziBolumuBitinceSiradakiOnerilir()
+    {
+        QQuickWindow *w = m_uygulama.pencere();
+        const auto ekran = [] { return Gezgin::ortak().ustteki()->gorunum(); };
+        const auto dugme = [this](const QString &bas) { return metinler().filter(bas).value(0); };
+        QCOMPARE(ekran(), u"AnaEkrani"_s);
+        // The menu keeps its place: down from wherever it stands to "Diziler".
+        auto *ana = qobject_cast<AnaEkran *>(Gezgin::ortak().ustteki());
+        QVERIFY(ana);
+        const int diziler = int(ana->menu().indexOf(dil(u"Diziler"_s)));
+        QVERIFY(diziler >= ana->secili());
+        while (ana->secili() < diziler)
+            QTest::keyClick(w, Qt::Key_Down);
+        QTest::keyClick(w, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(ekran(), u"IcerikEkrani"_s, 5000);
+        auto *icerik = qobject_cast<IcerikEkran *>(Gezgin::ortak().ustteki());
+        QVERIFY(icerik);
+        QTRY_VERIFY_WITH_TIMEOUT(!icerik->yukleniyor() && icerik->sayac().toInt() > 0, 20000);
+
+        QTest::keyClick(w, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(ekran(), u"DiziDetayEkrani"_s, 5000);
+        const QString izle = dil(u"▶  İzle: S{0} B{1}"_s, 1, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(metinler().contains(izle), 10000);
+        QTest::keyClick(w, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(ekran(), u"OynaticiEkrani"_s, 5000);
+        auto *oynatici = qobject_cast<OynaticiEkran *>(Gezgin::ortak().ustteki());
+        QVERIFY(oynatici);
+        QTRY_VERIFY_WITH_TIMEOUT(oynatici->caliyor() && oynatici->degerMs() > 500, 30000);
+        // Ten-second steps, each once the last has landed, to 45 s or more of
+        // the 60-s episode, then play on into its last 5 %, which counts as
+        // watched; leave before it ends (the player would move on to the next
+        // episode by itself).
+        while (oynatici->degerMs() < 45000) {
+            const int once = oynatici->degerMs();
+            QTest::keyClick(w, Qt::Key_Right);
+            QTRY_VERIFY_WITH_TIMEOUT(oynatici->degerMs() >= once + 9000, 10000);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(oynatici->degerMs() >= 57500, 20000);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QTRY_COMPARE_WITH_TIMEOUT(ekran(), u"DiziDetayEkrani"_s, 5000);
+        const QString siradaki = dil(u"▶  Sıradaki: S{0} B{1}"_s, 1, 2);
+        QTRY_VERIFY_WITH_TIMEOUT(metinler().contains(siradaki), 5000);
+        m_uygulama.pencere()->grabWindow().save(u"gorunumler/uctan_uca_dizi_siradaki.png"_s);
+
+        QTest::keyClick(w, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(ekran(), u"OynaticiEkrani"_s, 5000);
+        oynatici = qobject_cast<OynaticiEkran *>(Gezgin::ortak().ustteki());
+        QVERIFY(oynatici);
+        QTRY_VERIFY_WITH_TIMEOUT(oynatici->caliyor() && oynatici->degerMs() > 500, 30000);
+        QVERIFY2(metinler().join(u'\n').contains(dil(u"{0}. Bölüm"_s, 2)), qPrintable(metinler().join(u" | "_s)));
+        QTest::keyClick(w, Qt::Key_Escape);
+        QTRY_COMPARE_WITH_TIMEOUT(ekran(), u"DiziDetayEkrani"_s, 5000);
+        QTRY_VERIFY(dugme(dil(u"▶  Devam et: S{0} B{1}{2}"_s, 1, 2, QString())).size() > 0);
 
         QTest::keyClick(w, Qt::Key_Escape);
         QTest::keyClick(w, Qt::Key_Escape);
