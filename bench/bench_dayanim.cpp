@@ -31,6 +31,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QProcess>
@@ -44,6 +45,7 @@
 #include <QCoroTimer>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -73,6 +75,29 @@ double durumSayisi(const char *alan)
         if (satir.startsWith(alan))
             return satir.mid(qstrlen(alan)).trimmed().split(' ').value(0).toDouble();
     return -1;
+}
+
+// Resident kB by mapping: the file's name, or the kind of an anonymous one.
+QHash<QString, qint64> haritalar()
+{
+    QHash<QString, qint64> h;
+    QFile f(u"/proc/self/smaps"_s);
+    if (!f.open(QIODevice::ReadOnly))
+        return h;
+    QString ad;
+    for (const QByteArray &satir : f.readAll().split('\n')) {
+        if (satir.isEmpty())
+            continue;
+        if (satir.startsWith("Rss:")) {
+            h[ad] += satir.mid(4).trimmed().split(' ').value(0).toLongLong();
+        } else if (!std::isupper(static_cast<unsigned char>(satir.at(0))) || satir.contains('-')) {
+            // "start-end perms offset dev inode [path]"
+            const QList<QByteArray> alanlar = satir.simplified().split(' ');
+            if (alanlar.size() >= 5 && alanlar.at(0).contains('-'))
+                ad = alanlar.size() >= 6 ? QString::fromUtf8(alanlar.at(5)).section(u'/', -1) : u"[anonymous]"_s;
+        }
+    }
+    return h;
 }
 
 Olcu olc()
@@ -180,6 +205,7 @@ private:
     int m_mesaj = 0;
     int m_diyalog = 0;
     Olcu m_bas, m_ilk, m_son;
+    QHash<QString, qint64> m_ilkHaritalar, m_sonHaritalar;
     double m_tepeMb = 0;
     qint64 m_gecenSn = 0;
 };
@@ -314,6 +340,7 @@ QCoro::Task<bool> Yuruyus::yuru(QQuickWindow *pencere)
     while (m_saat.elapsed() < std::chrono::milliseconds(m_sure).count()) {
         if (!ilkAlindi && m_saat.elapsed() >= std::chrono::milliseconds(m_ilkDakikalar).count()) {
             m_ilk = olc();
+            m_ilkHaritalar = haritalar();
             ilkAlindi = true;
         }
         m_tepeMb = std::max(m_tepeMb, olc().rssMb);
@@ -355,6 +382,7 @@ QCoro::Task<bool> Yuruyus::yuru(QQuickWindow *pencere)
     co_await oynamayiBekle(3, 60s);
     co_await uyu(2s);
     m_son = olc();
+    m_sonHaritalar = haritalar();
     m_sonIstek = co_await istekler();
     co_return true;
 }
@@ -373,6 +401,15 @@ void Yuruyus::rapor() const
                 static_cast<long long>(m_arizadaYeniden), static_cast<long long>(arizasiz), m_programAcilisi);
     std::printf("resident memory: %.0f MB at the start, %.0f MB after %lld s, %.0f MB at the end, peak %.0f MB\n",
                 m_bas.rssMb, m_ilk.rssMb, static_cast<long long>(m_ilkDakikalar.count()), m_son.rssMb, m_tepeMb);
+    // Where the growth after the first minutes went, largest first.
+    QList<std::pair<qint64, QString>> artislar;
+    for (auto i = m_sonHaritalar.cbegin(); i != m_sonHaritalar.cend(); ++i)
+        if (const qint64 fark = i.value() - m_ilkHaritalar.value(i.key()); fark >= 1024)
+            artislar.append({fark, i.key()});
+    std::sort(artislar.begin(), artislar.end(), std::greater<>());
+    for (const auto &[fark, ad] : artislar.first(std::min<qsizetype>(artislar.size(), 6)))
+        std::printf("  grew %+.1f MB: %s (%.1f MB now)\n", fark / 1024.0, qPrintable(ad),
+                    m_sonHaritalar.value(ad) / 1024.0);
     std::printf("file descriptors %d -> %d, threads %d -> %d\n", m_bas.fd, m_son.fd, m_bas.is, m_son.is);
     std::printf("longest UI-thread stall: %lld ms; %d stalls of %lld ms or more\n",
                 static_cast<long long>(m_enUzunTakilma), m_uzunTakilmalar, static_cast<long long>(takilmaHedefiMs));
