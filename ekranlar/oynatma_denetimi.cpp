@@ -101,7 +101,11 @@ void OynatmaDenetimi::oynaticiAyarla(Oynatici *oynatici)
     if (!oynatici)
         return;
     connect(oynatici, &Oynatici::sesDegisti, this, &OynatmaDenetimi::sesDegisti);
-    connect(oynatici, &Oynatici::acilisBitti, this, [this](quint64 no, bool) { _acildi(no); });
+    connect(oynatici, &Oynatici::acilisBitti, this, [this](quint64 no, bool basarili) {
+        _acildi(no);
+        if (!basarili)
+            _acilamadi(no);
+    });
     m_orgu.emplace(oynatici, m_uyku);
 }
 
@@ -109,6 +113,7 @@ void OynatmaDenetimi::izle()
 {
     if (!m_oynatici || m_birakildi)
         return;
+    m_izleniyor = true;
     m_bitisAboneligi = connect(m_oynatici, &Oynatici::bitti, this, [this] { yenidenBaglan(u"bitti"_s); });
     m_hataAboneligi = connect(m_oynatici, &Oynatici::hata, this, [this] { yenidenBaglan(u"hata"_s); });
     m_bekci.start();
@@ -117,6 +122,7 @@ void OynatmaDenetimi::izle()
 void OynatmaDenetimi::birak()
 {
     m_birakildi = true;
+    m_izleniyor = false;
     m_bekci.stop();
     m_goruntu.stop();
     disconnect(m_bitisAboneligi);
@@ -160,6 +166,16 @@ void OynatmaDenetimi::_acildi(quint64 no)
         m_orgu->basla();
 }
 
+// The newest open failed (a refused or unreachable stream): that is this
+// stream's own failure, known by its number, so it starts a reopen at once
+// instead of being taken for the old stream's last words and left to the
+// watchdog. A reopen's own failure is left to the next trigger as before.
+void OynatmaDenetimi::_acilamadi(quint64 no)
+{
+    if (m_izleniyor && !m_baglaniyor && m_oynatici && no == m_oynatici->sonAcilis())
+        yenidenBaglan(u"açılamadı"_s, true);
+}
+
 QCoro::Task<bool> OynatmaDenetimi::_acilisiBekle(quint64 no)
 {
     if (!m_oynatici || no == 0)
@@ -198,12 +214,12 @@ int OynatmaDenetimi::_bekleme() const
     return b.isEmpty() ? 0 : b[std::min<qsizetype>(m_denemeSayisi, b.size() - 1)];
 }
 
-QCoro::Task<> OynatmaDenetimi::yenidenBaglan(QString neden)
+QCoro::Task<> OynatmaDenetimi::yenidenBaglan(QString neden, bool acilisHatasi)
 {
     if (!m_anahtar || m_duraklatildi || m_baglaniyor || m_birakildi)
         co_return;
     const QString anahtar = *m_anahtar;
-    if (m_sonBaslatma.msecsTo(Saat::simdi()) < m_kurallar.korumaMs)
+    if (!acilisHatasi && m_sonBaslatma.msecsTo(Saat::simdi()) < m_kurallar.korumaMs)
         co_return; // the old stream's last words right after an open
     m_baglaniyor = true;
     const int bekleme = _bekleme();

@@ -90,7 +90,9 @@ public:
 
     // Plays the stream of `anahtar` from the start of a new run.
     void oynat(const QString &anahtar);
-    QCoro::Task<> yenidenBaglan(QString neden);
+    // `acilisHatasi`: the trigger is the newest open's own failure, which no
+    // guard after the open holds back.
+    QCoro::Task<> yenidenBaglan(QString neden, bool acilisHatasi = false);
 
     Q_INVOKABLE void duraklat(bool bildirimle = false); // toggles
     Q_INVOKABLE void sessiz();                          // toggles, back to the volume before
@@ -118,6 +120,7 @@ private:
     quint64 _ac(); // the open's number, 0 when nothing could be opened
     QCoro::Task<bool> _acilisiBekle(quint64 no);
     void _acildi(quint64 no);
+    void _acilamadi(quint64 no);
     int _bekleme() const;
 
     const OynatmaKurallari m_kurallar;
@@ -127,6 +130,7 @@ private:
     QPointer<Oynatici> m_oynatici;
     std::optional<OrguDenetimi> m_orgu;
     bool m_birakildi = false;
+    bool m_izleniyor = false; // between izle() and birak()
 
     std::optional<QString> m_anahtar; // what plays
     bool m_duraklatildi = false;

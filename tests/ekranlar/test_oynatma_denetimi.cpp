@@ -84,6 +84,40 @@ private Q_SLOTS:
         QCOMPARE(bildirim.first().first().toString(), u"Bağlantı yenileniyor…"_s);
     }
 
+    // The newest open failing at once (a refused stream) is no old stream's
+    // word: it reopens on the schedule without waiting for the watchdog. An
+    // older open reported failed, superseded by a zap, starts nothing; nor
+    // does a failure before the watch begins or after it ends.
+    void acilisHatasiKorumayiBeklemez()
+    {
+        SahteOynatici o;
+        OynatmaDenetimi d(kurallar(), adres, {}, m_uyku.uyku());
+        d.oynaticiAyarla(&o);
+        d.oynat(u"7"_s);
+        o.acilisBitir(false);
+        QVERIFY(!d.baglaniyor()); // not watched yet
+        d.oynat(u"7"_s);
+        d.izle();
+        const quint64 eski = o.sonAcilis();
+        d.oynat(u"8"_s);
+        Q_EMIT o.acilisBitti(eski, false);
+        QVERIFY(!d.baglaniyor());
+
+        m_simdi = m_simdi.addMSecs(300);
+        o.acilisBitir(false);
+        QVERIFY(d.baglaniyor());
+        QCOMPARE(d.denemeSayisi(), 1);
+        QVERIFY(m_uyku.uyandir(1000));
+        QCOMPARE(acilisSayisi(o), 4); // 7, 7, 8 and the reopen of 8
+        QCOMPARE(o.sonAdres, u"http://yayin.example/8"_s);
+        o.acilisBitir(true);
+        QTRY_VERIFY(!d.baglaniyor());
+
+        d.birak();
+        o.acilisBitir(false);
+        QVERIFY(!d.baglaniyor());
+    }
+
     // A trigger right after an open is the old stream's; a reopen whose
     // stream is no longer the one playing is dropped.
     void korumaVeYeniYayin()
