@@ -9,8 +9,8 @@
 //   - the longest stretch the UI thread was busy on that path (a 2 ms probe
 //     timer that notes how late it fires).
 // A timed harness rather than Google Benchmark: each figure happens once per
-// process. Prints one line per figure, and last, for reference, the same
-// first-frame figure of an empty window. `--acilis <store>` makes one
+// process. Prints one line per figure, for reference the same first-frame
+// figure of an empty window, and last the ratios to the goals. `--acilis <store>` makes one
 // ordinary start that ends at the splash frame, and `--bos` the empty
 // window's, for comparing builds run after run.
 #include "acilis.h"
@@ -37,6 +37,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -125,8 +126,35 @@ int bosPencere(int argc, char **argv)
     return sonuc;
 }
 
+// Runs one child of this program, passes its output on and returns it
+// (nothing when it failed).
+std::optional<QByteArray> cocuk(const QStringList &argumanlar)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), argumanlar);
+    const bool bitti = p.waitForFinished(-1);
+    const QByteArray cikti = p.readAllStandardOutput();
+    std::fwrite(cikti.constData(), 1, size_t(cikti.size()), stdout);
+    std::fflush(stdout);
+    if (!bitti || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
+    return cikti;
+}
+
+// The number after "<onek>: " on the first line of `cikti` that begins so.
+double olcum(const QByteArray &cikti, QByteArrayView onek)
+{
+    for (const QByteArray &satir : cikti.split('\n')) {
+        if (satir.startsWith(onek) && satir.mid(onek.size()).startsWith(": "))
+            return satir.mid(onek.size() + 2).split(' ').value(0).toDouble();
+    }
+    return -1;
+}
+
 // Runs the two starts, each as a child process of this program sharing one
-// preference store folder, and then the empty window.
+// preference store folder, and then the empty window; last, each figure
+// against its goal.
 int yonet(int argc, char **argv)
 {
     QCoreApplication yonetici(argc, argv);
@@ -134,12 +162,19 @@ int yonet(int argc, char **argv)
     if (!dizin.isValid())
         return 1;
     const QString depo = dizin.filePath(u"t.sqlite"_s);
-    const QString program = QCoreApplication::applicationFilePath();
-    if (const int r = QProcess::execute(program, {u"--ilk"_s, depo}); r != 0)
-        return r;
-    if (const int r = QProcess::execute(program, {u"--olagan"_s, depo}); r != 0)
-        return r;
-    return QProcess::execute(program, {u"--bos"_s});
+    const auto ilk = cocuk({u"--ilk"_s, depo});
+    const auto olagan = ilk ? cocuk({u"--olagan"_s, depo}) : std::nullopt;
+    const auto bos = olagan ? cocuk({u"--bos"_s}) : std::nullopt;
+    if (!bos)
+        return 1;
+    const double acilis = olcum(*olagan, "process start to first splash frame");
+    const double bosKare = olcum(*bos, "for reference, an empty window of that size: process start to first frame");
+    const double giris = olcum(*olagan, "sign-in to first home frame (large catalogue)");
+    const double takilma = olcum(*olagan, "longest UI-thread stall on that path");
+    std::printf("splash %.0f / empty window %.0f ms: %.2f (goal 1.15); sign-in to home %.0f / 1000 ms goal: %.2f; "
+                "longest stall %.0f / 50 ms goal: %.2f\n",
+                acilis, bosKare, acilis / bosKare, giris, giris / 1000.0, takilma, takilma / 50.0);
+    return 0;
 }
 
 int main(int argc, char **argv)
