@@ -245,6 +245,10 @@ void MpvOturumu::_uyandir(void *baglam)
 
 bool MpvOturumu::hataSatiriMi(QStringView modul, QStringView metin)
 {
+    // A machine without a working sound output: the picture plays on
+    // silently, and opening the stream again would not bring sound back.
+    if (modul == u"cplayer" && metin.contains(u"audio device"))
+        return false;
     static const QStringView moduller[] = {u"file", u"stream", u"cplayer", u"vd", u"ad"};
     for (QStringView m : moduller) {
         if (modul == m)

@@ -87,6 +87,8 @@ private Q_SLOTS:
         QTest::newRow("ffmpeg/demuxer") << u"ffmpeg/demuxer"_s << u"tcp: x"_s << false;
         QTest::newRow("vo") << u"vo/gpu"_s << u"Failed"_s << false;
         QTest::newRow("ao") << u"ao"_s << u"Failed to initialize audio driver"_s << false;
+        QTest::newRow("no sound device") << u"cplayer"_s << u"Could not open/initialize audio device -> no sound."_s
+                                         << false;
     }
 
     void hataSatiri()
