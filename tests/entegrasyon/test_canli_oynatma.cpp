@@ -1,7 +1,7 @@
 // The live screen with the real engine (no picture, no sound) against the
 // local operator: a channel plays and its size and frame rate are read; the
 // interlaced channel gets deinterlacing and a progressive one does not; a
-// stream that stalls mid-way is opened again; the server going away and
+// stream that stalls mid-way is opened again; a refused one at once; the server going away and
 // coming back is recovered without anyone touching a key. The screen's clock
 // is the real one moved on by every long wait, so back-off waits and the
 // watchdog's limits pass without sleeping through them.
@@ -144,6 +144,24 @@ private Q_SLOTS:
         const double donmus = o->konum();
         QTRY_VERIFY_WITH_TIMEOUT(!e->oynatma()->baglaniyor(), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(o->konum() > 1.0 && o->konum() != donmus, 20000);
+    }
+
+    // A channel whose server refuses the open (HTTP 503) is opened again at
+    // once, not after the watchdog's first limit, and plays; a zap from it
+    // plays the next channel.
+    void reddedilenYayinHemenYenidenAcilir()
+    {
+        m_op.arizaEkle(u"^/live/[^/]+/[^/]+/3\\.ts"_s, u"durum"_s, 503, 1);
+        CanliEkran *e = ac(u"3"_s);
+        Oynatici *o = e->oynaticiVarsa();
+        const quint64 ilkAcilis = o->sonAcilis();
+        QTRY_VERIFY_WITH_TIMEOUT(o->sonAcilis() == ilkAcilis + 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(o->konum() > 1.0 && !e->oynatma()->baglaniyor(), 20000);
+        QCOMPARE(e->oynayanSid(), u"3"_s);
+
+        e->kanalDegis(1);
+        QVERIFY(e->oynayanSid() != u"3"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(o->konum() > 1.0 && !e->oynatma()->baglaniyor(), 20000);
     }
 
     void sunucuGidipGelir()
