@@ -479,8 +479,10 @@ int ebeveyn(int argc, char **argv, bool kisa)
         argumanlar << u"--kisa"_s;
     QString program = QCoreApplication::applicationFilePath();
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        argumanlar.prepend(program);
-        argumanlar.prepend(u"-a"_s);
+        // The child's own status is written out before xvfb-run cleans up:
+        // a clean-up that fails after a crash hides the crash in its status.
+        argumanlar
+            = QStringList{u"-a"_s, u"sh"_s, u"-c"_s, u"\"$0\" \"$@\"; echo \"CIKIS $?\""_s, program} + argumanlar;
         program = u"xvfb-run"_s;
     }
     // No sound card on a build machine: the engine's SDL output plays into
@@ -491,11 +493,14 @@ int ebeveyn(int argc, char **argv, bool kisa)
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(program, argumanlar);
     QByteArray sonuc;
+    int cikis = 0; // the child's status, when it ran under xvfb-run
     QObject::connect(&p, &QProcess::readyReadStandardOutput, &p, [&] {
         while (p.canReadLine()) {
             const QByteArray satir = p.readLine();
             if (satir.startsWith("SONUC "))
                 sonuc = satir.mid(6).trimmed();
+            else if (satir.startsWith("CIKIS "))
+                cikis = satir.mid(6).trimmed().toInt();
             else
                 std::fputs(satir.constData(), stdout);
         }
@@ -507,11 +512,10 @@ int ebeveyn(int argc, char **argv, bool kisa)
         return 1;
     }
     QCoreApplication::exec();
-    // xvfb-run passes the child's exit status on; a signal shows as 128+n.
-    const bool coktu = p.exitStatus() == QProcess::CrashExit || p.exitCode() >= 128;
-    std::printf("crashes: %d%s\n", coktu ? 1 : 0,
-                coktu ? qPrintable(u" (exit %1)"_s.arg(p.exitStatus() == QProcess::CrashExit ? -1 : p.exitCode()))
-                      : "");
+    // A child ended by a signal shows in a status as 128+n.
+    const bool coktu = p.exitStatus() == QProcess::CrashExit || p.exitCode() >= 128 || cikis >= 128;
+    const int durum = p.exitStatus() == QProcess::CrashExit ? -1 : std::max(p.exitCode(), cikis);
+    std::printf("crashes: %d%s\n", coktu ? 1 : 0, coktu ? qPrintable(u" (exit %1)"_s.arg(durum)) : "");
     if (sonuc.isEmpty()) {
         std::printf("the walk did not finish\n");
         return 1;
