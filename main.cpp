@@ -46,6 +46,9 @@
 #include <QThread>
 
 #include <clocale>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -106,6 +109,15 @@ Oynatici *oynaticiYap(const OynaticiIstegi &istek, QObject *ust)
 
 void uygulamadanOnceAyarla()
 {
+#ifdef __GLIBC__
+    // Every zap starts new decoder and network threads, and glibc gives
+    // threads heaps of their own (up to eight per core) that it seldom hands
+    // back, so resident memory climbed with every zap. Two heaps keep it
+    // level. Set before any thread exists; a MALLOC_ARENA_MAX given by the
+    // user wins.
+    if (!qEnvironmentVariableIsSet("MALLOC_ARENA_MAX"))
+        mallopt(M_ARENA_MAX, 2);
+#endif
     // The video surface draws through OpenGL; this must precede the application.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     // The interface is flat and drawn back to front, and the video draws into
