@@ -141,10 +141,12 @@ constexpr Ariza arizalar[] = {
 
 // Runs a call to the local operator (a blocking HTTP exchange) on a pool
 // thread, so that the UI thread's stalls measured here are the program's.
+// A plain function handing back the future, not a coroutine: GCC 12
+// destroys a temporary closure handed to a coroutine twice.
 template <typename F>
-QCoro::Task<std::invoke_result_t<F>> arkada(F f)
+QFuture<std::invoke_result_t<F>> arkada(F f)
 {
-    co_return co_await QtConcurrent::run(std::move(f));
+    return QtConcurrent::run(std::move(f));
 }
 
 class Yuruyus : public QObject
@@ -275,8 +277,11 @@ QCoro::Task<> Yuruyus::arizaliZap(QQuickWindow *pencere, const Ariza &ariza)
     YerelOperator &op = m_op;
     const QString tur = QString::fromLatin1(ariza.tur);
     const qint64 deger = ariza.deger;
-    // One rule for the next live stream opened: the zap's own.
-    co_await arkada([&op, tur, deger] { return op.arizaEkle(u"^/live/"_s, tur, deger, 1); });
+    // One rule for the next live stream opened: the zap's own. The call is
+    // named first: a temporary closure in an awaited expression is destroyed
+    // twice by GCC 12, and this one holds a text.
+    const auto kural = [&op, tur, deger] { return op.arizaEkle(u"^/live/"_s, tur, deger, 1); };
+    co_await arkada(kural);
     const qint64 once = co_await istekler();
     QElapsedTimer sure;
     sure.start();

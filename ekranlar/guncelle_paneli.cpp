@@ -107,13 +107,17 @@ QCoro::Task<> GuncellePaneli::indirKurGorevi()
     const YeniSurum surum = *m_yeni;
     m_indirme = Indirme{0, std::max<qint64>(surum.boyut, 0)};
     Q_EMIT degisti();
+    // A named callback, not a lambda written into the call: GCC 12 destroys
+    // a temporary closure in a coroutine call's arguments twice, and this
+    // one holds a guarded pointer whose count would go once too often.
+    const auto ilerleme = [ben](qint64 alinan, qint64 toplam) {
+        if (ben) {
+            ben->m_indirme = Indirme{alinan, toplam};
+            Q_EMIT ben->degisti();
+        }
+    };
     try {
-        const QString dosya = co_await Guncelleme::indir(surum, [ben](qint64 alinan, qint64 toplam) {
-            if (ben) {
-                ben->m_indirme = Indirme{alinan, toplam};
-                Q_EMIT ben->degisti();
-            }
-        });
+        const QString dosya = co_await Guncelleme::indir(surum, ilerleme);
         if (ben) {
             ben->m_mesaj = dil(u"İndirildi. Açılan pencerede uygulamayı Programlar'a sürükleyin."_s);
             Q_EMIT ben->degisti();

@@ -170,7 +170,11 @@ QCoro::Task<QString> canliVeRehber(QQuickWindow *w)
         co_return u"canlı yayın oynamadı"_s;
     ekraniYaz(w, u"canlı"_s);
     // The operator stalls the stream; the watchdog reconnects and it plays on.
-    if (!co_await bekle([canli] { return canli && canli->oynatma()->baglaniyor(); }, 60s))
+    // The conditions are named, not written into the awaited calls: GCC 12
+    // destroys a temporary closure there twice, and these hold a guard.
+    const auto baglaniyor = [canli] { return canli && canli->oynatma()->baglaniyor(); };
+    const auto rehberAcik = [canli] { return canli && canli->rehber()->acik() && !canli->rehber()->yukleniyor(); };
+    if (!co_await bekle(baglaniyor, 60s))
         co_return u"takılan yayına yeniden bağlanılmadı"_s;
     if (!co_await bekle(oynuyor, 60s))
         co_return u"yeniden bağlanınca oynamadı"_s;
@@ -178,7 +182,7 @@ QCoro::Task<QString> canliVeRehber(QQuickWindow *w)
 
     // The guide of the playing channel.
     QTest::keyClick(w, Qt::Key_G);
-    if (!co_await bekle([canli] { return canli && canli->rehber()->acik() && !canli->rehber()->yukleniyor(); }, 20s))
+    if (!co_await bekle(rehberAcik, 20s))
         co_return u"rehber açılmadı"_s;
     ekraniYaz(w, u"rehber"_s);
     QTest::keyClick(w, Qt::Key_Escape);
