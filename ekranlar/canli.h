@@ -208,7 +208,7 @@ private:
     // Playback (canli_oynatma.cpp).
     void _oynat(); // the selected channel
     Oynatici *_oynaticiHazirla();
-    QString _adres(const QString &sid); // the stream address of a channel, "" when there is none
+    std::optional<QString> _adres(const QString &sid); // the stream address of a channel, if there is one
     void _bilgiAc();
 
     // The lists and the views.

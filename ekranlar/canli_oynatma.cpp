@@ -62,12 +62,12 @@ Oynatici *CanliEkran::_oynaticiHazirla()
     return m_oynatici;
 }
 
-QString CanliEkran::_adres(const QString &sid)
+std::optional<QString> CanliEkran::_adres(const QString &sid)
 {
     const std::optional<Kanal> k = m_oynayan && m_oynayan->sid == sid ? m_oynayan : m_baglam.veri.kanal(sid);
     const std::shared_ptr<const Xtream> istemci = m_baglam.veri.istemci();
     if (!k || !istemci)
-        return {};
+        return std::nullopt;
     return istemci->yayinAdresi(*k, m_baglam.ayar.bicim());
 }
 

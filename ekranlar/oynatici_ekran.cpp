@@ -114,13 +114,28 @@ OynaticiIstegi OynaticiEkran::oynaticiIstegi(const Ayar &ayar)
     return istek;
 }
 
+const OynatmaKurallari &OynaticiEkran::oynatmaKurallari()
+{
+    static const OynatmaKurallari kurallar = [] {
+        OynatmaKurallari k;
+        k.vazgecmeSuresi = 4;
+        k.goruntuOku = false;
+        return k;
+    }();
+    return kurallar;
+}
+
 OynaticiEkran::OynaticiEkran(Baglam baglam, OynaticiUretici uretici, QList<Parca> parcalar, int ilk,
                              std::optional<double> konum, Degisince degisince, QObject *ust, Uyku uyku)
     : Ekran(ust)
     , m_baglam(baglam)
     , m_parcalar(std::move(parcalar))
     , m_degisince(std::move(degisince))
-    , m_uyku(uyku ? std::move(uyku) : [](std::chrono::milliseconds ms) { return QCoro::sleepFor(ms); })
+    // The open is always the current item's.
+    , m_oynatma(
+          oynatmaKurallari(), [this](const QString &) { return std::optional(_parca().adres); },
+          {{u"User-Agent"_s, QString::fromLatin1(Ag::yayinKimligi)}},
+          uyku ? std::move(uyku) : [](std::chrono::milliseconds ms) { return QCoro::sleepFor(ms); }, this)
 {
     if (m_parcalar.isEmpty())
         m_parcalar.append(Parca{}); // a caller's mistake: an empty item fails to open and says so
@@ -145,12 +160,17 @@ OynaticiEkran::OynaticiEkran(Baglam baglam, OynaticiUretici uretici, QList<Parca
     // The picture fit follows the setting, also when the key changes it.
     o->oranAyarla(m_baglam.ayar.oran());
     connect(&m_baglam.ayar, &Ayar::oranDegisti, o, [o, &ayar = m_baglam.ayar] { o->oranAyarla(ayar.oran()); });
-    m_orgu.emplace(o, m_uyku);
+    m_oynatma.oynaticiAyarla(o);
+    m_oynatma.izle();
+    connect(&m_oynatma, &OynatmaDenetimi::vazgecildi, this, &OynaticiEkran::_vazgecildi);
+    connect(&m_oynatma, &OynatmaDenetimi::acilisBitti, this, [this] {
+        Q_EMIT durumDegisti();
+        Q_EMIT konumDegisti();
+    });
     // Subtitles stand clear of the bottom bar while it shows.
     connect(this, &OynaticiEkran::cubukDegisti, o, [this, o] { o->altyaziKenariAyarla(altyaziKenari(m_cubuk)); });
     m_abonelikler = {
         connect(o, &Oynatici::bitti, this, &OynaticiEkran::_sonaGeldi),
-        connect(o, &Oynatici::hata, this, [this] { _hataBekle(); }),
         connect(o, &Oynatici::sureDegisti, this,
                 [this](double sure) {
                     if (sure > 0 && !m_hata.isEmpty() && !m_kapandi) {
@@ -164,7 +184,6 @@ OynaticiEkran::OynaticiEkran(Baglam baglam, OynaticiUretici uretici, QList<Parca
                     Q_EMIT durumDegisti();
                     _gizleKur();
                 }),
-        connect(o, &Oynatici::acilisBitti, this, &OynaticiEkran::_acildi),
         connect(o, &Oynatici::konumDegisti, this, &OynaticiEkran::konumDegisti),
         connect(o, &Oynatici::tamponDegisti, this, &OynaticiEkran::durumDegisti),
         connect(o, &Oynatici::sesDegisti, this, &OynaticiEkran::sesDegisti),
@@ -190,8 +209,7 @@ void OynaticiEkran::_kapat()
     m_abonelikler.clear();
     for (QTimer *t : {&m_kayit, &m_gizleme, &m_tiklama})
         t->stop();
-    if (m_orgu)
-        m_orgu->birak();
+    m_oynatma.birak();
     if (m_oynatici) {
         // Silence at once; the engine itself goes with the view, which may
         // still be fading out.
@@ -210,28 +228,14 @@ void OynaticiEkran::_ac(std::optional<double> baslangic)
         return;
     m_hata.clear();
     m_bitti = false;
-    m_acildi = false;
-    // The engine keeps its pause across opens (and pauses itself at the end
-    // of an item): a new open plays at once.
-    if (m_oynatici->duraklatildi())
-        m_oynatici->duraklatAyarla(false);
-    m_acilis = m_oynatici->ac(_parca().adres, {{u"User-Agent"_s, QString::fromLatin1(Ag::yayinKimligi)}}, baslangic);
+    // A new open plays at once, also after the engine paused itself at the
+    // end of an item.
+    m_oynatma.oynat(_parca().anahtar, baslangic);
     if (s_hiz != 1.0)
         m_oynatici->hizAyarla(s_hiz);
     Q_EMIT durumDegisti();
     Q_EMIT konumDegisti();
     _cubukGoster();
-}
-
-void OynaticiEkran::_acildi(quint64 no, bool basarili)
-{
-    if (m_kapandi || no != m_acilis)
-        return;
-    m_acildi = basarili;
-    if (basarili && m_orgu)
-        m_orgu->basla();
-    Q_EMIT durumDegisti();
-    Q_EMIT konumDegisti();
 }
 
 void OynaticiEkran::git(int sira)
@@ -253,7 +257,7 @@ bool OynaticiEkran::_sureBilinir() const
 {
     // Until the item's open has loaded, the engine's duration and position
     // may still be the previous item's.
-    return m_oynatici && m_acildi && m_oynatici->sure() > 0;
+    return m_oynatici && m_oynatma.yuklendi() && m_oynatici->sure() > 0;
 }
 
 void OynaticiEkran::_konumKaydet(bool bitti)
@@ -270,7 +274,7 @@ void OynaticiEkran::_konumKaydet(bool bitti)
 
 void OynaticiEkran::_sonaGeldi()
 {
-    if (m_kapandi || !m_acildi)
+    if (m_kapandi || !m_oynatma.yuklendi())
         return; // an item that never loaded has no end; its failure is reported as such
     _konumKaydet(true);
     if (sonrakiVar()) {
@@ -289,22 +293,9 @@ void OynaticiEkran::_sonaGeldi()
 
 // --- Failures ----------------------------------------------------------------------------------
 
-QCoro::Task<> OynaticiEkran::_hataBekle()
+void OynaticiEkran::_vazgecildi()
 {
-    QPointer<OynaticiEkran> ben = this;
-    co_await m_uyku(hataSuresi);
-    if (ben)
-        ben->hataZamani();
-}
-
-void OynaticiEkran::hataZamani()
-{
-    if (m_kapandi || !m_oynatici || !m_hata.isEmpty())
-        return;
-    // An error after which the item plays, or whose item has a duration, is
-    // the engine's own business.
-    const bool sureYok = !m_acildi || m_oynatici->sure() == 0;
-    if (!sureYok || m_oynatici->caliyor())
+    if (m_kapandi || !m_hata.isEmpty())
         return;
     m_hata = dil(u"Video açılamadı"_s);
     Q_EMIT durumDegisti();
@@ -324,7 +315,7 @@ void OynaticiEkran::mesajDugmesiTikla()
     if (!m_hata.isEmpty()) {
         // Where the item stopped; an item that never loaded has no place of
         // its own (the engine may still report the previous item's).
-        const double konum = m_oynatici && m_acildi ? m_oynatici->konum() : 0;
+        const double konum = m_oynatici && m_oynatma.yuklendi() ? m_oynatici->konum() : 0;
         _ac(konum > 0 ? std::optional(konum) : std::nullopt);
     } else if (m_bitti) {
         _ac(std::nullopt);
@@ -334,7 +325,7 @@ void OynaticiEkran::mesajDugmesiTikla()
 
 bool OynaticiEkran::donuyor() const
 {
-    return m_hata.isEmpty() && !m_bitti && (!m_acildi || (m_oynatici && m_oynatici->tamponda()));
+    return m_hata.isEmpty() && !m_bitti && (!m_oynatma.yuklendi() || (m_oynatici && m_oynatici->tamponda()));
 }
 
 // --- Pause, seeking, volume ----------------------------------------------------------------------

@@ -3,7 +3,7 @@
 #include "ekran.h"
 #include "medya_kumandasi.h"
 #include "oynatici.h"
-#include "canli.h" // OrguDenetimi
+#include "oynatma_denetimi.h"
 #include "parca.h"
 
 #include <QLoggingCategory>
@@ -103,7 +103,7 @@ class OynaticiEkran : public Ekran, public MedyaKumandasi
     Q_PROPERTY(bool hizNormal READ hizNormal NOTIFY hizDegisti FINAL)
 
 public:
-    using Uyku = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
+    using Uyku = OynatmaDenetimi::Uyku;
     using Degisince = std::function<void(int)>;
 
     // The stores and the window control the screen works with.
@@ -115,7 +115,6 @@ public:
 
     static constexpr std::chrono::seconds kayitAraligi{10};
     static constexpr std::chrono::seconds gizlemeSuresi{3};
-    static constexpr std::chrono::seconds hataSuresi{4};
     static constexpr std::chrono::milliseconds tiklamaSuresi{300}; // a second click within it makes a double click
     // Subtitles, in the engine's scaled units: their size, their distance
     // from the sides, and from the bottom with the bars shown or hidden.
@@ -125,6 +124,9 @@ public:
     // decoding, and the media kept loaded (paused on its last frame) at its
     // end, so that a save after the end still finds its position there.
     static OynaticiIstegi oynaticiIstegi(const Ayar &ayar);
+    // An item is never reopened by itself: 4 s after an engine error with
+    // nothing loaded and nothing playing, it shows its failure instead.
+    static const OynatmaKurallari &oynatmaKurallari();
     static const QList<double> &hizlar(); // the speeds the keys and the menu offer
 
     // The speed every film and episode plays at until the program ends.
@@ -171,7 +173,6 @@ public:
     // Timer handlers, named so tests drive them with their own clock.
     void kayitZamani() { _konumKaydet(); }
     void gizlemeZamani();
-    void hataZamani();
     void tiklamaZamani();
     const QTimer &kayitZamanlayici() const { return m_kayit; }
     const QTimer &gizlemeZamanlayici() const { return m_gizleme; }
@@ -268,9 +269,8 @@ private:
     QCoro::Task<> _izMenu(QPointF nokta);
     bool _eylem(Eylem e); // false when the action does not apply now (N on the last item)
     void _kapat();
-    void _acildi(quint64 no, bool basarili);
     void _sonaGeldi();
-    QCoro::Task<> _hataBekle();
+    void _vazgecildi();
     QCoro::Task<QString> _menuSec(QPointF nokta, QList<OynaticiMenusu::Satir> satirlar);
     bool _sureBilinir() const; // the engine's duration belongs to the current item
 
@@ -279,9 +279,8 @@ private:
     Baglam m_baglam;
     QList<Parca> m_parcalar;
     Degisince m_degisince;
-    Uyku m_uyku;
     QPointer<Oynatici> m_oynatici;
-    std::optional<OrguDenetimi> m_orgu;
+    OynatmaDenetimi m_oynatma; // numbers the opens, watches interlacing and tells a failure
     QList<QMetaObject::Connection> m_abonelikler;
 
     int m_i = 0;
@@ -290,8 +289,6 @@ private:
     double m_sarDeger = 0;
     QString m_hata;
     bool m_bitti = false;
-    quint64 m_acilis = 0;  // the number of the current item's open
-    bool m_acildi = false; // that open has loaded: what the engine reports belongs to the item
     bool m_kapandi = false;
     std::optional<QPointF> m_fare; // where the pointer was last seen
 

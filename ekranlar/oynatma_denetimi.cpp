@@ -93,6 +93,9 @@ OynatmaDenetimi::OynatmaDenetimi(OynatmaKurallari kurallar, Adres adres, Oynatic
     connect(&m_bekci, &QTimer::timeout, this, &OynatmaDenetimi::bekciTik);
     m_goruntu.setInterval(goruntuAraligi);
     connect(&m_goruntu, &QTimer::timeout, this, &OynatmaDenetimi::goruntuTik);
+    m_iyiOynatma.setSingleShot(true);
+    m_iyiOynatma.setInterval(std::chrono::seconds(m_kurallar.iyiOynatmaSuresi));
+    connect(&m_iyiOynatma, &QTimer::timeout, this, &OynatmaDenetimi::iyiOynatmaZamani);
 }
 
 void OynatmaDenetimi::oynaticiAyarla(Oynatici *oynatici)
@@ -101,28 +104,30 @@ void OynatmaDenetimi::oynaticiAyarla(Oynatici *oynatici)
     if (!oynatici)
         return;
     connect(oynatici, &Oynatici::sesDegisti, this, &OynatmaDenetimi::sesDegisti);
-    connect(oynatici, &Oynatici::acilisBitti, this, [this](quint64 no, bool basarili) {
-        _acildi(no);
-        if (!basarili)
-            _acilamadi(no);
-    });
-    m_orgu.emplace(oynatici, m_uyku);
+    connect(oynatici, &Oynatici::acilisBitti, this, &OynatmaDenetimi::_acildi);
+    connect(oynatici, &Oynatici::caliyorDegisti, this, &OynatmaDenetimi::_calmaDegisti);
+    if (m_kurallar.orguIzle)
+        m_orgu.emplace(oynatici, m_uyku);
 }
 
 void OynatmaDenetimi::izle()
 {
     if (!m_oynatici || m_birakildi)
         return;
-    m_izleniyor = true;
-    m_bitisAboneligi = connect(m_oynatici, &Oynatici::bitti, this, [this] { yenidenBaglan(u"bitti"_s); });
-    m_hataAboneligi = connect(m_oynatici, &Oynatici::hata, this, [this] { yenidenBaglan(u"hata"_s); });
-    m_bekci.start();
+    m_bitisAboneligi = connect(m_oynatici, &Oynatici::bitti, this, [this] { _yenidenBaglan(Tetik::Bitti); });
+    m_hataAboneligi = connect(m_oynatici, &Oynatici::hata, this, [this] {
+        if (m_kurallar.vazgecmeSuresi > 0)
+            _vazgecmeyiBekle();
+        _yenidenBaglan(Tetik::Hata);
+    });
+    if (m_kurallar.ilkTakilmaSiniri > 0)
+        m_bekci.start();
 }
 
 void OynatmaDenetimi::birak()
 {
     m_birakildi = true;
-    m_izleniyor = false;
+    _yeniAcilis();
     m_bekci.stop();
     m_goruntu.stop();
     disconnect(m_bitisAboneligi);
@@ -131,7 +136,7 @@ void OynatmaDenetimi::birak()
         m_orgu->birak();
 }
 
-void OynatmaDenetimi::oynat(const QString &anahtar)
+void OynatmaDenetimi::oynat(const QString &anahtar, std::optional<double> baslangic)
 {
     m_anahtar = anahtar;
     // The engine keeps its pause across opens: a stream started while the
@@ -142,38 +147,79 @@ void OynatmaDenetimi::oynat(const QString &anahtar)
     m_goruntuBilgisi.clear();
     m_goruntu.stop();
     m_goruntuSayaci = 0;
-    m_goruntu.start();
+    if (m_kurallar.goruntuOku)
+        m_goruntu.start();
     m_denemeSayisi = 0;
-    m_sonIlerleme = m_sonBaslatma = Saat::simdi();
-    m_sonKonum = 0;
-    _ac();
+    _yeniAcilis();
+    _ac(baslangic);
     Q_EMIT degisti();
 }
 
-quint64 OynatmaDenetimi::_ac()
+void OynatmaDenetimi::durdur()
+{
+    m_anahtar.reset();
+    _yeniAcilis();
+    if (m_oynatici)
+        m_oynatici->durdur();
+    Q_EMIT degisti();
+}
+
+// What every start, stop and reopen begins with: the pending wait, the
+// watch of good playback and the notice belong to the stream before.
+void OynatmaDenetimi::_yeniAcilis()
+{
+    ++m_beklemeNo;
+    m_baglaniyor = m_yenidenBakis = m_bildiriliyor = m_yuklendi = m_caldi = false;
+    m_bekleme = {};
+    m_iyiOynatma.stop();
+    m_sonIlerleme = m_sonBaslatma = Saat::simdi();
+    m_sonKonum = 0;
+}
+
+quint64 OynatmaDenetimi::_ac(std::optional<double> baslangic)
 {
     if (!m_oynatici || m_birakildi || !m_anahtar)
         return 0;
-    const QString adres = m_adres(*m_anahtar);
-    return adres.isEmpty() ? 0 : m_oynatici->ac(adres, m_basliklar);
+    const std::optional<QString> adres = m_adres(*m_anahtar);
+    if (!adres)
+        return 0;
+    m_acilis = m_oynatici->ac(*adres, m_basliklar, baslangic);
+    return m_acilis;
 }
 
-void OynatmaDenetimi::_acildi(quint64 no)
+void OynatmaDenetimi::_acildi(quint64 no, bool basarili)
 {
-    // Only the newest open is watched; an older one finishing is the
-    // engine reporting it superseded.
-    if (m_oynatici && no == m_oynatici->sonAcilis() && m_orgu && !m_birakildi)
+    // Only the newest open counts; an older one finishing is the engine
+    // reporting it superseded.
+    if (m_birakildi || no != m_acilis)
+        return;
+    m_yuklendi = basarili;
+    if (basarili && m_orgu)
         m_orgu->basla();
+    Q_EMIT acilisBitti(basarili);
+    // A refused or unreachable stream: its own failure, known by its number,
+    // so no guard after the open holds it back. A reopen's own failure is
+    // left to the next trigger.
+    if (!basarili && _izleniyor() && !m_baglaniyor)
+        _yenidenBaglan(Tetik::Acilamadi);
 }
 
-// The newest open failed (a refused or unreachable stream): that is this
-// stream's own failure, known by its number, so it starts a reopen at once
-// instead of being taken for the old stream's last words and left to the
-// watchdog. A reopen's own failure is left to the next trigger as before.
-void OynatmaDenetimi::_acilamadi(quint64 no)
+void OynatmaDenetimi::_calmaDegisti(bool caliyor)
 {
-    if (m_izleniyor && !m_baglaniyor && m_oynatici && no == m_oynatici->sonAcilis())
-        yenidenBaglan(u"açılamadı"_s, true);
+    if (m_birakildi)
+        return;
+    if (!caliyor) {
+        if (m_caldi && m_kurallar.durmaKopmadir && _izleniyor())
+            _yenidenBaglan(Tetik::Durdu);
+        return;
+    }
+    m_caldi = true;
+    if (m_kurallar.ilkTakilmaSiniri == 0 && m_kurallar.iyiOynatmaSuresi > 0)
+        m_iyiOynatma.start();
+    if (m_bildiriliyor) {
+        m_bildiriliyor = false;
+        Q_EMIT degisti();
+    }
 }
 
 QCoro::Task<bool> OynatmaDenetimi::_acilisiBekle(quint64 no)
@@ -199,7 +245,7 @@ void OynatmaDenetimi::bekciTik()
     if (konum == m_sonKonum) {
         const int sinir = m_sonKonum == 0 ? m_kurallar.ilkTakilmaSiniri : m_kurallar.takilmaSiniri;
         if (m_sonIlerleme.secsTo(simdi) >= sinir)
-            yenidenBaglan(u"takıldı"_s);
+            _yenidenBaglan(Tetik::Takildi);
         return;
     }
     m_sonKonum = konum;
@@ -208,46 +254,121 @@ void OynatmaDenetimi::bekciTik()
         m_denemeSayisi = 0;
 }
 
+void OynatmaDenetimi::iyiOynatmaZamani()
+{
+    m_iyiOynatma.stop();
+    if (m_oynatici && m_oynatici->caliyor())
+        m_denemeSayisi = 0;
+}
+
 int OynatmaDenetimi::_bekleme() const
 {
     const QList<int> &b = m_kurallar.beklemeler;
-    return b.isEmpty() ? 0 : b[std::min<qsizetype>(m_denemeSayisi, b.size() - 1)];
+    return b[std::min<qsizetype>(m_denemeSayisi, b.size() - 1)];
 }
 
-QCoro::Task<> OynatmaDenetimi::yenidenBaglan(QString neden, bool acilisHatasi)
+QString OynatmaDenetimi::_neden(Tetik t)
 {
-    if (!m_anahtar || m_duraklatildi || m_baglaniyor || m_birakildi)
+    switch (t) {
+    case Tetik::Takildi:
+        return u"takıldı"_s;
+    case Tetik::Bitti:
+        return u"bitti"_s;
+    case Tetik::Hata:
+        return u"hata"_s;
+    case Tetik::Durdu:
+        return u"durdu"_s;
+    case Tetik::Acilamadi:
+        return u"açılamadı"_s;
+    }
+    return {};
+}
+
+// Waits as the reconnection in progress; false when a start, a stop or the
+// end of the screen has superseded it meanwhile.
+QCoro::Task<bool> OynatmaDenetimi::_bekle(std::chrono::milliseconds sure, bool yenidenBakis)
+{
+    const quint64 no = ++m_beklemeNo;
+    m_bekleme = sure;
+    m_yenidenBakis = yenidenBakis;
+    QPointer<OynatmaDenetimi> ben = this;
+    co_await m_uyku(sure);
+    if (!ben || no != ben->m_beklemeNo)
+        co_return false;
+    m_bekleme = {};
+    m_yenidenBakis = false;
+    co_return true;
+}
+
+QCoro::Task<> OynatmaDenetimi::_yenidenBaglan(Tetik tetik)
+{
+    if (!m_anahtar || m_duraklatildi || m_birakildi || m_kurallar.beklemeler.isEmpty())
         co_return;
-    const QString anahtar = *m_anahtar;
-    if (!acilisHatasi && m_sonBaslatma.msecsTo(Saat::simdi()) < m_kurallar.korumaMs)
+    const bool bitis = tetik == Tetik::Bitti;
+    const bool onarir = m_kurallar.motorOnarir;
+    if (m_baglaniyor && !(bitis && m_yenidenBakis))
+        co_return; // one reconnection at a time; an end cuts a look-again short
+    const bool korumada = m_sonBaslatma.msecsTo(Saat::simdi()) < m_kurallar.korumaMs;
+    if (korumada && !onarir && tetik != Tetik::Acilamadi)
         co_return; // the old stream's last words right after an open
     m_baglaniyor = true;
+    QPointer<OynatmaDenetimi> ben = this;
+    if (korumada && onarir && !bitis) {
+        const std::chrono::milliseconds koruma(m_kurallar.korumaMs);
+        if (!co_await _bekle(koruma, true))
+            co_return;
+        m_baglaniyor = false;
+        if (m_oynatici && !m_oynatici->caliyor())
+            _yenidenBaglan(tetik); // past the guard now
+        co_return;
+    }
+
     const int bekleme = _bekleme();
     ++m_denemeSayisi;
-    const QString satir = u"%1: yeniden bağlanılıyor (%2, %3. deneme, %4 sn)"_s.arg(m_kurallar.gunlukOneki, neden)
-                              .arg(m_denemeSayisi)
-                              .arg(bekleme);
+    const QString satir
+        = u"%1: yeniden bağlanılıyor (%2, %3. deneme, %4 sn)"_s.arg(m_kurallar.gunlukOneki, _neden(tetik))
+              .arg(m_denemeSayisi)
+              .arg(bekleme);
     if (m_kurallar.gunlukKategorisi)
         qCInfo(m_kurallar.gunlukKategorisi).noquote() << satir;
     else
         qInfo().noquote() << satir;
-    if (m_denemeSayisi >= m_kurallar.bildirimDenemesi)
+    if (m_denemeSayisi >= m_kurallar.bildirimDenemesi) {
+        m_bildiriliyor = true;
         Q_EMIT bildirim(dil(u"Bağlantı yenileniyor…"_s));
-
-    QPointer<OynatmaDenetimi> ben = this;
-    if (bekleme > 0)
-        co_await m_uyku(std::chrono::seconds(bekleme));
-    if (!ben)
-        co_return;
-    if (!m_birakildi && m_anahtar == anahtar && !m_duraklatildi) {
-        m_sonIlerleme = m_sonBaslatma = Saat::simdi();
-        m_sonKonum = 0;
-        const quint64 no = _ac();
-        co_await _acilisiBekle(no);
-        if (!ben)
-            co_return;
+        Q_EMIT degisti();
     }
-    m_baglaniyor = false;
+
+    const std::chrono::seconds sure(bekleme);
+    if (bekleme > 0 && !co_await _bekle(sure, false))
+        co_return;
+    if (m_duraklatildi || (onarir && m_oynatici && m_oynatici->caliyor())) {
+        m_baglaniyor = false;
+        co_return;
+    }
+    _yeniAcilis();
+    m_baglaniyor = !onarir;
+    const quint64 no = m_beklemeNo;
+    Q_EMIT degisti();
+    const quint64 acilis = _ac();
+    if (onarir)
+        co_return;
+    co_await _acilisiBekle(acilis);
+    if (ben && no == m_beklemeNo)
+        m_baglaniyor = false;
+}
+
+// The film's failure: an engine error after which, by the rules' time,
+// nothing of the stream has loaded and nothing plays.
+QCoro::Task<> OynatmaDenetimi::_vazgecmeyiBekle()
+{
+    QPointer<OynatmaDenetimi> ben = this;
+    const std::chrono::seconds sure(m_kurallar.vazgecmeSuresi);
+    co_await m_uyku(sure);
+    if (!ben || m_birakildi || !m_oynatici || !m_anahtar)
+        co_return;
+    if ((!m_yuklendi || m_oynatici->sure() == 0) && !m_oynatici->caliyor())
+        Q_EMIT vazgecildi();
 }
 
 // --- Size and frame-rate readout -------------------------------------------------------

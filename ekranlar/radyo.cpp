@@ -5,11 +5,12 @@
 #include "dil.h"
 #include "gezgin.h"
 #include "gizle.h"
-#include "saat.h"
 #include "veri.h"
 #include "xtream.h"
 
+#include <QCoroTimer>
 #include <QSet>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -99,16 +100,36 @@ OynaticiIstegi RadyoEkran::oynaticiIstegi()
     return istek;
 }
 
-RadyoEkran::RadyoEkran(Veri &veri, Ayar &ayar, OynaticiUretici uretici, QObject *ust)
+// Waits of 1, 2, 4, 8 and then 15 s, the user told from the fourth attempt
+// on. A failure within 3 s of a start is looked at again after as long,
+// instead of counting as a drop: the engine's own reconnect may still be at
+// work. Playing 20 s ends the back-off.
+const OynatmaKurallari &RadyoEkran::oynatmaKurallari()
+{
+    static const OynatmaKurallari kurallar{
+        .beklemeler = {1, 2, 4, 8, 15},
+        .iyiOynatmaSuresi = 20,
+        .korumaMs = 3000,
+        .motorOnarir = true,
+        .durmaKopmadir = true,
+        .bildirimDenemesi = 4,
+        .orguIzle = false,
+        .goruntuOku = false,
+        .gunlukKategorisi = &lcRadyo,
+        .gunlukOneki = u"radyo"_s,
+    };
+    return kurallar;
+}
+
+RadyoEkran::RadyoEkran(Veri &veri, Ayar &ayar, OynaticiUretici uretici, QObject *ust, Uyku uyku)
     : Ekran(ust)
     , m_veri(veri)
     , m_ayar(ayar)
+    , m_oynatma(
+          oynatmaKurallari(), [this](const QString &sid) { return _adres(sid); },
+          {{u"User-Agent"_s, QString::fromLatin1(Ag::yayinKimligi)}},
+          uyku ? std::move(uyku) : [](std::chrono::milliseconds ms) { return QCoro::sleepFor(ms); }, this)
 {
-    m_baglanti.setSingleShot(true);
-    connect(&m_baglanti, &QTimer::timeout, this, &RadyoEkran::baglantiZamani);
-    m_iyiCalma.setSingleShot(true);
-    m_iyiCalma.setInterval(iyiCalmaSuresi);
-    connect(&m_iyiCalma, &QTimer::timeout, this, &RadyoEkran::iyiCalmaZamani);
     for (auto sinyal :
          {&RadyoEkran::calanDegisti, &RadyoEkran::durumDegisti, &RadyoEkran::sesDegisti, &RadyoEkran::secimDegisti})
         connect(this, sinyal, this, [this] { medyaDegisti(); });
@@ -128,25 +149,16 @@ RadyoEkran::RadyoEkran(Veri &veri, Ayar &ayar, OynaticiUretici uretici, QObject 
             }
         }
     }
-    m_sonBaslatma = Saat::simdi();
 
     m_oynatici = uretici(oynaticiIstegi(), this);
     if (m_oynatici) {
         _oynaticiSesi();
-        connect(m_oynatici, &Oynatici::caliyorDegisti, this, &RadyoEkran::_calmaDegisti);
-        connect(m_oynatici, &Oynatici::bitti, this, [this] {
-            m_tamamlandi = true;
-            // The engine reports the stop of an ended stream just before its
-            // end: a look-again begun for that stop gives way to the end.
-            if (korumaBekliyor()) {
-                m_baglanti.stop();
-                m_koruma = false;
-            }
-            _koptu();
-        });
-        connect(m_oynatici, &Oynatici::hata, this, [this] { _koptu(); });
+        m_oynatma.oynaticiAyarla(m_oynatici);
+        m_oynatma.izle();
+        connect(m_oynatici, &Oynatici::caliyorDegisti, this, &RadyoEkran::durumDegisti);
         connect(m_oynatici, &Oynatici::tamponDegisti, this, &RadyoEkran::durumDegisti);
     }
+    connect(&m_oynatma, &OynatmaDenetimi::degisti, this, &RadyoEkran::durumDegisti);
     connect(this, &Ekran::kapandi, this, &RadyoEkran::_kapandi);
     _gorunurYap();
 }
@@ -161,8 +173,7 @@ void RadyoEkran::_kapandi()
     if (m_kapandi)
         return;
     m_kapandi = true;
-    m_baglanti.stop();
-    m_iyiCalma.stop();
+    m_oynatma.birak();
     if (Oynatici *o = m_oynatici) {
         o->disconnect(this);
         o->durdur();
@@ -367,87 +378,22 @@ void RadyoEkran::istasyonTikla(int satir)
 
 // --- Playing --------------------------------------------------------------------------------------
 
-void RadyoEkran::_cal(const Kanal &k, bool yeniden)
+void RadyoEkran::_cal(const Kanal &k)
 {
-    m_baglanti.stop();
-    m_koruma = false;
-    m_iyiCalma.stop();
     m_duraklatildi = false;
-    if (!yeniden)
-        m_deneme = 0;
     m_calan = k;
-    m_durumMetni.clear();
     m_ayar.sonRadyoAyarla(k.sid);
-    m_sonBaslatma = Saat::simdi();
-    m_acildi = false;
-    m_tamamlandi = false;
-    const std::shared_ptr<const Xtream> istemci = m_veri.istemci();
-    if (m_oynatici && istemci)
-        m_acilis = m_oynatici->ac(istemci->yayinAdresi(k, YayinBicimi::Ts),
-                                  {{u"User-Agent"_s, QString::fromLatin1(Ag::yayinKimligi)}});
+    m_oynatma.oynat(k.sid);
     Q_EMIT calanDegisti();
     Q_EMIT durumDegisti();
 }
 
-void RadyoEkran::_calmaDegisti(bool caliyor)
+std::optional<QString> RadyoEkran::_adres(const QString &sid) const
 {
-    if (caliyor) {
-        m_acildi = true;
-        if (!m_durumMetni.isEmpty())
-            m_durumMetni.clear();
-        m_iyiCalma.start();
-    } else if (m_acildi) {
-        // Only once the current station has played: before that, the stop is
-        // the previous stream making way for it.
-        _koptu();
-    }
-    Q_EMIT durumDegisti();
-}
-
-void RadyoEkran::iyiCalmaZamani()
-{
-    m_iyiCalma.stop();
-    if (caliyor())
-        m_deneme = 0;
-}
-
-void RadyoEkran::_koptu()
-{
-    if (!_gosteriliyor() || !m_calan || m_duraklatildi || m_baglanti.isActive())
-        return;
-    if (m_sonBaslatma.msecsTo(Saat::simdi()) < qint64(baslangicKorumasi.count()) * 1000 && !m_tamamlandi) {
-        _baglantiKur(baslangicKorumasi, true);
-        return;
-    }
-    const auto bekleme = beklemeler[std::min<size_t>(size_t(m_deneme), beklemeler.size() - 1)];
-    ++m_deneme;
-    qCInfo(lcRadyo).noquote() << Gizle::metin(
-        u"radyo: yeniden bağlanılıyor (%1, %2. deneme, %3 sn)"_s.arg(m_calan->ad).arg(m_deneme).arg(bekleme.count()));
-    if (m_deneme > bildirimEsigi) {
-        m_durumMetni = u"Bağlantı koptu, yeniden bağlanıyor…"_s;
-        Q_EMIT durumDegisti();
-    }
-    _baglantiKur(bekleme, false);
-}
-
-void RadyoEkran::_baglantiKur(std::chrono::milliseconds bekleme, bool koruma)
-{
-    m_koruma = koruma;
-    m_kopan = m_calan->sid;
-    m_baglanti.start(bekleme);
-}
-
-void RadyoEkran::baglantiZamani()
-{
-    m_baglanti.stop();
-    const bool koruma = m_koruma;
-    m_koruma = false;
-    if (!_gosteriliyor() || m_duraklatildi || !m_calan || m_calan->sid != m_kopan || caliyor())
-        return;
-    if (koruma)
-        _koptu();
-    else
-        _cal(*m_calan, true);
+    const std::shared_ptr<const Xtream> istemci = m_veri.istemci();
+    if (!m_calan || m_calan->sid != sid || !istemci)
+        return std::nullopt;
+    return istemci->yayinAdresi(*m_calan, YayinBicimi::Ts);
 }
 
 void RadyoEkran::duraklat()
@@ -459,9 +405,7 @@ void RadyoEkran::duraklat()
     }
     if (caliyor()) {
         m_duraklatildi = true;
-        m_baglanti.stop();
-        m_koruma = false;
-        m_oynatici->durdur();
+        m_oynatma.durdur();
         Q_EMIT durumDegisti();
         return;
     }
@@ -492,13 +436,13 @@ void RadyoEkran::komsu(int adim)
 
 bool RadyoEkran::tamponda() const
 {
-    return m_durumMetni.isEmpty() && m_oynatici && m_oynatici->tamponda();
+    return !m_oynatma.bildiriliyor() && m_oynatici && m_oynatici->tamponda();
 }
 
 QString RadyoEkran::durumSatiri() const
 {
-    if (!m_durumMetni.isEmpty())
-        return dil(m_durumMetni);
+    if (m_oynatma.bildiriliyor())
+        return dil(u"Bağlantı koptu, yeniden bağlanıyor…"_s);
     if (tamponda())
         return {};
     if (!m_calan)

@@ -4,17 +4,13 @@
 #include "kayitlar.h"
 #include "medya_kumandasi.h"
 #include "oynatici.h"
+#include "oynatma_denetimi.h"
 
 #include <QAbstractListModel>
-#include <QDateTime>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QStringList>
-#include <QTimer>
 
-#include <array>
-#include <chrono>
-#include <functional>
 #include <optional>
 
 Q_DECLARE_LOGGING_CATEGORY(lcRadyo)
@@ -57,9 +53,9 @@ enum class RadyoEylemi {
 // The radio screen: radio categories, the stations of the selected one and a
 // now-playing box with transport and volume, driven by keys like a set-top
 // box and by the mouse. Sound only: its player makes no picture. A dropped
-// station is started again on a schedule of its own until the user pauses it
-// or picks another one. The view (RadyoEkrani.qml) lays out and binds; every
-// decision is here.
+// station is started again on a schedule of its own (its OynatmaKurallari)
+// until the user pauses it or picks another one. The view (RadyoEkrani.qml)
+// lays out and binds; every decision is here.
 //
 // Nothing here depends on the window: the sound goes on with the window
 // minimised or covered. Nor does the screen keep the display awake: that is
@@ -84,6 +80,7 @@ class RadyoEkran : public Ekran, public MedyaKumandasi
     Q_PROPERTY(bool sessiz READ sessiz NOTIFY sesDegisti FINAL)
 
 public:
+    using Uyku = OynatmaDenetimi::Uyku;
     static inline const QString tumu = QStringLiteral("__tumu__");
     static constexpr int satirYuksekligi = 50;
     static constexpr int sesAdimi = 5;
@@ -91,20 +88,9 @@ public:
     // MiB, whatever the live TV setting holds), and the network layer's own
     // reconnect within an open stream (waits up to 5 s, a read gives up
     // after 15 s of silence): only what that cannot mend reaches the
-    // reconnection below.
+    // reconnection of oynatmaKurallari.
     static OynaticiIstegi oynaticiIstegi();
-    // Waits before the n-th consecutive reconnection; the last one repeats.
-    static constexpr std::array<std::chrono::seconds, 5> beklemeler{std::chrono::seconds(1), std::chrono::seconds(2),
-                                                                    std::chrono::seconds(4), std::chrono::seconds(8),
-                                                                    std::chrono::seconds(15)};
-    // A failure this soon after a start is looked at again after as long,
-    // instead of counting as a drop: the engine's own reconnect may still
-    // be at work.
-    static constexpr std::chrono::seconds baslangicKorumasi{3};
-    // Playing this long without a drop ends the back-off.
-    static constexpr std::chrono::seconds iyiCalmaSuresi{20};
-    // From this many consecutive attempts on the user is told.
-    static constexpr int bildirimEsigi = 3;
+    static const OynatmaKurallari &oynatmaKurallari();
 
     struct Tus {
         int tus;
@@ -114,7 +100,7 @@ public:
     // of many layouts) or the keypad's; others are passed on.
     static const QList<Tus> &tuslar();
 
-    RadyoEkran(Veri &veri, Ayar &ayar, OynaticiUretici uretici, QObject *ust = nullptr);
+    RadyoEkran(Veri &veri, Ayar &ayar, OynaticiUretici uretici, QObject *ust = nullptr, Uyku uyku = {});
     ~RadyoEkran() override;
     QString gorunum() const override { return QStringLiteral("RadyoEkrani"); }
 
@@ -130,6 +116,8 @@ public:
 
     // --- Playback ------------------------------------------------------------------
     Oynatici *oynatici() const { return m_oynatici; }
+    const OynatmaDenetimi *oynatma() const { return &m_oynatma; }
+    OynatmaDenetimi *oynatma() { return &m_oynatma; }
     const std::optional<Kanal> &calan() const { return m_calan; }
     QString calanSid() const { return m_calan ? m_calan->sid : QString(); }
     QString calanAd() const { return m_calan ? m_calan->ad : QString(); }
@@ -137,18 +125,9 @@ public:
     bool caliyor() const { return m_oynatici && m_oynatici->caliyor(); }
     bool tamponda() const;       // the status line is a progress circle
     QString durumSatiri() const; // "" while tamponda
-    QString durumMetni() const { return m_durumMetni; }
     bool duraklatildi() const { return m_duraklatildi; }
-    int denemeSayisi() const { return m_deneme; }
     double ses() const;
     bool sessiz() const { return m_sessiz; }
-
-    // Timer handlers, named so that tests drive them on their own clock.
-    void baglantiZamani();
-    void iyiCalmaZamani();
-    const QTimer &baglantiZamanlayici() const { return m_baglanti; }
-    const QTimer &iyiCalmaZamanlayici() const { return m_iyiCalma; }
-    bool korumaBekliyor() const { return m_baglanti.isActive() && m_koruma; }
 
     // --- Keys and the view ------------------------------------------------------------
     bool tus(int tus, int degistiriciler, bool tekrar, const QString &metin = {}) override;
@@ -181,8 +160,8 @@ Q_SIGNALS:
     void kaydirIstendi(int sutun, double hedef);
 
 private:
-    void _cal(const Kanal &k, bool yeniden = false);
-    void _koptu();
+    void _cal(const Kanal &k);
+    std::optional<QString> _adres(const QString &sid) const;
     void _sesAdim(int adim);
     void _kapandi();
     void _kategoriSec(int satir);
@@ -193,9 +172,6 @@ private:
     void _secimSinyali();
     void _oynaticiSesi();
     void _sesKaydet(double deger);
-    void _calmaDegisti(bool caliyor);
-    void _baglantiKur(std::chrono::milliseconds bekleme, bool koruma);
-    bool _gosteriliyor() const { return !m_kapandi; }
 
     Veri &m_veri;
     Ayar &m_ayar;
@@ -215,20 +191,10 @@ private:
     bool m_gorunurYapBekliyor = false;
 
     QPointer<Oynatici> m_oynatici;
+    OynatmaDenetimi m_oynatma;
     std::optional<Kanal> m_calan;
-    QString m_durumMetni;
     bool m_sessiz = false;
     std::optional<double> m_surukleme; // the volume slider's value while it is dragged
     bool m_duraklatildi = false;
     bool m_kapandi = false;
-    int m_deneme = 0;
-    QDateTime m_sonBaslatma;
-    quint64 m_acilis = 0;      // the open of the current station
-    bool m_acildi = false;     // that open has loaded: a stop now is a drop
-    bool m_tamamlandi = false; // the engine reported the end of the current stream
-
-    QTimer m_baglanti; // the one pending reconnection (or look again after a start)
-    bool m_koruma = false;
-    QString m_kopan; // sid of the station that dropped
-    QTimer m_iyiCalma;
 };

@@ -14,6 +14,7 @@
 #include "radyo.h"
 #include "saat.h"
 #include "sahte_oynatici.h"
+#include "sahte_uyku.h"
 #include "veri.h"
 
 #include <QSignalSpy>
@@ -109,6 +110,7 @@ class TestRadyo : public QObject
     Ayar m_ayar;
     std::unique_ptr<Veri> m_veri;
     QDateTime m_simdi;
+    SahteUyku m_uyku{m_simdi};
     QPointer<SahteOynatici> m_oynatici;
     QPointer<RadyoEkran> m_ekran;
     QByteArray m_kategoriJson, m_kanalJson;
@@ -157,12 +159,14 @@ class TestRadyo : public QObject
 
     RadyoEkran *ac(Veri *veri = nullptr)
     {
-        auto *e
-            = new RadyoEkran(*(veri ? veri : m_veri.get()), m_ayar, [this](const OynaticiIstegi &istek, QObject *ust) {
-                  auto *o = new SahteOynatici(istek, ust);
-                  m_oynatici = o;
-                  return o;
-              });
+        auto *e = new RadyoEkran(
+            *(veri ? veri : m_veri.get()), m_ayar,
+            [this](const OynaticiIstegi &istek, QObject *ust) {
+                auto *o = new SahteOynatici(istek, ust);
+                m_oynatici = o;
+                return o;
+            },
+            nullptr, m_uyku.uyku());
         Gezgin::ortak().yenidenKur({new BosEkran, e});
         m_ekran = e;
         return e;
@@ -262,6 +266,7 @@ private Q_SLOTS:
         Gezgin::ortak().yenidenKur({});
         QTRY_VERIFY(m_ekran.isNull());
         QTRY_VERIFY(m_oynatici.isNull());
+        m_uyku.temizle();
     }
 
     // --- Lists ---------------------------------------------------------------------------
@@ -637,14 +642,14 @@ private Q_SLOTS:
         SahteOynatici *o = m_oynatici;
         o->yansit = false; // the engine's answers come only from the script
         bool kapandi = false;
+        const OynatmaDenetimi *d = e->oynatma();
         const auto hal = [&] {
-            const QTimer &z = e->baglantiZamanlayici();
-            const QString bekleyen = !z.isActive()
-                ? u"-"_s
-                : QString::number(z.interval() / 1000) + (e->korumaBekliyor() ? u"k"_s : QString());
+            const qint64 z = d->bekleme().count();
+            const QString bekleyen
+                = z == 0 ? u"-"_s : QString::number(z / 1000) + (d->yenidenBakiyor() ? u"k"_s : QString());
             return u"a=%1 z=%2 d=%3 %4"_s.arg(acilisSayisi(o))
                 .arg(bekleyen)
-                .arg(e->denemeSayisi())
+                .arg(d->denemeSayisi())
                 .arg(e->durumSatiri());
         };
         QStringList gorulen;
@@ -664,11 +669,10 @@ private Q_SLOTS:
             } else if (adim.startsWith(u'+')) {
                 m_simdi = m_simdi.addSecs(adim.mid(1).toInt());
             } else if (adim == u"zaman") {
-                if (e->baglantiZamanlayici().isActive())
-                    m_simdi = m_simdi.addMSecs(e->baglantiZamanlayici().interval());
-                e->baglantiZamani();
+                if (d->bekleme().count() > 0)
+                    QVERIFY(m_uyku.uyandir(d->bekleme().count()));
             } else if (adim == u"iyi") {
-                e->iyiCalmaZamani();
+                e->oynatma()->iyiOynatmaZamani();
             } else if (adim == u"kapat") {
                 QVERIFY(bas(e, u"Escape"_s));
                 kapandi = true;
@@ -682,7 +686,7 @@ private Q_SLOTS:
             }
             gorulen << hal();
             if (kapandi)
-                QVERIFY(!e->baglantiZamanlayici().isActive());
+                QVERIFY(!d->baglaniyor());
         }
         QCOMPARE(gorulen, beklenen);
     }

@@ -15,17 +15,48 @@
 #include "tercihler.h"
 #include "yerel_operator.h"
 
+#include <QCoroSignal>
+#include <QCoroTimer>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 qint64 ileri = 0; // milliseconds the screen's clock is ahead of the real one
+
+QList<QPointer<QTimer>> uzunBeklemeler; // the pending waits longer than a second
+
+// A reconnection wait longer than a second is not sat through: it ends when
+// the test has looked at the screen's state during it (kosulBekle), and the
+// clock moves on by its length.
+QCoro::Task<> kisaUyku(std::chrono::milliseconds ms)
+{
+    if (ms <= std::chrono::seconds(1)) {
+        co_await QCoro::sleepFor(ms);
+        co_return;
+    }
+    QTimer bitis;
+    bitis.setSingleShot(true);
+    uzunBeklemeler.append(&bitis);
+    co_await qCoro(&bitis, &QTimer::timeout);
+    ileri += ms.count();
+}
+
+void uzunBeklemeleriBitir()
+{
+    for (const QPointer<QTimer> &t : std::exchange(uzunBeklemeler, {})) {
+        if (t)
+            t->start(0);
+    }
+}
 
 } // namespace
 
@@ -42,7 +73,7 @@ class TestRadyoOynatma : public QObject
     // The screen at a station of the radio category, started.
     RadyoEkran *ac(int sid)
     {
-        auto *e = new RadyoEkran(m_veri, m_ayar, &sessizOynatici);
+        auto *e = new RadyoEkran(m_veri, m_ayar, &sessizOynatici, nullptr, &kisaUyku);
         Gezgin::ortak().yenidenKur({e});
         for (int i = 0; i < e->kategoriler().size(); ++i) {
             if (e->kategoriler()[i].ad == u"Radyolar")
@@ -56,20 +87,16 @@ class TestRadyoOynatma : public QObject
         return e;
     }
 
-    // Waits for `kosul`; a reconnection wait longer than a second is not
-    // sat through: the clock moves on by it and its handler runs.
-    static bool bekleIlerlet(RadyoEkran *e, const std::function<bool()> &kosul, int sureMs)
+    // Waits for `kosul`; each time it does not hold yet, the long waits
+    // pending then end.
+    static bool kosulBekle(const std::function<bool()> &kosul, int sureMs)
     {
         QElapsedTimer t;
         t.start();
         while (!kosul()) {
             if (t.elapsed() > sureMs)
                 return false;
-            const QTimer &z = e->baglantiZamanlayici();
-            if (z.isActive() && z.remainingTime() > 1000) {
-                ileri += z.remainingTime();
-                e->baglantiZamani();
-            }
+            uzunBeklemeleriBitir();
             QTest::qWait(100);
         }
         return true;
@@ -79,8 +106,7 @@ class TestRadyoOynatma : public QObject
     static bool caliyor(RadyoEkran *e, int sureMs)
     {
         double onceki = -1;
-        return bekleIlerlet(
-            e,
+        return kosulBekle(
             [e, &onceki] {
                 Oynatici *o = e->oynatici();
                 const bool ilerliyor = o && e->caliyor() && o->konum() > 0.5 && onceki >= 0 && o->konum() > onceki;
@@ -105,6 +131,7 @@ private Q_SLOTS:
     {
         Gezgin::ortak().yenidenKur({});
         m_op.arizalariTemizle();
+        uzunBeklemeleriBitir();
         QTest::qWait(200); // the engine of the closed screen goes
     }
 
@@ -139,15 +166,13 @@ private Q_SLOTS:
         QVERIFY(caliyor(e, 20000));
         const quint64 ilkAcilis = o->sonAcilis();
 
-        QVERIFY2(bekleIlerlet(
-                     e, [e] { return e->denemeSayisi() >= 2; }, 60000),
-                 "the drop was not seen");
+        QVERIFY2(kosulBekle([e] { return e->oynatma()->denemeSayisi() >= 2; }, 60000), "the drop was not seen");
         QVERIFY(o->sonAcilis() > ilkAcilis);
         QCOMPARE(e->calanSid(), QString::number(DemoKatalog::ilkRadyo + 1));
 
         m_op.arizalariTemizle();
         QVERIFY2(caliyor(e, 60000), "the station did not come back");
-        QVERIFY(e->durumMetni().isEmpty());
+        QVERIFY(!e->oynatma()->bildiriliyor());
     }
 
     void sunucuGidipGelir()
@@ -158,8 +183,7 @@ private Q_SLOTS:
         const quint64 ilkAcilis = o->sonAcilis();
 
         m_op.durdur();
-        QVERIFY2(bekleIlerlet(
-                     e, [&] { return o->sonAcilis() >= ilkAcilis + 2; }, 60000),
+        QVERIFY2(kosulBekle([&] { return o->sonAcilis() >= ilkAcilis + 2; }, 60000),
                  "no reopen while the server was away");
         QVERIFY(m_op.baslat());
         QVERIFY2(caliyor(e, 60000), "the station did not come back");
@@ -173,15 +197,13 @@ private Q_SLOTS:
         const QDateTime bas = Saat::simdi();
         RadyoEkran *e = ac(DemoKatalog::ilkRadyo + 3);
         Oynatici *o = e->oynatici();
-        QVERIFY(bekleIlerlet(
-            e, [&] { return o->sonAcilis() >= 4; }, 90000));
+        QVERIFY(kosulBekle([&] { return o->sonAcilis() >= 4; }, 90000));
         // Three waits of the schedule (1, 2, 4 s), each at least 3 s after its start.
         QVERIFY2(bas.msecsTo(Saat::simdi()) >= (3 * 3 + 1 + 2 + 4) * 1000,
                  qPrintable(QString::number(bas.msecsTo(Saat::simdi()))));
         QCOMPARE(e->durumSatiri(), u"Bağlanıyor…"_s);
         // The fourth failure in a row is told.
-        QVERIFY(bekleIlerlet(
-            e, [&] { return !e->durumMetni().isEmpty(); }, 60000));
+        QVERIFY(kosulBekle([&] { return e->oynatma()->bildiriliyor(); }, 60000));
         QCOMPARE(e->durumSatiri(), u"Bağlantı koptu, yeniden bağlanıyor…"_s);
         QCOMPARE(o->sonAcilis(), 4u);
         QVERIFY(!e->caliyor());
