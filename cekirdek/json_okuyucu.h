@@ -362,6 +362,9 @@ class JsonOkuyucu
 {
 public:
     explicit JsonOkuyucu(const QByteArray &govde);
+    ~JsonOkuyucu();
+    JsonOkuyucu(const JsonOkuyucu &) = delete;
+    JsonOkuyucu &operator=(const JsonOkuyucu &) = delete;
 
     // Calls f(object) for every element of the answer that is an object, in
     // order; every other element is checked and passed over. Once the

@@ -337,6 +337,18 @@ JsonOkuyucu::JsonOkuyucu(const QByteArray &govde)
     tamam(okuyucuAyristirici().iterate(gorunum).get(m_belge));
 }
 
+JsonOkuyucu::~JsonOkuyucu()
+{
+    // A parser grown for a whole catalogue holds several times that
+    // catalogue's size, tens of megabytes, that no later answer on this
+    // thread needs: the big lists come once per sign-in, each on a thread of
+    // its own, and the pool thread lives on decoding pictures. Small
+    // answers keep their parser, and so its pages.
+    constexpr size_t buyukGovde = 4 * 1024 * 1024;
+    if (okuyucuAyristirici().capacity() > buyukGovde)
+        okuyucuAyristirici() = od::parser{};
+}
+
 std::string_view JsonOkuyucu::nesneyiDiziyeCevir()
 {
     // Rare and usually small: worked out on a whole document, then read from
