@@ -16,10 +16,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Decoded pictures by address and size, at most about 192 MB.
+// Pictures kept between requests, in two forms. Decoded ones are ready to
+// show at once but take a few hundred kB each at poster size, so only about
+// the last two grids' worth is kept; the files as downloaded take a few kB
+// each, so many more are kept, and a card scrolled back into view is decoded
+// again on a pool thread in a millisecond or two instead of waiting for the
+// network.
 struct Onbellek {
     QMutex kilit;
-    QCache<QString, QImage> resimler{192 * 1024 * 1024};
+    QCache<QString, QImage> resimler{24 * 1024 * 1024};     // by address and size
+    QCache<QString, QByteArray> dosyalar{12 * 1024 * 1024}; // by address
 };
 Onbellek &onbellek()
 {
@@ -88,35 +94,35 @@ public:
         : m_bag(std::make_shared<Bag>())
     {
         m_bag->yanit = this;
+        QByteArray dosya;
         {
             QMutexLocker k(&onbellek().kilit);
             if (const QImage *hazir = onbellek().resimler.object(anahtar(adres, istenen))) {
-                m_resim = *hazir;
-                QMetaObject::invokeMethod(this, &QQuickImageResponse::finished, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [bag = m_bag, resim = *hazir] { bitir(bag, resim, {}); }, Qt::QueuedConnection);
                 return;
             }
+            if (const QByteArray *kayitli = onbellek().dosyalar.object(adres))
+                dosya = *kayitli;
+        }
+        if (!dosya.isNull()) {
+            cozVeBitir(m_bag, dosya, adres, istenen);
+            return;
         }
         QMetaObject::invokeMethod(
             ag(), [bag = m_bag, adres, istenen] { indir(bag, adres, istenen); }, Qt::QueuedConnection);
     }
 
-    ~Yanit() override
+    ~Yanit() override { birak(); }
+
+    // The engine no longer wants the picture (its card scrolled away). It
+    // deletes a response only once that has finished, so finish now: a
+    // download left running would hold the response, and the pictures now
+    // shown would queue behind it.
+    void cancel() override
     {
-        {
-            QMutexLocker k(&m_bag->kilit);
-            m_bag->yanit = nullptr;
-        }
-        // A picture that left the screen (a card scrolled away) stops its
-        // download, so that the ones now shown are not queued behind it.
-        if (QNetworkAccessManager *a = agYeri()) {
-            QMetaObject::invokeMethod(
-                a,
-                [bag = m_bag] {
-                    if (bag->cevap && !bag->cevap->isFinished())
-                        bag->cevap->abort();
-                },
-                Qt::QueuedConnection);
-        }
+        if (birak())
+            Q_EMIT finished();
     }
 
     QQuickTextureFactory *textureFactory() const override
@@ -126,10 +132,33 @@ public:
     QString errorString() const override { return m_hata; }
 
 private:
+    // Nothing more is told to this response; a download still running
+    // stops. False when it had been told its outcome already.
+    bool birak()
+    {
+        {
+            QMutexLocker k(&m_bag->kilit);
+            if (!m_bag->yanit)
+                return false;
+            m_bag->yanit = nullptr;
+        }
+        if (QNetworkAccessManager *a = agYeri()) {
+            QMetaObject::invokeMethod(
+                a,
+                [bag = m_bag] {
+                    if (bag->cevap && !bag->cevap->isFinished())
+                        bag->cevap->abort();
+                },
+                Qt::QueuedConnection);
+        }
+        return true;
+    }
+
     static void bitir(const std::shared_ptr<Bag> &bag, const QImage &resim, const QString &hata)
     {
         QMutexLocker k(&bag->kilit);
         if (Yanit *y = bag->yanit) {
+            bag->yanit = nullptr; // told once
             y->m_resim = resim;
             y->m_hata = hata;
             Q_EMIT y->finished();
@@ -155,15 +184,26 @@ private:
                 bitir(bag, {}, cevap->errorString());
                 return;
             }
-            QThreadPool::globalInstance()->start([bag, veri = cevap->readAll(), adres, istenen] {
-                const QImage resim = coz(veri, istenen);
-                if (!resim.isNull()) {
-                    QMutexLocker k(&onbellek().kilit);
-                    onbellek().resimler.insert(anahtar(adres, istenen), new QImage(resim),
-                                               qsizetype(resim.sizeInBytes()));
-                }
-                bitir(bag, resim, resim.isNull() ? u"resim çözülemedi"_s : QString());
-            });
+            cozVeBitir(bag, cevap->readAll(), adres, istenen);
+        });
+    }
+
+    // Decodes on a pool thread; a file that decodes is kept in both forms.
+    static void cozVeBitir(const std::shared_ptr<Bag> &bag, const QByteArray &veri, const QString &adres,
+                           const QSize &istenen)
+    {
+        QThreadPool::globalInstance()->start([bag, veri, adres, istenen] {
+            const QImage resim = coz(veri, istenen);
+            if (!resim.isNull()) {
+                QMutexLocker k(&onbellek().kilit);
+                onbellek().resimler.insert(anahtar(adres, istenen), new QImage(resim), qsizetype(resim.sizeInBytes()));
+                // A copy of its own size: a download's buffer is often twice
+                // the file, and the cache counts the file.
+                if (!onbellek().dosyalar.contains(adres))
+                    onbellek().dosyalar.insert(adres, new QByteArray(veri.constData(), veri.size()),
+                                               std::max<qsizetype>(1, veri.size()));
+            }
+            bitir(bag, resim, resim.isNull() ? u"resim çözülemedi"_s : QString());
         });
     }
 
@@ -190,4 +230,5 @@ void ResimSaglayici::temizle()
 {
     QMutexLocker k(&onbellek().kilit);
     onbellek().resimler.clear();
+    onbellek().dosyalar.clear();
 }
