@@ -19,6 +19,7 @@
 //
 // Without a display it runs itself under xvfb-run. Prints, last, each figure
 // against its goal.
+#include "bellek.h"
 #include "gezgin.h"
 #include "canli.h"
 #include "kimlik.h"
@@ -45,7 +46,6 @@
 #include <QCoroTimer>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -66,44 +66,10 @@ struct Olcu {
     int is = 0;
 };
 
-double durumSayisi(const char *alan)
-{
-    QFile f(u"/proc/self/status"_s);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &satir : f.readAll().split('\n'))
-        if (satir.startsWith(alan))
-            return satir.mid(qstrlen(alan)).trimmed().split(' ').value(0).toDouble();
-    return -1;
-}
-
-// Resident kB by mapping: the file's name, or the kind of an anonymous one.
-QHash<QString, qint64> haritalar()
-{
-    QHash<QString, qint64> h;
-    QFile f(u"/proc/self/smaps"_s);
-    if (!f.open(QIODevice::ReadOnly))
-        return h;
-    QString ad;
-    for (const QByteArray &satir : f.readAll().split('\n')) {
-        if (satir.isEmpty())
-            continue;
-        if (satir.startsWith("Rss:")) {
-            h[ad] += satir.mid(4).trimmed().split(' ').value(0).toLongLong();
-        } else if (!std::isupper(static_cast<unsigned char>(satir.at(0))) || satir.contains('-')) {
-            // "start-end perms offset dev inode [path]"
-            const QList<QByteArray> alanlar = satir.simplified().split(' ');
-            if (alanlar.size() >= 5 && alanlar.at(0).contains('-'))
-                ad = alanlar.size() >= 6 ? QString::fromUtf8(alanlar.at(5)).section(u'/', -1) : u"[anonymous]"_s;
-        }
-    }
-    return h;
-}
-
 Olcu olc()
 {
-    return {durumSayisi("VmRSS:") / 1024.0, int(QDir(u"/proc/self/fd"_s).entryList(QDir::Files | QDir::System).size()),
-            int(durumSayisi("Threads:"))};
+    return {Bellek::durum("VmRSS:") / 1024.0,
+            int(QDir(u"/proc/self/fd"_s).entryList(QDir::Files | QDir::System).size()), int(Bellek::durum("Threads:"))};
 }
 
 void tus(QWindow *pencere, int kod)
@@ -345,7 +311,7 @@ QCoro::Task<bool> Yuruyus::yuru(QQuickWindow *pencere)
     while (m_saat.elapsed() < std::chrono::milliseconds(m_sure).count()) {
         if (!ilkAlindi && m_saat.elapsed() >= std::chrono::milliseconds(m_ilkDakikalar).count()) {
             m_ilk = olc();
-            m_ilkHaritalar = haritalar();
+            m_ilkHaritalar = Bellek::haritalar();
             ilkAlindi = true;
         }
         m_tepeMb = std::max(m_tepeMb, olc().rssMb);
@@ -387,7 +353,7 @@ QCoro::Task<bool> Yuruyus::yuru(QQuickWindow *pencere)
     co_await oynamayiBekle(3, 60s);
     co_await uyu(2s);
     m_son = olc();
-    m_sonHaritalar = haritalar();
+    m_sonHaritalar = Bellek::haritalar();
     m_sonIstek = co_await istekler();
     co_return true;
 }

@@ -2,17 +2,21 @@
 // operator (60,000 channels, 200,000 movies): signed in, the live screen
 // visited and left, "Filmler" opened, then the grid scrolled down as fast as
 // a held arrow key repeats (every 33 ms), posters loading from the operator
-// as the cards come into view. Reports the intervals between the frames the
-// window put on screen meanwhile (the scene graph's swaps), the UI thread's
-// longest stall (a 2 ms probe timer), and the whole program's resident
-// memory: now and at its peak.
+// as the cards come into view, and last the film under the focus played for
+// a few seconds. Reports the intervals between the frames the window put on
+// screen while scrolling (the scene graph's swaps), the UI thread's longest
+// stall then (a 2 ms probe timer), and the whole program's resident memory
+// at each step and at its peak, with who holds it.
 //
 // Run it in a real window (under Xvfb on a machine without a desktop): the
 // figures are those of the GL driver the program would use. Prints, last,
-// the worst frame interval against the 50 ms a held key can bear.
+// the worst frame interval against the 50 ms a held key can bear and the
+// peak resident memory against 400 MB.
 #include "ana.h"
+#include "bellek.h"
 #include "gezgin.h"
 #include "icerik.h"
+#include "oynatici_ekran.h"
 #include "main.h"
 #include "tercihler.h"
 #include "yerel_operator.h"
@@ -41,17 +45,8 @@ namespace {
 constexpr int tusAraligiMs = 33; // a held key's repeat rate
 constexpr int kaydirmaSuresiMs = 10000;
 constexpr double hedefMs = 50;
-
-double durumMb(const char *alan)
-{
-    QFile f(u"/proc/self/status"_s);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &satir : f.readAll().split('\n'))
-        if (satir.startsWith(alan))
-            return satir.mid(qstrlen(alan) + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
-}
+constexpr double bellekHedefiMb = 400;
+constexpr int oynatmaMs = 5000; // how long the film plays
 
 void tusGonder(QWindow *pencere, int tus, bool tekrar = false)
 {
@@ -103,7 +98,8 @@ int main(int argc, char **argv)
             enUzunTakilma = std::max(enUzunTakilma, gecen - 2);
     });
 
-    double canliSonrasiMb = -1;
+    double canliSonrasiMb = -1, kaydirmaSonrasiMb = -1, filmSirasindaMb = -1;
+    QHash<QString, qint64> sonHaritalar;
     QTimer adim; // the steps of the walk, one look every 100 ms
     int asama = 0;
     QElapsedTimer asamaSaati;
@@ -147,7 +143,7 @@ int main(int argc, char **argv)
             case 2:
                 if (ustteki() != u"AnaEkrani")
                     return;
-                canliSonrasiMb = durumMb("VmRSS:");
+                canliSonrasiMb = Bellek::durumMb("VmRSS:");
                 tusGonder(pencere, Qt::Key_Down);
                 tusGonder(pencere, Qt::Key_Return);
                 asama = 3;
@@ -175,8 +171,26 @@ int main(int argc, char **argv)
                     return;
                 tusTekrari.stop();
                 kaydediliyor = false;
+                kaydirmaSonrasiMb = Bellek::durumMb("VmRSS:");
+                tusGonder(pencere, Qt::Key_Return); // the focused film's details
+                asamaSaati.start();
+                asama = 6;
+                return;
+            case 6: // its details drawn, then "İzle"
+                if (ustteki() != u"FilmDetayEkrani" || asamaSaati.elapsed() < 1500)
+                    return;
+                tusGonder(pencere, Qt::Key_Return);
+                asama = 7;
+                return;
+            case 7: {
+                auto *oynatici = qobject_cast<OynaticiEkran *>(Gezgin::ortak().ustteki());
+                if (!oynatici || !oynatici->caliyor() || oynatici->degerMs() < oynatmaMs)
+                    return;
+                filmSirasindaMb = Bellek::durumMb("VmRSS:");
+                sonHaritalar = Bellek::haritalar();
                 QGuiApplication::quit();
                 return;
+            }
             }
         });
         adim.start(100);
@@ -203,8 +217,13 @@ int main(int argc, char **argv)
     std::printf("frame interval: p50 %.1f ms, p99 %.1f ms, worst %.1f ms; %lld over %.0f ms\n", yuzdelik(0.5),
                 yuzdelik(0.99), enKotu, static_cast<long long>(gec), hedefMs);
     std::printf("longest UI-thread stall while scrolling: %lld ms\n", static_cast<long long>(enUzunTakilma));
-    std::printf("resident memory: %.0f MB after the live screen, %.0f MB now, peak %.0f MB\n", canliSonrasiMb,
-                durumMb("VmRSS:"), durumMb("VmHWM:"));
-    std::printf("worst frame interval / %.0f ms goal: %.2f\n", hedefMs, enKotu / hedefMs);
+    const double tepeMb = Bellek::durumMb("VmHWM:");
+    std::printf("resident memory: %.0f MB after the live screen, %.0f MB after scrolling, %.0f MB playing the film, "
+                "peak %.0f MB\n",
+                canliSonrasiMb, kaydirmaSonrasiMb, filmSirasindaMb, tepeMb);
+    std::printf("held while the film played:\n");
+    Bellek::sahipleriYaz(sonHaritalar);
+    std::printf("worst frame interval / %.0f ms goal: %.2f; peak memory / %.0f MB goal: %.2f\n", hedefMs,
+                enKotu / hedefMs, bellekHedefiMb, tepeMb / bellekHedefiMb);
     return 0;
 }
