@@ -24,8 +24,8 @@ namespace {
 // network.
 struct Onbellek {
     QMutex kilit;
-    QCache<QString, QImage> resimler{24 * 1024 * 1024};     // by address and size
-    QCache<QString, QByteArray> dosyalar{12 * 1024 * 1024}; // by address
+    QCache<QString, QImage> resimler{16 * 1024 * 1024};    // by address and size
+    QCache<QString, QByteArray> dosyalar{8 * 1024 * 1024}; // by address
 };
 Onbellek &onbellek()
 {
