@@ -117,6 +117,13 @@ void uygulamadanOnceAyarla()
     // user wins.
     if (!qEnvironmentVariableIsSet("MALLOC_ARENA_MAX"))
         mallopt(M_ARENA_MAX, 2);
+    // Large blocks (catalogue answers and lists, a big picture) come from the
+    // system and go back to it when freed. By default glibc raises that limit
+    // after each large block is freed, up to 32 MiB, so later blocks of a few
+    // megabytes came from the heaps and stayed resident as holes there once
+    // freed (leaving the live screen kept about 20 MB more).
+    if (!qEnvironmentVariableIsSet("MALLOC_MMAP_THRESHOLD_"))
+        mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
 #endif
     // The video surface draws through OpenGL; this must precede the application.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
