@@ -98,7 +98,7 @@ int main(int argc, char **argv)
             enUzunTakilma = std::max(enUzunTakilma, gecen - 2);
     });
 
-    double canliSonrasiMb = -1, kaydirmaSonrasiMb = -1, filmSirasindaMb = -1;
+    double anaEkrandaMb = -1, canliSonrasiMb = -1, kaydirmaSonrasiMb = -1, filmSirasindaMb = -1;
     QHash<QString, qint64> sonHaritalar;
     QTimer adim; // the steps of the walk, one look every 100 ms
     int asama = 0;
@@ -130,6 +130,7 @@ int main(int argc, char **argv)
             case 0: // the home screen: "Kanallar" has the focus
                 if (ustteki() != u"AnaEkrani")
                     return;
+                anaEkrandaMb = Bellek::durumMb("VmRSS:");
                 tusGonder(pencere, Qt::Key_Return);
                 asamaSaati.start();
                 asama = 1;
@@ -218,9 +219,9 @@ int main(int argc, char **argv)
                 yuzdelik(0.99), enKotu, static_cast<long long>(gec), hedefMs);
     std::printf("longest UI-thread stall while scrolling: %lld ms\n", static_cast<long long>(enUzunTakilma));
     const double tepeMb = Bellek::durumMb("VmHWM:");
-    std::printf("resident memory: %.0f MB after the live screen, %.0f MB after scrolling, %.0f MB playing the film, "
-                "peak %.0f MB\n",
-                canliSonrasiMb, kaydirmaSonrasiMb, filmSirasindaMb, tepeMb);
+    std::printf("resident memory: %.0f MB at the home screen, %.0f MB back from the live screen, %.0f MB after "
+                "scrolling, %.0f MB playing the film, peak %.0f MB\n",
+                anaEkrandaMb, canliSonrasiMb, kaydirmaSonrasiMb, filmSirasindaMb, tepeMb);
     std::printf("held while the film played:\n");
     Bellek::sahipleriYaz(sonHaritalar);
     std::printf("worst frame interval / %.0f ms goal: %.2f; peak memory / %.0f MB goal: %.2f\n", hedefMs,
