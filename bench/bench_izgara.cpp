@@ -1,9 +1,12 @@
 // The film browser's grid in the real window, as a user meets it on a large
 // operator (60,000 channels, 200,000 movies): signed in, the live screen
-// visited and left, "Filmler" opened, then the grid scrolled down as fast as
+// visited and left, "Filmler" opened (the whole list already fetched at
+// sign-in, as it is for a user who looks at the home screen first), then the grid scrolled down as fast as
 // a held arrow key repeats (every 33 ms), posters loading from the operator
 // as the cards come into view, and last the film under the focus played for
-// a few seconds. Reports the intervals between the frames the window put on
+// a few seconds. Reports the time from the key that opens the browser to
+// the first frame that shows its filled grid, with the UI thread's longest
+// stall on that way; the intervals between the frames the window put on
 // screen while scrolling (the scene graph's swaps), the UI thread's longest
 // stall then (a 2 ms probe timer), and the whole program's resident memory
 // at each step and at its peak, with who holds it.
@@ -45,6 +48,7 @@ namespace {
 constexpr int tusAraligiMs = 33; // a held key's repeat rate
 constexpr int kaydirmaSuresiMs = 10000;
 constexpr double hedefMs = 50;
+constexpr double acilisHedefiMs = 100;
 constexpr double bellekHedefiMb = 400;
 constexpr int oynatmaMs = 5000; // how long the film plays
 
@@ -88,14 +92,26 @@ int main(int argc, char **argv)
     std::vector<Saat::time_point> kareler;
     std::atomic<bool> kaydediliyor = false;
 
-    qint64 enUzunTakilma = 0;
+    // The first frame that shows the filled grid: the swap after the first
+    // synchronisation that follows the fill (a swap already on its way then
+    // shows the state before it).
+    std::atomic<bool> doldu = false, doluEsitlendi = false;
+    Saat::time_point acilisBasi, doluKare;
+    std::atomic<bool> doluKareVar = false;
+    int filmSayisi = 0;
+
+    // The UI thread's longest stall, opening the browser and scrolling it.
+    qint64 acilisTakilmasi = 0, enUzunTakilma = 0;
+    bool aciliyor = false;
     QElapsedTimer nabiz;
     QTimer sonda;
     sonda.setTimerType(Qt::PreciseTimer);
     QObject::connect(&sonda, &QTimer::timeout, &uygulama, [&] {
-        const qint64 gecen = nabiz.restart();
+        const qint64 gecen = nabiz.restart() - 2;
+        if (aciliyor)
+            acilisTakilmasi = std::max(acilisTakilmasi, gecen);
         if (kaydediliyor)
-            enUzunTakilma = std::max(enUzunTakilma, gecen - 2);
+            enUzunTakilma = std::max(enUzunTakilma, gecen);
     });
 
     double anaEkrandaMb = -1, canliSonrasiMb = -1, kaydirmaSonrasiMb = -1, filmSirasindaMb = -1;
@@ -115,8 +131,19 @@ int main(int argc, char **argv)
         }
         QQuickWindow *pencere = program.pencere();
         QObject::connect(
+            pencere, &QQuickWindow::afterSynchronizing, pencere,
+            [&] {
+                if (doldu.exchange(false))
+                    doluEsitlendi = true;
+            },
+            Qt::DirectConnection);
+        QObject::connect(
             pencere, &QQuickWindow::frameSwapped, pencere,
             [&] {
+                if (doluEsitlendi.exchange(false)) {
+                    doluKare = Saat::now();
+                    doluKareVar = true;
+                }
                 if (!kaydediliyor)
                     return;
                 const std::lock_guard k(kilit);
@@ -146,23 +173,24 @@ int main(int argc, char **argv)
                     return;
                 canliSonrasiMb = Bellek::durumMb("VmRSS:");
                 tusGonder(pencere, Qt::Key_Down);
+                nabiz.start();
+                sonda.start(2);
+                aciliyor = true;
+                acilisBasi = Saat::now();
                 tusGonder(pencere, Qt::Key_Return);
                 asama = 3;
                 return;
-            case 3: { // the browser filled, its first posters in
-                auto *icerik = qobject_cast<IcerikEkran *>(Gezgin::ortak().ustteki());
-                if (!icerik || icerik->yukleniyor())
+            case 3: // the browser filled (noted as it happens), its first frame shown
+                if (!doluKareVar)
                     return;
+                aciliyor = false;
                 asamaSaati.start();
                 asama = 4;
                 return;
-            }
-            case 4:
+            case 4: // its first posters in
                 if (asamaSaati.elapsed() < 1500)
                     return;
                 asamaSaati.start();
-                nabiz.start();
-                sonda.start(2);
                 kaydediliyor = true;
                 tusTekrari.start(tusAraligiMs);
                 asama = 5;
@@ -194,6 +222,20 @@ int main(int argc, char **argv)
             }
             }
         });
+        // The fill, as it happens rather than at the walk's next look.
+        QObject::connect(&Gezgin::ortak(), &Gezgin::itildi, &uygulama, [&](Ekran *e) {
+            auto *icerik = qobject_cast<IcerikEkran *>(e);
+            if (!icerik)
+                return;
+            const auto bak = [&, icerik] {
+                if (!icerik->yukleniyor() && !doluKareVar && !doldu) {
+                    filmSayisi = icerik->sayac().toInt();
+                    doldu = true;
+                }
+            };
+            QObject::connect(icerik, &IcerikEkran::durumDegisti, &uygulama, bak);
+            bak();
+        });
         adim.start(100);
     });
 
@@ -214,6 +256,10 @@ int main(int argc, char **argv)
     };
     const double enKotu = araliklar.empty() ? 0.0 : araliklar.back();
     const auto gec = std::count_if(araliklar.begin(), araliklar.end(), [](double a) { return a > hedefMs; });
+    const double acilisMs = std::chrono::duration<double, std::milli>(doluKare - acilisBasi).count();
+    std::printf("browser opened on %d films: first frame of the filled grid after %.1f ms; longest UI-thread stall "
+                "on the way: %lld ms\n",
+                filmSayisi, acilisMs, static_cast<long long>(acilisTakilmasi));
     std::printf("grid scrolled by a held key for %d s: %zu frames\n", kaydirmaSuresiMs / 1000, kareler.size());
     std::printf("frame interval: p50 %.1f ms, p99 %.1f ms, worst %.1f ms; %lld over %.0f ms\n", yuzdelik(0.5),
                 yuzdelik(0.99), enKotu, static_cast<long long>(gec), hedefMs);
@@ -224,7 +270,9 @@ int main(int argc, char **argv)
                 anaEkrandaMb, canliSonrasiMb, kaydirmaSonrasiMb, filmSirasindaMb, tepeMb);
     std::printf("held while the film played:\n");
     Bellek::sahipleriYaz(sonHaritalar);
-    std::printf("worst frame interval / %.0f ms goal: %.2f; peak memory / %.0f MB goal: %.2f\n", hedefMs,
+    std::printf("opening / %.0f ms goal: %.2f; stall while opening / %.0f ms goal: %.2f; worst frame interval / %.0f "
+                "ms goal: %.2f; peak memory / %.0f MB goal: %.2f\n",
+                acilisHedefiMs, acilisMs / acilisHedefiMs, hedefMs, double(acilisTakilmasi) / hedefMs, hedefMs,
                 enKotu / hedefMs, bellekHedefiMb, tepeMb / bellekHedefiMb);
     return 0;
 }
