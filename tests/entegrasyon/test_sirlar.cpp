@@ -96,14 +96,10 @@ class TestSirlar : public QObject
         }
         const QByteArray durum = bolum + QByteArray(": exit ") + QByteArray::number(cocuk.exitCode()) + " status "
             + QByteArray::number(int(cocuk.exitStatus()));
-        if (cocuk.exitStatus() == QProcess::NormalExit && cocuk.exitCode() == 0)
-            return;
-        // Once live TV has played, the program may fall over later in the run
-        // (heap damage found by this test after live playback with the real
-        // engine, reported on its own). That is no leak of a secret: with
-        // every step of the run done, say it, and search what was written.
-        QVERIFY2(o.contains(sonAdim), QByteArray(durum + "\n" + o.right(1500) + "\n---\n" + e.right(1500)).constData());
-        qWarning("%s: the program crashed after its last step", durum.constData());
+        // Every step done, and the program ended as it should.
+        const QByteArray ayrinti = durum + "\n" + o.right(1500) + "\n---\n" + e.right(1500);
+        QVERIFY2(o.contains(sonAdim), ayrinti.constData());
+        QVERIFY2(cocuk.exitStatus() == QProcess::NormalExit && cocuk.exitCode() == 0, ayrinti.constData());
     }
 
 private Q_SLOTS:
