@@ -70,8 +70,9 @@ private:
     qint64 m_onceki = 0, m_enBuyuk = 0;
 };
 
-// The HTTP exchange alone for the biggest answer (200k movies), to tell the
-// transport's share of the interface stalls from the reading's.
+// The HTTP exchange alone for the biggest answer (200k movies), as the
+// catalogue makes it (received and gathered on the network thread), to tell
+// the transport's share of the interface stalls from the reading's.
 void BM_FilmListesiAgi(benchmark::State &state)
 {
     YerelOperator *op = operatoru();
@@ -85,7 +86,7 @@ void BM_FilmListesiAgi(benchmark::State &state)
     qsizetype boyut = 0;
     for (auto _ : state) {
         Nabiz n;
-        const Ag::Yanit y = bekle(Ag::al(adres, QByteArray(Ag::yayinKimligi), std::chrono::seconds(90)));
+        const Ag::Yanit y = bekle(Ag::alArkada(adres, QByteArray(Ag::yayinKimligi), std::chrono::seconds(90)));
         enUzun = std::max(enUzun, n.bitir());
         boyut = y.govde.size();
         state.SetIterationTime(n.gecen() / 1e3);
