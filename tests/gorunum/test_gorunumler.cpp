@@ -1,6 +1,7 @@
 // The views rendered offscreen in Turkish and English: each screen and each
 // settings tab shows its key texts. The pictures are kept in the build
 // folder (gorunumler/) to be looked at.
+#include "../ortak/deneme_resmi.h"
 #include "../ortak/deneme_sunucusu.h"
 #include "arayuz.h"
 #include "ayar.h"
@@ -16,7 +17,6 @@
 #include "tercihler.h"
 #include "ureticiler.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -258,14 +258,9 @@ private Q_SLOTS:
     // "Önbelleği temizle" reloads the pictures on screen.
     void onbellekTemizlenince()
     {
-        QImage png(8, 8, QImage::Format_RGB32);
-        png.fill(Qt::red);
-        QByteArray veri;
-        QBuffer b(&veri);
-        b.open(QIODevice::WriteOnly);
-        png.save(&b, "PNG");
         DenemeSunucusu sunucu;
-        sunucu.cevapla("/logo.png", DenemeSunucusu::sabit(200, veri, "Content-Type: image/png\r\n"));
+        sunucu.cevapla("/logo.png",
+                       DenemeSunucusu::sabit(200, denemePngsi({8, 8}, Qt::red), "Content-Type: image/png\r\n"));
 
         QQmlComponent bilesen(&m_motor);
         bilesen.setData("import QtQuick\nimport Tovarin\nKanalLogo { boyut: 40 }", QUrl(u"qrc:/test/Logo.qml"_s));

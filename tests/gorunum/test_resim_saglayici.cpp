@@ -5,10 +5,10 @@
 // emptying the cache fetches again; a picture the engine no longer wants (its
 // card scrolled away) stops downloading and finishes at once, so that the
 // engine can let it go.
+#include "deneme_resmi.h"
 #include "deneme_sunucusu.h"
 #include "resim_saglayici.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQuickTextureFactory>
@@ -18,21 +18,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QByteArray png(QSize boyut)
-{
-    QImage resim(boyut, QImage::Format_RGB32);
-    resim.fill(Qt::darkGreen);
-    QByteArray veri;
-    QBuffer b(&veri);
-    b.open(QIODevice::WriteOnly);
-    resim.save(&b, "PNG");
-    return veri;
-}
-
-} // namespace
 
 class TestResimSaglayici : public QObject
 {
@@ -67,7 +52,9 @@ class TestResimSaglayici : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        m_sunucu.cevapla("/afis.png", DenemeSunucusu::sabit(200, png({400, 600}), "Content-Type: image/png\r\n"));
+        m_sunucu.cevapla(
+            "/afis.png",
+            DenemeSunucusu::sabit(200, denemePngsi({400, 600}, Qt::darkGreen), "Content-Type: image/png\r\n"));
         m_sunucu.cevapla("/bozuk.png", DenemeSunucusu::sabit(200, "bu bir resim degil"));
         m_sunucu.cevapla("/yavas.png", DenemeSunucusu::sessiz());
     }
