@@ -19,7 +19,6 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QImage>
 #include <QLocale>
 #include <QQmlComponent>
 #include <QPointer>
