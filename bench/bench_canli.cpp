@@ -1,13 +1,14 @@
 // The live TV screen, measured:
-//   - zap time: from the Page Down key to the first frame of the new channel
-//     drawn (software render API, 320x180), against the same two channels of
-//     the local operator opened by a bare libmpv session in the same run,
-//     which is the most any client of this engine can reach;
+//   - zap time: from the Page Down key to the first picture of the new
+//     channel drawn (software render API, 320x180), against the same two
+//     channels of the local operator opened by a bare libmpv session with the
+//     engine's default options, in rounds turn about in the same run;
 //   - the name filter of the list of all channels over the scale catalogue
 //     (60,000 channels), per keystroke of typed and erased queries;
 //   - building the lists when the screen opens on that catalogue.
 // Counters: zap_ms (mean), p95_ms, en_uzun_ms; for the screen's zap, tus_ms
 // is the key's handling on the UI thread up to the engine's open command.
+// The ratio of the zap medians, screen / bare, is printed last.
 #include "bekle.h"
 #include "canli.h"
 #include "duzen.h"
@@ -31,6 +32,7 @@
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <clocale>
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -99,6 +101,45 @@ QString kanalAdresi(int i)
 }
 
 constexpr int dinlenmeMs = 800; // a viewer looks at a channel for a moment before zapping on
+constexpr int turSayisi = 4;    // rounds of each, turn about
+constexpr int turZapi = 8;      // zaps per round
+
+// Every zap of every round, for the ratio printed last.
+std::vector<double> s_ciplakZaplar, s_ekranZaplar;
+
+// The first picture of the new channel. Once the old channel has ended the
+// engine draws its last picture again (and the new open has loaded long
+// before its first frame is decoded), so a frame counts only when the new
+// open has loaded and its picture differs from the frame drawn before it and
+// is not black.
+class YeniKare
+{
+public:
+    explicit YeniKare(Kareler &kareler)
+        : m_kareler(kareler)
+    {}
+
+    // Draws what is waiting; true when it was a picture of the new channel.
+    bool ciz(bool yuklendi)
+    {
+        if (!m_kareler.ciz())
+            return false;
+        const QByteArray &resim = m_kareler.resim();
+        bool farkli = false, renkli = false;
+        for (qsizetype i = 0; i + 3 < resim.size(); i += 4) {
+            for (qsizetype j = i; j < i + 3; ++j) {
+                farkli = farkli || resim[j] != m_onceki[j];
+                renkli = renkli || uchar(resim[j]) > 40;
+            }
+        }
+        m_onceki = resim;
+        return yuklendi && farkli && renkli;
+    }
+
+private:
+    Kareler &m_kareler;
+    QByteArray m_onceki{320 * 180 * 4, '\0'};
+};
 
 void BM_CiplakMpvZap(benchmark::State &durum)
 {
@@ -116,6 +157,7 @@ void BM_CiplakMpvZap(benchmark::State &durum)
     std::vector<double> sureler;
     {
         Kareler kareler(h);
+        YeniKare yeni(kareler);
         bool yuklendi = false;
         const auto ac = [&](int i) {
             yuklendi = false;
@@ -123,18 +165,20 @@ void BM_CiplakMpvZap(benchmark::State &durum)
             const char *komut[] = {"loadfile", adres.constData(), "replace", nullptr};
             mpv_command_async(h, 0, komut);
         };
-        // The first frame after the new file has loaded is the new channel's.
+        const auto olaylar = [&] {
+            while (mpv_event *o = mpv_wait_event(h, 0)) {
+                if (o->event_id == MPV_EVENT_NONE)
+                    break;
+                if (o->event_id == MPV_EVENT_FILE_LOADED)
+                    yuklendi = true;
+            }
+        };
         const auto bekleKare = [&] {
             QElapsedTimer t;
             t.start();
             while (t.elapsed() < 15000) {
-                while (mpv_event *o = mpv_wait_event(h, 0)) {
-                    if (o->event_id == MPV_EVENT_NONE)
-                        break;
-                    if (o->event_id == MPV_EVENT_FILE_LOADED)
-                        yuklendi = true;
-                }
-                if (kareler.ciz() && yuklendi)
+                olaylar();
+                if (yeni.ciz(yuklendi))
                     return true;
                 olayBekle();
             }
@@ -149,7 +193,8 @@ void BM_CiplakMpvZap(benchmark::State &durum)
                 QElapsedTimer t;
                 t.start();
                 while (t.elapsed() < dinlenmeMs) {
-                    kareler.ciz();
+                    olaylar();
+                    yeni.ciz(true);
                     olayBekle();
                 }
                 i = 1 - i;
@@ -167,8 +212,8 @@ void BM_CiplakMpvZap(benchmark::State &durum)
     }
     mpv_terminate_destroy(h);
     sayaclar(durum, ozet(sureler));
+    s_ciplakZaplar.insert(s_ciplakZaplar.end(), sureler.begin(), sureler.end());
 }
-BENCHMARK(BM_CiplakMpvZap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(16);
 
 // The screen itself: the key goes through the key map, the zap rule and the
 // play sequence (history, guide request, readout, interlace watch) into its
@@ -188,6 +233,7 @@ void BM_CanliEkranZap(benchmark::State &durum)
               oturum->cizimHazir();
               return oturum;
           });
+    YeniKare yeni(*kareler);
     std::vector<double> sureler, tusSureleri;
     quint64 beklenen = oturum->sonAcilis();
     bool yuklendi = false;
@@ -199,7 +245,7 @@ void BM_CanliEkranZap(benchmark::State &durum)
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < 15000) {
-            if (kareler->ciz() && yuklendi)
+            if (yeni.ciz(yuklendi))
                 return true;
             olayBekle();
         }
@@ -213,7 +259,7 @@ void BM_CanliEkranZap(benchmark::State &durum)
             QElapsedTimer t;
             t.start();
             while (t.elapsed() < dinlenmeMs) {
-                kareler->ciz();
+                yeni.ciz(true);
                 olayBekle();
             }
             yuklendi = false;
@@ -235,8 +281,29 @@ void BM_CanliEkranZap(benchmark::State &durum)
     delete e;
     sayaclar(durum, ozet(sureler));
     durum.counters["tus_ms"] = ozet(tusSureleri).ort;
+    s_ekranZaplar.insert(s_ekranZaplar.end(), sureler.begin(), sureler.end());
 }
-BENCHMARK(BM_CanliEkranZap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(16);
+
+// Rounds of the two turn about, each going first in every other round, so
+// that a slow stretch of the shared machine falls on both.
+void zapTurlariniKaydet()
+{
+    for (int tur = 1; tur <= turSayisi; ++tur) {
+        const auto kaydet = [tur](const char *ad, void (*olcum)(benchmark::State &)) {
+            benchmark::RegisterBenchmark((std::string(ad) + "/tur:" + std::to_string(tur)).c_str(), olcum)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(turZapi);
+        };
+        if (tur % 2) {
+            kaydet("BM_CiplakMpvZap", &BM_CiplakMpvZap);
+            kaydet("BM_CanliEkranZap", &BM_CanliEkranZap);
+        } else {
+            kaydet("BM_CanliEkranZap", &BM_CanliEkranZap);
+            kaydet("BM_CiplakMpvZap", &BM_CiplakMpvZap);
+        }
+    }
+}
 
 Oynatici *sahte(const OynaticiIstegi &istek, QObject *ust)
 {
@@ -318,8 +385,14 @@ int main(int argc, char **argv)
     TercihDeposu::varsayilanDosyaAyarla(dizin.filePath(u"t.sqlite"_s));
     bekle(Kimlik::hazirla());
     bekle(Duzen::ortak().yukle());
+    zapTurlariniKaydet();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (!s_ciplakZaplar.empty() && !s_ekranZaplar.empty()) {
+        const double ciplak = ortanca(s_ciplakZaplar), ekran = ortanca(s_ekranZaplar);
+        std::printf("zap (medians of %zu and %zu): screen %.1f ms / bare libmpv %.1f ms = %.3f\n", s_ekranZaplar.size(),
+                    s_ciplakZaplar.size(), ekran, ciplak, ekran / ciplak);
+    }
     return 0;
 }

@@ -68,15 +68,6 @@ double ortalama(const std::vector<double> &v)
     return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / double(v.size());
 }
 
-// The middle value: on a shared machine a few rounds stall behind other work.
-double ortanca(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 // Waits until `kosul` holds when a new frame has been drawn.
 template <typename K>
 bool kareBekle(Kareler &kareler, K kosul, const std::function<void()> &olaylar = {})

@@ -1,7 +1,8 @@
 #pragma once
 
-// Shared by the engine benchmarks: waiting in the event loop, and a software
-// render context that draws a libmpv handle's frames at 320x180.
+// Shared by the engine benchmarks: waiting in the event loop, a software
+// render context that draws a libmpv handle's frames at 320x180, and the
+// median of timings.
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -9,7 +10,18 @@
 #include <mpv/client.h>
 #include <mpv/render.h>
 
+#include <algorithm>
 #include <atomic>
+#include <vector>
+
+// The middle value: on a shared machine a few rounds stall behind other work.
+inline double ortanca(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
 // Sleeps in the event loop until the next event; a 20 ms tick bounds the
 // sleep so time limits are seen. (processEvents with a time limit would spin
@@ -64,6 +76,10 @@ public:
         mpv_render_context_render(m_ctx, p);
         return true;
     }
+
+    // The last frame drawn, rgb0 row by row; the pad bytes are as the
+    // renderer left them.
+    const QByteArray &resim() const { return m_tampon; }
 
     // The red, green and blue of a pixel of the last frame drawn.
     const uchar *piksel(int x, int y) const
