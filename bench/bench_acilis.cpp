@@ -121,6 +121,7 @@ void BM_OturumZap(benchmark::State &durum)
     OynaticiIstegi istek;
     istek.ag.zamanAsimi = 10;
     istek.ag.yenidenBaglanmaSiniri = 4;
+    istek.canliYayin = true;
     MpvOturumu o(sessizAyar(istek, MpvAyari::Cikis::Yuzey));
     Kareler kareler(o.tutamac()->h());
     o.cizimHazir();

@@ -36,6 +36,7 @@ OynaticiIstegi CanliEkran::oynaticiIstegi(const Ayar &ayar)
     istek.tampon = qint64(ayar.tampon()) * 1024 * 1024;
     istek.donanimCozme = ayar.donanim();
     istek.ag = canliAg;
+    istek.canliYayin = true;
     istek.baslik = u"Tovarin TV"_s;
     return istek;
 }

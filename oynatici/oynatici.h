@@ -54,6 +54,9 @@ struct OynaticiIstegi {
     bool goruntu = true;       // false: sound only, no video is decoded or drawn
     bool donanimCozme = false; // decode video on the graphics card where it can
     bool sonundaBekle = false; // at the end keep the media loaded, paused on its last frame
+    // Live MPEG-TS or HLS over HTTP: start at the first picture, without
+    // analysing the stream before playing it.
+    bool canliYayin = false;
     AltyaziBicimi altyazi;
     AgDayanikliligi ag;
     QString baslik; // the engine's title

@@ -1368,6 +1368,7 @@ private Q_SLOTS:
         QVERIFY(m_oynatici->istek.goruntu);
         QVERIFY(!m_oynatici->istek.sonundaBekle);
         QCOMPARE(m_oynatici->istek.ag, (AgDayanikliligi{10, 4, 3, 10}));
+        QVERIFY(m_oynatici->istek.canliYayin);
         QCOMPARE(m_oynatici->oran, ResimOrani::Uzat);
         bas(e, u"O"_s); // the picture-fit key reaches the picture
         QCOMPARE(m_oynatici->oran, ResimOrani::Sigdir);

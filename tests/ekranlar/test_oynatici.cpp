@@ -168,6 +168,7 @@ private Q_SLOTS:
         QCOMPARE(m_o->istek.tampon, 96 << 20);
         QVERIFY(m_o->istek.sonundaBekle);
         QVERIFY(m_o->istek.goruntu);
+        QVERIFY(!m_o->istek.canliYayin); // a file has an end: it is read in full before playing
         QCOMPARE(m_o->komutlar, (QStringList{u"oran sigdir"_s, u"ac " + sezon(3)[1].adres}));
         QCOMPARE(m_o->sonBasliklar, (Oynatici::Basliklar{{u"User-Agent"_s, u"Tovarin.Mac.1.2.1"_s}}));
         QCOMPARE(m_o->sonBaslangic, std::optional<double>(754.0));

@@ -338,6 +338,7 @@ private Q_SLOTS:
         QCOMPARE(m_oynatici->istek.tampon, 32 << 20);
         QCOMPARE(m_oynatici->istek.ag, (AgDayanikliligi{15, 5, 0, 0}));
         QCOMPARE(m_oynatici->istek.baslik, u"Tovarin Radyo"_s);
+        QVERIFY(!m_oynatici->istek.canliYayin); // sound-only sources are read in full before playing
         QCOMPARE(e->durumSatiri(), u"Enter ya da tıklayarak çalın"_s);
 
         QVERIFY(bas(e, u"Enter"_s));

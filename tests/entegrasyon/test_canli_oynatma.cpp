@@ -1,10 +1,11 @@
 // The live screen with the real engine (no picture, no sound) against the
 // local operator: a channel plays and its size and frame rate are read; the
-// interlaced channel gets deinterlacing and a progressive one does not; a
-// stream that stalls mid-way is opened again; a refused one at once; the server going away and
-// coming back is recovered without anyone touching a key. The screen's clock
-// is the real one moved on by every long wait, so back-off waits and the
-// watchdog's limits pass without sleeping through them.
+// interlaced channel gets deinterlacing and a progressive one does not; the
+// second audio language sounds after F4; a stream that stalls mid-way is
+// opened again; a refused one at once; the server going away and coming back
+// is recovered without anyone touching a key. The screen's clock is the real
+// one moved on by every long wait, so back-off waits and the watchdog's
+// limits pass without sleeping through them.
 #include "bekle.h"
 #include "ayar.h"
 #include "canli.h"
@@ -123,6 +124,23 @@ private Q_SLOTS:
             QTest::qWait(int(OrguDenetimi::aralik.count()) * (OrguDenetimi::hayirSiniri + 1));
             QCOMPARE(motorOzelligi(o, "deinterlace"), deinterlace);
         }
+    }
+
+    // The channel with two languages: F4 switches to the second, which then
+    // sounds in step with the picture.
+    void ikinciSesDili()
+    {
+        CanliEkran *e = ac(QString::number(DemoKatalog::ikiDilliKanal));
+        Oynatici *o = e->oynaticiVarsa();
+        QVERIFY(o);
+        QTRY_VERIFY_WITH_TIMEOUT(o->konum() > 1.0 && o->sesIzleri().size() == 2, 20000);
+        const Iz ikinci = o->sesIzleri()[1];
+        QCOMPARE(ikinci.dil, u"eng"_s);
+        QVERIFY(e->tus(Qt::Key_F4, 0, false));
+        QTRY_COMPARE(o->secilenSes(), ikinci.id);
+        const double konum = o->konum();
+        QTRY_VERIFY_WITH_TIMEOUT(motorOzelligi(o, "audio-pts").toDouble() > konum + 0.5, 5000);
+        QVERIFY2(qAbs(motorOzelligi(o, "avsync").toDouble()) < 0.1, qPrintable(motorOzelligi(o, "avsync")));
     }
 
     void takilanYayinYenidenAcilir()

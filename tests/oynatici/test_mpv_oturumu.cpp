@@ -67,6 +67,9 @@ private Q_SLOTS:
         m_yayin.ekle(u"kopan/2.ts"_s, m_ilerici, 6, m_ilerici.size() / 3);
         m_yayin.ekle(u"takilan/6.ts"_s, m_ilerici, 6, m_ilerici.size() / 3, true);
         m_yayin.ekle(u"bozuk/3.ts"_s, QByteArray(64 * 1024, 'x'), 0.1);
+        QFile orgulu(m_medya.orgulu());
+        QVERIFY(orgulu.open(QIODevice::ReadOnly));
+        m_yayin.ekle(u"orgulu/5.ts"_s, orgulu.readAll(), 4);
         QVERIFY(m_yayin.baslat());
     }
 
@@ -123,6 +126,53 @@ private Q_SLOTS:
 
         QVERIFY(!m_yayin.istekler.isEmpty());
         QCOMPARE(m_yayin.istekler.last().value("user-agent"), QByteArray("Tovarin.Mac.1.2.1"));
+    }
+
+    // Opened as a live broadcast, which starts at the first picture without
+    // analysing the stream first, nothing the live screen relies on is lost:
+    // both audio languages and the switch between them, the sound in step
+    // with the picture, the frame rate and the interlacing of the frames.
+    void canliYayinAyari_data()
+    {
+        QTest::addColumn<QString>("yol");
+        QTest::addColumn<bool>("orgulu");
+        QTest::addColumn<QStringList>("diller");
+        QTest::newRow("iki dilli") << u"canli/1.ts"_s << false << QStringList{u"tur"_s, u"eng"_s};
+        QTest::newRow("örgülü, sessiz") << u"orgulu/5.ts"_s << true << QStringList{};
+    }
+
+    void canliYayinAyari()
+    {
+        hataSatiriYasak();
+        QFETCH(QString, yol);
+        QFETCH(bool, orgulu);
+        QFETCH(QStringList, diller);
+        OynaticiIstegi istek;
+        istek.ag = {10, 4, 3, 10};
+        istek.canliYayin = true;
+        MpvOturumu o(sessizAyar(istek));
+        o.ac(m_yayin.adres(yol), yayinBasliklari);
+        QTRY_VERIFY_WITH_TIMEOUT(o.tahminiFps() > 0 && o.konum() > 0.5, 5000);
+        QCOMPARE(qRound(o.tahminiFps()), 25);
+        QCOMPARE(o.orgulu(), std::optional(orgulu));
+        const QList<Iz> sesler = o.sesIzleri();
+        QCOMPARE(sesler.size(), diller.size());
+        if (sesler.isEmpty())
+            return;
+        for (qsizetype i = 0; i < sesler.size(); ++i)
+            QCOMPARE(sesler[i].dil, diller[i]);
+
+        const auto uyumlu = [&o] {
+            // The engine's own measure of the sound's distance from the picture.
+            return qAbs(motorOzelligi(&o, "avsync").toDouble()) < 0.1;
+        };
+        QVERIFY2(uyumlu(), qPrintable(motorOzelligi(&o, "avsync")));
+        const Iz &son = sesler.last();
+        o.izSec(Oynatici::IzTuru::Ses, son.id);
+        QTRY_COMPARE(o.secilenSes(), son.id);
+        // The chosen language sounds, in step again.
+        const double konum = o.konum();
+        QTRY_VERIFY_WITH_TIMEOUT(motorOzelligi(&o, "audio-pts").toDouble() > konum + 0.5 && uyumlu(), 3000);
     }
 
     // A live source that hangs up, or stops sending and stays silent, ends
@@ -288,24 +338,30 @@ private Q_SLOTS:
         QTest::addColumn<OynaticiIstegi>("istek");
         QTest::addColumn<QStringList>("beklenen"); // option=value as the engine holds it
         OynaticiIstegi bos;
-        QTest::newRow("varsayılan") << bos << QStringList{u"hwdec=no"_s, u"keep-open=no"_s, u"vid=auto"_s};
+        QTest::newRow("varsayılan") << bos
+                                    << QStringList{u"hwdec=no"_s, u"keep-open=no"_s, u"vid=auto"_s,
+                                                   u"demuxer-lavf-probe-info=auto"_s};
         OynaticiIstegi film;
         film.tampon = 64 << 20;
         film.donanimCozme = true;
         film.sonundaBekle = true;
         film.baslik = u"Tovarin TV"_s;
-        QTest::newRow("film") << film
-                              << QStringList{u"demuxer-max-bytes=67108864"_s, u"demuxer-max-back-bytes=67108864"_s,
-                                             u"hwdec=auto-safe"_s, u"keep-open=yes"_s, u"title=Tovarin TV"_s};
+        QTest::newRow("film") << film << QStringList{u"demuxer-max-bytes=67108864"_s,
+                                                     u"demuxer-max-back-bytes=67108864"_s,
+                                                     u"hwdec=auto-safe"_s,
+                                                     u"keep-open=yes"_s,
+                                                     u"title=Tovarin TV"_s,
+                                                     u"demuxer-lavf-probe-info=auto"_s};
         OynaticiIstegi canli;
         canli.ag = {10, 4, 3, 10};
-        QTest::newRow("canlı ağ")
-            << canli
-            << QStringList{u"network-timeout=10.000000"_s,
-                           u"stream-lavf-o=reconnect=1,reconnect_streamed=1,reconnect_on_network_error=1,"
-                           "reconnect_delay_max=4"_s,
-                           u"demuxer-lavf-o=reconnect=1,reconnect_streamed=1,reconnect_on_network_error=1,"
-                           "reconnect_delay_max=4,seg_max_retry=3,m3u8_hold_counters=10"_s};
+        canli.canliYayin = true;
+        QTest::newRow("canlı") << canli
+                               << QStringList{
+                                      u"demuxer-lavf-probe-info=nostreams"_s, u"network-timeout=10.000000"_s,
+                                      u"stream-lavf-o=reconnect=1,reconnect_streamed=1,reconnect_on_network_error=1,"
+                                      "reconnect_delay_max=4"_s,
+                                      u"demuxer-lavf-o=reconnect=1,reconnect_streamed=1,reconnect_on_network_error=1,"
+                                      "reconnect_delay_max=4,seg_max_retry=3,m3u8_hold_counters=10"_s};
         OynaticiIstegi radyo;
         radyo.goruntu = false;
         radyo.ag.zamanAsimi = 15;
@@ -315,7 +371,7 @@ private Q_SLOTS:
                                       u"vid=no"_s, u"network-timeout=15.000000"_s,
                                       u"stream-lavf-o=reconnect=1,reconnect_streamed=1,reconnect_on_network_error=1,"
                                       "reconnect_delay_max=5"_s,
-                                      u"demuxer-lavf-o="_s};
+                                      u"demuxer-lavf-o="_s, u"demuxer-lavf-probe-info=auto"_s};
     }
 
     void istek()
