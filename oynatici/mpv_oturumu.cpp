@@ -169,9 +169,8 @@ MpvOturumu::MpvOturumu(const MpvAyari &ayar, QObject *parent)
         // tables, which arrive with the first bytes; the decoders learn the
         // rest from the first packets. The engine would otherwise read the
         // stream, at the pace it is broadcast, until it has counted enough
-        // frames to guess the frame rate: most of a second of every zap
-        // (measured: 1.0 s against 0.3 s to the first picture). A source
-        // that shows no tracks when opened is still analysed.
+        // frames to guess the frame rate: most of a second of every zap. A
+        // source that shows no tracks when opened is still analysed.
         secenek("demuxer-lavf-probe-info", "nostreams");
     }
     if (!istek.baslik.isEmpty())
