@@ -7,7 +7,12 @@
 //   - sign-in to the first frame of the home screen, against the local
 //     operator's large catalogue;
 //   - the longest stretch the UI thread was busy on that path (a 2 ms probe
-//     timer that notes how late it fires).
+//     timer that notes how late it fires);
+//   - the timeline of that sign-in, from its start until the home screen's
+//     strips and posters are in: each request sent, its answer's head and
+//     body, each body read (and on which thread), the catalogue stored, the
+//     home screen pushed and its first frame, the strips' tiles and posters,
+//     and every UI-thread stall of 20 ms or more.
 // A timed harness rather than Google Benchmark: each figure happens once per
 // process. Prints one line per figure, for reference the same first-frame
 // figure of an empty window, and last the ratios to the goals. `--acilis <store>` makes one
@@ -16,6 +21,7 @@
 #include "acilis.h"
 #include "dil.h"
 #include "gezgin.h"
+#include "iz.h"
 #include "main.h"
 #include "tercihler.h"
 #include "yerel_operator.h"
@@ -24,11 +30,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMutex>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <QCoroTask>
@@ -37,7 +45,9 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <optional>
+#include <vector>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -64,14 +74,11 @@ double surecYasiMs()
 // True when the splash screen's view is in the window, opaque, and every
 // picture in it has loaded: a frame drawn from this state shows the whole
 // splash screen, not a part of it.
-bool acilisTam()
+// The view of a screen in the window: the item whose controller it is.
+QQuickItem *gorunumu(const QObject *denetci)
 {
-    auto *acilis = qobject_cast<AcilisEkran *>(Gezgin::ortak().ustteki());
-    if (!acilis)
-        return false;
-    QQuickItem *gorunum = nullptr;
     const std::function<QQuickItem *(QQuickItem *)> bul = [&](QQuickItem *o) -> QQuickItem * {
-        if (o->property("denetci").value<QObject *>() == acilis)
+        if (o->property("denetci").value<QObject *>() == denetci)
             return o;
         for (QQuickItem *c : o->childItems())
             if (QQuickItem *g = bul(c))
@@ -79,8 +86,18 @@ bool acilisTam()
         return nullptr;
     };
     for (QWindow *w : QGuiApplication::topLevelWindows())
-        if (auto *qw = qobject_cast<QQuickWindow *>(w); qw && !gorunum)
-            gorunum = bul(qw->contentItem());
+        if (auto *qw = qobject_cast<QQuickWindow *>(w))
+            if (QQuickItem *g = bul(qw->contentItem()))
+                return g;
+    return nullptr;
+}
+
+bool acilisTam()
+{
+    auto *acilis = qobject_cast<AcilisEkran *>(Gezgin::ortak().ustteki());
+    if (!acilis)
+        return false;
+    QQuickItem *gorunum = gorunumu(acilis);
     if (!gorunum || !gorunum->isVisible() || gorunum->opacity() < 1.0)
         return false;
     bool hazir = true;
@@ -94,6 +111,90 @@ bool acilisTam()
     };
     resimler(gorunum);
     return hazir;
+}
+
+// The sign-in's timeline: points noted on any thread, against the clock
+// started with the sign-in.
+struct CizelgeNoktasi {
+    double ms;
+    QString is; // the thread
+    QString olay;
+    QString ayrinti;
+};
+
+struct Cizelge {
+    QMutex kilit;
+    QElapsedTimer saat; // started with the sign-in; nothing is noted before
+    std::vector<CizelgeNoktasi> noktalar;
+    std::map<QThread *, QString> isler;
+    int havuz = 0;
+
+    static Cizelge &ortak()
+    {
+        static Cizelge c;
+        return c;
+    }
+
+    void not_(QLatin1StringView olay, const QString &ayrinti)
+    {
+        QMutexLocker k(&kilit);
+        if (!saat.isValid())
+            return;
+        const double ms = double(saat.nsecsElapsed()) / 1e6;
+        QThread *t = QThread::currentThread();
+        auto [yer, yeni] = isler.try_emplace(t);
+        if (yeni) {
+            if (t == QCoreApplication::instance()->thread())
+                yer->second = u"UI"_s;
+            else if (t->objectName().contains(u"pool"_s, Qt::CaseInsensitive))
+                yer->second = u"pool-%1"_s.arg(++havuz);
+            else
+                yer->second = t->objectName().isEmpty() ? u"thread"_s : t->objectName();
+        }
+        noktalar.push_back({ms, yer->second, QString(olay), ayrinti});
+    }
+
+    void yaz()
+    {
+        QMutexLocker k(&kilit);
+        std::stable_sort(noktalar.begin(), noktalar.end(), [](auto &a, auto &b) { return a.ms < b.ms; });
+        std::printf("timeline of that sign-in (ms from its start, thread, point):\n");
+        for (const CizelgeNoktasi &n : noktalar)
+            std::printf("  %8.1f  %-7s %-22s %s\n", n.ms, qPrintable(n.is), qPrintable(n.olay), qPrintable(n.ayrinti));
+    }
+};
+
+void cizelgeyeNotEt(QLatin1StringView olay, const QString &ayrinti)
+{
+    Cizelge::ortak().not_(olay, ayrinti);
+}
+
+// The home screen's poster tiles in the scene, and how many of their
+// pictures have arrived (loaded, or failed and shown as the fallback).
+struct AfisDurumu {
+    int film = 0, dizi = 0, resim = 0, gelen = 0;
+    bool operator==(const AfisDurumu &) const = default;
+};
+
+AfisDurumu afisDurumu(QQuickItem *kok)
+{
+    AfisDurumu d;
+    const std::function<void(QQuickItem *)> gez = [&](QQuickItem *o) {
+        if (QByteArrayView(o->metaObject()->className()).startsWith("AfisKarti")) {
+            const bool dizi = o->property("afis").toMap().value(u"dizi"_s).toBool();
+            ++(dizi ? d.dizi : d.film);
+        }
+        if (o->inherits("QQuickImageBase") && !o->property("source").toUrl().isEmpty()) {
+            ++d.resim;
+            const int durum = o->property("status").toInt();
+            if (durum == 1 || durum == 3) // Image.Ready, Image.Error
+                ++d.gelen;
+        }
+        for (QQuickItem *c : o->childItems())
+            gez(c);
+    };
+    gez(kok);
+    return d;
 }
 
 } // namespace
@@ -206,14 +307,16 @@ int main(int argc, char **argv)
     std::atomic<double> ilkKare = -1, tamKare = -1;
     std::atomic<bool> sonrakiTam = false; // the state handed to the next sync is whole
     bool buKareTam = false;               // render thread only: the frame being drawn is whole
-    double girisBasi = -1, anaKare = -1;
-    qint64 enUzunTakilma = 0, takilmaAni = -1, icerikYukleniyor = -1, anaEkranGeldi = -1;
+    double girisBasi = -1, anaKare = -1, afislerGeldi = -1;
+    qint64 enUzunTakilma = 0, takilmaAni = -1, icerikYukleniyor = -1, anaEkranGeldi = -1, sonraEnUzun = 0;
     QElapsedTimer saat;
+    AfisDurumu afisler;
+    Iz::dinle(cizelgeyeNotEt);
 
     // Once the splash screen is whole: the operator, then a sign-in from the
     // splash screen.
     const auto girisiBaslat = [&] {
-        if (!op.baslat(60000)) {
+        if (!op.baslat(60000) || !op.katalogBekle()) {
             QGuiApplication::exit(1);
             return;
         }
@@ -226,11 +329,19 @@ int main(int argc, char **argv)
             bekle->deleteLater();
             QObject::connect(acilis, &AcilisEkran::durumDegisti, &uygulama, [&, acilis] {
                 if (icerikYukleniyor < 0 && acilis->durumMetni().contains(u'…') && acilis->mesgul()
-                    && !acilis->durumMetni().startsWith(dil(u"Yenileniyor…"_s)))
+                    && !acilis->durumMetni().startsWith(dil(u"Yenileniyor…"_s))) {
                     icerikYukleniyor = saat.elapsed();
+                    Iz::not_("signed in"_L1, u"the catalogue load starts"_s);
+                }
             });
-            QObject::connect(&Gezgin::ortak(), &Gezgin::degistirildi, &uygulama,
-                             [&] { anaEkranGeldi = saat.elapsed(); });
+            QObject::connect(&Gezgin::ortak(), &Gezgin::degistirildi, &uygulama, [&] {
+                anaEkranGeldi = saat.elapsed();
+                Iz::not_("home pushed"_L1);
+            });
+            {
+                QMutexLocker k(&Cizelge::ortak().kilit);
+                Cizelge::ortak().saat.start();
+            }
             saat.start();
             girisBasi = 0;
             acilis->yenile();
@@ -249,7 +360,28 @@ int main(int argc, char **argv)
         // The UI thread looks at the scene just before each sync (it is
         // blocked during the sync); the render thread notes the time of the
         // swap of the first frame drawn from a whole splash screen.
-        QObject::connect(pencere, &QQuickWindow::afterAnimating, &uygulama, [&] { sonrakiTam = acilisTam(); });
+        // Once the home screen shows: its poster tiles and their pictures,
+        // noted as they change, until all have arrived.
+        const auto afisleriIzle = [&] {
+            if (anaKare < 0 || afislerGeldi >= 0)
+                return;
+            QQuickItem *ana = gorunumu(Gezgin::ortak().ustteki());
+            const AfisDurumu d = ana ? afisDurumu(ana) : AfisDurumu();
+            if (d == afisler)
+                return;
+            afisler = d;
+            Iz::not_("strips"_L1,
+                     u"%1 movie and %2 series tiles, %3 of %4 pictures in"_s.arg(d.film).arg(d.dizi).arg(d.gelen).arg(
+                         d.resim));
+            if (d.film > 0 && d.dizi > 0 && d.gelen == d.resim) {
+                afislerGeldi = double(saat.elapsed());
+                QTimer::singleShot(200, &uygulama, [] { QGuiApplication::quit(); });
+            }
+        };
+        QObject::connect(pencere, &QQuickWindow::afterAnimating, &uygulama, [&, afisleriIzle] {
+            sonrakiTam = acilisTam();
+            afisleriIzle();
+        });
         QObject::connect(
             pencere, &QQuickWindow::beforeSynchronizing, pencere, [&] { buKareTam = sonrakiTam; },
             Qt::DirectConnection);
@@ -271,7 +403,10 @@ int main(int argc, char **argv)
             if (anaKare < 0 && girisBasi >= 0 && Gezgin::ortak().ustteki()
                 && Gezgin::ortak().ustteki()->gorunum() == u"AnaEkrani") {
                 anaKare = double(saat.elapsed());
-                QTimer::singleShot(200, &uygulama, [] { QGuiApplication::quit(); });
+                Iz::not_("first home frame"_L1);
+                // The strips may still be filling: wait for them (and their
+                // posters) a while.
+                QTimer::singleShot(30000, &uygulama, [] { QGuiApplication::quit(); });
             }
         });
     });
@@ -283,9 +418,15 @@ int main(int argc, char **argv)
     sonda.setTimerType(Qt::PreciseTimer);
     QObject::connect(&sonda, &QTimer::timeout, &uygulama, [&] {
         const qint64 gecen = nabiz.restart();
-        if (girisBasi >= 0 && anaKare < 0 && gecen - 2 > enUzunTakilma) {
+        if (girisBasi < 0 || afislerGeldi >= 0)
+            return;
+        if (gecen - 2 >= 20)
+            Iz::not_("UI stall"_L1, u"%1 ms, from %2 ms"_s.arg(gecen - 2).arg(saat.elapsed() - gecen + 2));
+        if (anaKare < 0 && gecen - 2 > enUzunTakilma) {
             enUzunTakilma = gecen - 2;
             takilmaAni = saat.elapsed();
+        } else if (anaKare >= 0) {
+            sonraEnUzun = std::max(sonraEnUzun, gecen - 2);
         }
     });
     sonda.start(2);
@@ -307,5 +448,10 @@ int main(int argc, char **argv)
                 static_cast<long long>(enUzunTakilma), static_cast<long long>(takilmaAni));
     std::printf("  signed in (catalogue load starts) at %lld ms, home screen pushed at %lld ms\n",
                 static_cast<long long>(icerikYukleniyor), static_cast<long long>(anaEkranGeldi));
+    std::printf(
+        "  strips and posters all in at %.0f ms; longest UI-thread stall from the home frame to then: %lld ms\n",
+        afislerGeldi, static_cast<long long>(sonraEnUzun));
+    Iz::dinle(nullptr);
+    Cizelge::ortak().yaz();
     return sonuc;
 }

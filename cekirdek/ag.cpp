@@ -1,5 +1,7 @@
 #include "ag.h"
 
+#include "iz.h"
+
 #include <QCoreApplication>
 #include <QFuture>
 #include <QPromise>
@@ -9,6 +11,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
+#include <QUrlQuery>
 
 #include <QCoroFuture>
 #include <QCoroNetworkReply>
@@ -99,6 +102,33 @@ int durumKodu(const QNetworkReply &r)
     return v.isValid() ? v.toInt() : 0;
 }
 
+// What a timeline calls a request: the player API's action, or the last part
+// of the path. Never the query itself, which carries the account.
+QString etiket(const QUrl &url)
+{
+    const QString eylem = QUrlQuery(url).queryItemValue(u"action"_s);
+    return eylem.isEmpty() ? url.fileName() : eylem;
+}
+
+// Notes a request just sent, its answer's head (status, the length and coding
+// on the wire) and its end (the decoded body's length), when someone listens.
+void aktarimiIzle(QNetworkReply *r)
+{
+    if (!Iz::acik())
+        return;
+    const QString ad = etiket(r->url());
+    Iz::not_("request"_L1, ad);
+    QObject::connect(r, &QNetworkReply::metaDataChanged, r, [r, ad] {
+        Iz::not_("head"_L1,
+                 u"%1 %2, %3 B %4"_s.arg(ad)
+                     .arg(durumKodu(*r))
+                     .arg(r->header(QNetworkRequest::ContentLengthHeader).toLongLong())
+                     .arg(QString::fromLatin1(r->rawHeader("Content-Encoding"))));
+    });
+    QObject::connect(r, &QNetworkReply::finished, r,
+                     [r, ad] { Iz::not_("body in"_L1, u"%1, %2 B decoded"_s.arg(ad).arg(r->bytesAvailable())); });
+}
+
 // A whole exchange under one deadline: the timer aborts the reply however
 // steadily bytes keep arriving.
 QCoro::Task<Ag::Yanit> bitir(Reply r, std::chrono::milliseconds sure)
@@ -169,6 +199,7 @@ struct ArkaSonuc {
 void arkadaAl(std::shared_ptr<QPromise<ArkaSonuc>> soz, QUrl url, QByteArray kimlik, std::chrono::milliseconds sure)
 {
     QNetworkReply *ham = agIsParcacigi().yonetici->get(istek(url, kimlik));
+    aktarimiIzle(ham);
     auto *zaman = new QTimer(ham);
     zaman->setSingleShot(true);
     auto doldu = std::make_shared<bool>(false);
@@ -206,6 +237,8 @@ QCoro::Task<Yanit> alArkada(QUrl url, QByteArray kimlik, std::chrono::millisecon
     QMetaObject::invokeMethod(
         ag.yonetici, [soz, url, kimlik, sure] { arkadaAl(soz, url, kimlik, sure); }, Qt::QueuedConnection);
     ArkaSonuc sonuc = co_await gelecek;
+    if (Iz::acik())
+        Iz::not_("handed over"_L1, etiket(url));
     if (sonuc.hata)
         throw *sonuc.hata;
     co_return std::move(sonuc.yanit);
@@ -250,6 +283,7 @@ QByteArray formGovdesi(const Form &form)
 QCoro::Task<Yanit> al(QUrl url, QByteArray kimlik, std::chrono::milliseconds sure)
 {
     Reply r(yonetici().get(istek(url, kimlik)));
+    aktarimiIzle(r.get());
     co_return co_await bitir(std::move(r), sure);
 }
 
@@ -258,6 +292,7 @@ QCoro::Task<Yanit> gonder(QUrl url, Form form, QByteArray kimlik, std::chrono::m
     QNetworkRequest i = istek(url, kimlik);
     i.setHeader(QNetworkRequest::ContentTypeHeader, u"application/x-www-form-urlencoded"_s);
     Reply r(yonetici().post(i, formGovdesi(form)));
+    aktarimiIzle(r.get());
     co_return co_await bitir(std::move(r), sure);
 }
 

@@ -1,6 +1,7 @@
 #include "xtream.h"
 
 #include "dil.h"
+#include "iz.h"
 #include "saat.h"
 #include "xtream_okur.h"
 
@@ -65,15 +66,19 @@ Ag::AgHatasi listeHatasi(const XtreamOkur::ListeDegil &h)
     return Ag::AgHatasi(Ag::AgHatasi::Tur::Bicim, dil(u"yayın sunucusu liste yerine hata verdi: {0}"_s, ayrinti));
 }
 
-// Runs a reader on the answer and turns its JSON error into the request's
-// failure. Only the list readers go to a pool thread; they touch nothing
-// but the bytes they are given (no translation, no clock).
+// Runs a reader on the answer of the request `ad` and turns its JSON error
+// into the request's failure. Only the list readers go to a pool thread;
+// they touch nothing but the bytes they are given (no translation, no clock).
 template <typename F>
-auto oku(QByteArray govde, F okur) -> QCoro::Task<decltype(okur(govde))>
+auto oku(QLatin1StringView ad, QByteArray govde, F okur) -> QCoro::Task<decltype(okur(govde))>
 {
     using T = decltype(okur(govde));
-    const auto calistir = [](const QByteArray &b, const F &o) {
+    const auto calistir = [ad](const QByteArray &b, const F &o) {
         Sonuc<T> s;
+        const bool izle = Iz::acik();
+        const QString etiket = !izle ? QString() : ad.isEmpty() ? u"player_api.php"_s : QString(ad);
+        if (izle)
+            Iz::not_("read start"_L1, u"%1, %2 B"_s.arg(etiket).arg(b.size()));
         try {
             s.deger = o(hazir(b));
             s.tamam = true;
@@ -82,6 +87,8 @@ auto oku(QByteArray govde, F okur) -> QCoro::Task<decltype(okur(govde))>
         } catch (const XtreamOkur::JsonHatasi &h) {
             s.hata = h.what();
         }
+        if (izle)
+            Iz::not_("read end"_L1, etiket);
         return s;
     };
     Sonuc<T> s;
@@ -147,26 +154,37 @@ QCoro::Task<QByteArray> Xtream::_api(Ag::Form parametreler, int sn) const
     co_return y.govde;
 }
 
+template <typename F>
+auto Xtream::_liste(QLatin1StringView e, int sn, F okur) const -> QCoro::Task<decltype(okur(QByteArray()))>
+{
+    // In steps, not as one expression: written with the conditional and the
+    // inner wait inside the awaited call's arguments, GCC 12's code corrupted
+    // the heap here.
+    const Ag::Form parametreler = e.isEmpty() ? Ag::Form() : eylem(e);
+    QByteArray govde = co_await _api(parametreler, sn);
+    co_return co_await oku(e, std::move(govde), std::move(okur));
+}
+
 QCoro::Task<QList<Kategori>> Xtream::canliKategoriler() const
 {
-    co_return co_await oku(co_await _api(eylem(u"get_live_categories"_s)), XtreamOkur::kategoriler);
+    return _liste("get_live_categories"_L1, 30, XtreamOkur::kategoriler);
 }
 
 QCoro::Task<QList<Kanal>> Xtream::canliKanallar() const
 {
-    co_return co_await oku(co_await _api(eylem(u"get_live_streams"_s), 60), XtreamOkur::kanallar);
+    return _liste("get_live_streams"_L1, 60, XtreamOkur::kanallar);
 }
 
 QCoro::Task<QVariantMap> Xtream::hesap() const
 {
-    co_return co_await oku(co_await _api(Ag::Form()), XtreamOkur::hesap);
+    return _liste(QLatin1StringView(), 30, XtreamOkur::hesap);
 }
 
-QCoro::Task<QList<Afis>> Xtream::_afisler(QString e, bool dizi) const
+QCoro::Task<QList<Afis>> Xtream::_afisler(QLatin1StringView e, bool dizi) const
 {
     try {
-        const QByteArray govde = co_await _api(eylem(e), 60);
-        co_return co_await oku(govde, [dizi](const QByteArray &b) { return XtreamOkur::sonlar(b, dizi); });
+        const auto okur = [dizi](const QByteArray &b) { return XtreamOkur::sonlar(b, dizi); };
+        co_return co_await _liste(e, 60, okur);
     } catch (const std::exception &) {
         // The newest-items strips are optional content.
         co_return QList<Afis>();
@@ -175,44 +193,44 @@ QCoro::Task<QList<Afis>> Xtream::_afisler(QString e, bool dizi) const
 
 QCoro::Task<QList<Afis>> Xtream::sonFilmler() const
 {
-    return _afisler(u"get_vod_streams"_s, false);
+    return _afisler("get_vod_streams"_L1, false);
 }
 
 QCoro::Task<QList<Afis>> Xtream::sonDiziler() const
 {
-    return _afisler(u"get_series"_s, true);
+    return _afisler("get_series"_L1, true);
 }
 
 QCoro::Task<QList<Kategori>> Xtream::filmKategoriler() const
 {
-    co_return co_await oku(co_await _api(eylem(u"get_vod_categories"_s)), XtreamOkur::kategoriler);
+    return _liste("get_vod_categories"_L1, 30, XtreamOkur::kategoriler);
 }
 
 QCoro::Task<QList<Kategori>> Xtream::diziKategoriler() const
 {
-    co_return co_await oku(co_await _api(eylem(u"get_series_categories"_s)), XtreamOkur::kategoriler);
+    return _liste("get_series_categories"_L1, 30, XtreamOkur::kategoriler);
 }
 
 QCoro::Task<QList<Afis>> Xtream::filmler() const
 {
-    co_return co_await oku(co_await _api(eylem(u"get_vod_streams"_s), 90), XtreamOkur::filmler);
+    return _liste("get_vod_streams"_L1, 90, XtreamOkur::filmler);
 }
 
 QCoro::Task<QList<Afis>> Xtream::diziler() const
 {
-    co_return co_await oku(co_await _api(eylem(u"get_series"_s), 90), XtreamOkur::diziler);
+    return _liste("get_series"_L1, 90, XtreamOkur::diziler);
 }
 
 QCoro::Task<Xtream::AfisVeSonlar> Xtream::filmlerVeSonlar() const
 {
-    co_return co_await oku(co_await _api(eylem(u"get_vod_streams"_s), 90),
-                           [](const QByteArray &b) { return XtreamOkur::afislerVeSonlar(b, false); });
+    const auto okur = [](const QByteArray &b) { return XtreamOkur::afislerVeSonlar(b, false); };
+    return _liste("get_vod_streams"_L1, 90, okur);
 }
 
 QCoro::Task<Xtream::AfisVeSonlar> Xtream::dizilerVeSonlar() const
 {
-    co_return co_await oku(co_await _api(eylem(u"get_series"_s), 90),
-                           [](const QByteArray &b) { return XtreamOkur::afislerVeSonlar(b, true); });
+    const auto okur = [](const QByteArray &b) { return XtreamOkur::afislerVeSonlar(b, true); };
+    return _liste("get_series"_L1, 90, okur);
 }
 
 QCoro::Task<Bilgi> Xtream::filmBilgi(QString id) const

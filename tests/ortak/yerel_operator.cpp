@@ -47,17 +47,30 @@ bool YerelOperator::baslat(int sureMs)
         return false;
     m_cikti.clear();
     m_panel = QUrl();
+    const auto hazir = [this](const QByteArray &satir) {
+        if (satir.startsWith("PANEL "))
+            m_panel = QUrl(QString::fromUtf8(satir.mid(6)));
+        return satir == "HAZIR";
+    };
+    return _satirBekle(sureMs, hazir) && m_panel.isValid();
+}
+
+bool YerelOperator::katalogBekle(int sureMs)
+{
+    const auto katalog = [](const QByteArray &satir) { return satir.startsWith("KATALOG "); };
+    return m_s.buyuk && _satirBekle(sureMs, katalog);
+}
+
+bool YerelOperator::_satirBekle(int sureMs, const std::function<bool(const QByteArray &)> &bu)
+{
     QDeadlineTimer son(sureMs);
     while (!son.hasExpired()) {
         if (!m_surec.canReadLine() && !m_surec.waitForReadyRead(static_cast<int>(qMax<qint64>(1, son.remainingTime()))))
             if (m_surec.state() != QProcess::Running)
                 return false;
         while (m_surec.canReadLine()) {
-            const QByteArray satir = m_surec.readLine().trimmed();
-            if (satir.startsWith("PANEL "))
-                m_panel = QUrl(QString::fromUtf8(satir.mid(6)));
-            else if (satir == "HAZIR")
-                return m_panel.isValid();
+            if (bu(m_surec.readLine().trimmed()))
+                return true;
         }
     }
     return false;

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 // Facts of the demo catalogue (seed-independent) that tests can rely on.
@@ -67,6 +68,10 @@ public:
 
     // Waits until the cached media exist (first run: generated).
     bool medyaBekle(int sureMs = 90000);
+    // Waits until the large catalogue's whole lists are built and compressed,
+    // as a real server has them ready (before that, the first requests wait
+    // for the operator to build them).
+    bool katalogBekle(int sureMs = 60000);
 
     // Fault rules. `tur`: "gecikme", "durum", "cop", "kesik", "kopar",
     // "takil", "yavas", "yanlis_tur"; `desen` is a regular expression on the
@@ -95,6 +100,10 @@ public:
     QJsonDocument yonetim(const QString &yol, const QJsonObject *govde);
 
 private:
+    // Reads the operator's output lines until one is `bu`; false when it ends
+    // or the time runs out first.
+    bool _satirBekle(int sureMs, const std::function<bool(const QByteArray &)> &bu);
+
     Secenekler m_s;
     QProcess m_surec;
     std::unique_ptr<QTemporaryDir> m_gecici;
