@@ -3,6 +3,7 @@
 #include "ayar.h"
 #include "bitis.h"
 #include "dil.h"
+#include "iz.h"
 #include "panel.h"
 #include "saat.h"
 #include "xtream_okur.h"
@@ -71,8 +72,8 @@ QCoro::Task<> Veri::yukle(Json::Deger giris, Ilerleme ilerleme)
     auto hesapGorevi = hesapYoksaBos(x);
     // The whole movie and series lists, downloaded and read once per
     // sign-in: the home screen's newest-items strips come from the same read
-    // as the browser's lists. A failure leaves the strip empty, and the
-    // browser asks again.
+    // as the browser's lists. Not waited for here. A failure leaves the strip
+    // empty, and the browser asks again.
     auto filmKatalogu = std::make_shared<Paylasim>();
     auto diziKatalogu = std::make_shared<Paylasim>();
     _doldur(x, filmKatalogu, m_canli, this, false);
@@ -90,10 +91,6 @@ QCoro::Task<> Veri::yukle(Json::Deger giris, Ilerleme ilerleme)
     std::optional<QList<Kanal>> kanallar = co_await std::move(kanalGorevi);
     birDahaBitti();
     QVariantMap hesap = co_await std::move(hesapGorevi);
-    birDahaBitti();
-    co_await *filmKatalogu;
-    birDahaBitti();
-    co_await *diziKatalogu;
     birDahaBitti();
     if (*ilkHata)
         std::rethrow_exception(*ilkHata);
@@ -120,10 +117,28 @@ QCoro::Task<> Veri::yukle(Json::Deger giris, Ilerleme ilerleme)
     m_kanallar = std::move(tv);
     m_radyolar = std::move(radyo);
     m_hesap = std::move(hesap);
+    // Whatever of the strips is in already; the rest follows (_doldur).
     m_filmler = filmKatalogu->sonlar;
     m_diziler = diziKatalogu->sonlar;
     m_filmKatalogu = filmKatalogu->hata ? nullptr : filmKatalogu;
     m_diziKatalogu = diziKatalogu->hata ? nullptr : diziKatalogu;
+    m_filmSeridi = std::move(filmKatalogu);
+    m_diziSeridi = std::move(diziKatalogu);
+    Iz::not_("catalogue stored"_L1);
+}
+
+bool Veri::seritGeliyor(bool dizi) const
+{
+    const std::shared_ptr<Paylasim> &p = dizi ? m_diziSeridi : m_filmSeridi;
+    return p && !p->bitti();
+}
+
+QCoro::Task<> Veri::seritBekle(bool dizi) const
+{
+    // Held here: a later load may replace the member meanwhile.
+    const std::shared_ptr<Paylasim> p = dizi ? m_diziSeridi : m_filmSeridi;
+    if (p)
+        co_await *p;
 }
 
 bool Veri::_yetiskinSerbest() const
@@ -245,9 +260,12 @@ QCoro::Task<> Veri::_doldur(std::shared_ptr<const Xtream> istemci, std::shared_p
         liste = co_await std::move(listeGorevi);
     }
     // The strip's newest items stand on the list alone: a failed category
-    // request does not hide them.
+    // request does not hide them. They reach the store when this is the
+    // strips' request of its last load.
     if (liste)
         p->sonlar = std::move(liste->second);
+    if (!canli.expired() && (dizi ? veri->m_diziSeridi : veri->m_filmSeridi) == p)
+        (dizi ? veri->m_diziler : veri->m_filmler) = p->sonlar;
     if (*ilkHata) {
         p->hata = *ilkHata;
         // Empty the cache (if it still holds this request) so that the next
@@ -260,6 +278,7 @@ QCoro::Task<> Veri::_doldur(std::shared_ptr<const Xtream> istemci, std::shared_p
     } else {
         p->deger = Katalog(std::move(*kategoriler), std::move(liste->first));
     }
+    Iz::not_(dizi ? "series catalogue in"_L1 : "movie catalogue in"_L1);
     p->bitir();
 }
 

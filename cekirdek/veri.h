@@ -35,13 +35,17 @@ public:
     using Katalog = std::pair<QList<Kategori>, QList<Afis>>;
 
     // Fills the store from a successful sign-in answer (keys domain,
-    // username, password). The requests run together (the whole movie and
-    // series catalogues among them, whose newest items fill the strips); when the live
-    // categories or channels fail, the first failure is thrown once all have
-    // finished and the previous state stays as it was. ilerleme, when given,
-    // hears how many of the lists are in, each time one more is (at most
-    // yuklemeParcalari times), so a long load can show how far it got.
-    static constexpr int yuklemeParcalari = 5;
+    // username, password). The requests run together: the live categories,
+    // the channels and the account record, which it waits for, and the whole
+    // movie and series catalogues, whose newest items fill the home screen's
+    // strips and which it does not wait for (they are the biggest answers,
+    // and nothing before the home screen needs them: seritBekle). When the
+    // live categories or channels fail, the first failure is thrown once
+    // those three have finished and the previous state stays as it was.
+    // ilerleme, when given, hears how many of the three are in, each time one
+    // more is (at most yuklemeParcalari times), so a long load can show how
+    // far it got.
+    static constexpr int yuklemeParcalari = 3;
     using Ilerleme = std::function<void(int biten, int toplam)>;
     QCoro::Task<> yukle(Json::Deger giris, Ilerleme ilerleme = {});
 
@@ -53,8 +57,15 @@ public:
     const QList<Kanal> &kanallar() const { return m_kanallar; }
     const QList<Kanal> &radyolar() const { return m_radyolar; }
     const QVariantMap &hesap() const { return m_hesap; }
+    // The newest movies and series (at most 20 each, newest first): empty
+    // until the whole list of the last load is in, and when it failed.
     const QList<Afis> &filmler() const { return m_filmler; }
     const QList<Afis> &diziler() const { return m_diziler; }
+    // Whether the last load's newest series (dizi) or movies are still on
+    // their way.
+    bool seritGeliyor(bool dizi) const;
+    // Finishes once they are in (or have failed, leaving their list empty).
+    QCoro::Task<> seritBekle(bool dizi) const;
 
     QList<Kanal> gorunurKanallar() const;
     QList<Kategori> tvKategoriler() const;
@@ -92,5 +103,9 @@ private:
     QList<Afis> m_diziler;
     std::shared_ptr<Paylasim> m_filmKatalogu;
     std::shared_ptr<Paylasim> m_diziKatalogu;
+    // The last load's catalogue requests, whose newest items fill the strips
+    // when they finish.
+    std::shared_ptr<Paylasim> m_filmSeridi;
+    std::shared_ptr<Paylasim> m_diziSeridi;
     std::shared_ptr<bool> m_canli = std::make_shared<bool>(true); // for requests that outlive the store
 };

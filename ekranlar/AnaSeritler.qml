@@ -46,6 +46,48 @@ Flickable {
         }
     }
 
+    // A heading and its poster strip.
+    component AfisBolumu: Column {
+        id: bolum
+        required property string baslik
+        required property var afisler
+        required property bool geliyor // the list is still on its way
+        required property bool dizi
+        width: kok.width
+        spacing: 12 * kok.s
+        Baslik { text: bolum.baslik }
+        BosMetin {
+            visible: !bolum.geliyor && bolum.afisler.length === 0
+            text: Arayuz.dil("İçerik yok")
+        }
+        YatayListe {
+            // While the list is on its way the strip keeps its place, empty,
+            // so that nothing below it moves when the tiles come in.
+            visible: bolum.geliyor || bolum.afisler.length > 0
+            width: parent.width
+            height: 178 * kok.s + 12 * kok.s
+            spacing: 14 * kok.s
+            model: bolum.afisler
+            delegate: Vurgulu {
+                id: afisYeri
+                required property var modelData
+                required property int index
+                y: 6 * kok.s
+                width: 123 * kok.s
+                height: 178 * kok.s
+                onTiklandi: kok.denetci.afisAc(bolum.dizi, afisYeri.index)
+                AfisKarti {
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    afis: afisYeri.modelData
+                    olcek: kok.s
+                    activeFocusOnTab: false
+                    enabled: false // the surrounding tile takes the pointer
+                }
+            }
+        }
+    }
+
     contentHeight: sayfa.implicitHeight
     clip: true
 
@@ -94,48 +136,17 @@ Flickable {
             }
         }
 
-        Repeater {
-            model: [
-                { baslik: Arayuz.dil("Yeni Eklenen Filmler"), afisler: kok.denetci.filmler, dizi: false },
-                { baslik: Arayuz.dil("Yeni Eklenen Diziler"), afisler: kok.denetci.diziler, dizi: true }
-            ]
-            delegate: Column {
-                id: bolum
-                required property var modelData
-                width: sayfa.width
-                spacing: 12 * kok.s
-                Baslik { text: bolum.modelData.baslik }
-                BosMetin {
-                    visible: bolum.modelData.afisler.length === 0
-                    text: Arayuz.dil("İçerik yok")
-                }
-                YatayListe {
-                    id: serit
-                    readonly property bool dizi: bolum.modelData.dizi
-                    visible: bolum.modelData.afisler.length > 0
-                    width: parent.width
-                    height: 178 * kok.s + 12 * kok.s
-                    spacing: 14 * kok.s
-                    model: bolum.modelData.afisler
-                    delegate: Vurgulu {
-                        id: afisYeri
-                        required property var modelData
-                        required property int index
-                        y: 6 * kok.s
-                        width: 123 * kok.s
-                        height: 178 * kok.s
-                        onTiklandi: kok.denetci.afisAc(serit.dizi, afisYeri.index)
-                        AfisKarti {
-                            anchors.fill: parent
-                            anchors.margins: 2
-                            afis: afisYeri.modelData
-                            olcek: kok.s
-                            activeFocusOnTab: false
-                            enabled: false // the surrounding tile takes the pointer
-                        }
-                    }
-                }
-            }
+        AfisBolumu {
+            baslik: Arayuz.dil("Yeni Eklenen Filmler")
+            afisler: kok.denetci.filmler
+            geliyor: kok.denetci.filmlerGeliyor
+            dizi: false
+        }
+        AfisBolumu {
+            baslik: Arayuz.dil("Yeni Eklenen Diziler")
+            afisler: kok.denetci.diziler
+            geliyor: kok.denetci.dizilerGeliyor
+            dizi: true
         }
     }
 }

@@ -37,6 +37,20 @@ AnaEkran::AnaEkran(Baglam baglam, QObject *ust)
     m_guncelleme.setInterval(guncellemeGecikmesi);
     connect(&m_guncelleme, &QTimer::timeout, this, &AnaEkran::guncellemeZamani);
     m_guncelleme.start();
+    // The screen shows before the whole movie and series lists are in; each
+    // strip fills when its list is.
+    if (filmlerGeliyor())
+        _afisleriBekle(false);
+    if (dizilerGeliyor())
+        _afisleriBekle(true);
+}
+
+QCoro::Task<> AnaEkran::_afisleriBekle(bool dizi)
+{
+    QPointer<AnaEkran> ben = this;
+    co_await m_baglam.veri.seritBekle(dizi);
+    if (ben)
+        Q_EMIT(dizi ? ben->dizilerGeldi() : ben->filmlerGeldi());
 }
 
 void AnaEkran::sec(int satir)
@@ -86,6 +100,16 @@ QVariantList AnaEkran::diziler() const
     for (const Afis &a : m_baglam.veri.diziler())
         l << afisKarosu(a);
     return l;
+}
+
+bool AnaEkran::filmlerGeliyor() const
+{
+    return m_baglam.veri.seritGeliyor(false);
+}
+
+bool AnaEkran::dizilerGeliyor() const
+{
+    return m_baglam.veri.seritGeliyor(true);
 }
 
 QString AnaEkran::bitis() const

@@ -18,8 +18,10 @@ class AnaEkran : public Ekran
     Q_PROPERTY(int secili READ secili WRITE sec NOTIFY seciliDegisti FINAL)
     Q_PROPERTY(QStringList menu READ menu CONSTANT FINAL)
     Q_PROPERTY(QVariantList sonKanallar READ sonKanallar NOTIFY yenilendi FINAL)
-    Q_PROPERTY(QVariantList filmler READ filmler NOTIFY yenilendi FINAL)
-    Q_PROPERTY(QVariantList diziler READ diziler NOTIFY yenilendi FINAL)
+    Q_PROPERTY(QVariantList filmler READ filmler NOTIFY filmlerGeldi FINAL)
+    Q_PROPERTY(QVariantList diziler READ diziler NOTIFY dizilerGeldi FINAL)
+    Q_PROPERTY(bool filmlerGeliyor READ filmlerGeliyor NOTIFY filmlerGeldi FINAL)
+    Q_PROPERTY(bool dizilerGeliyor READ dizilerGeliyor NOTIFY dizilerGeldi FINAL)
     Q_PROPERTY(QString bitis READ bitis NOTIFY yenilendi FINAL)
 
 public:
@@ -46,6 +48,10 @@ public:
     QVariantList sonKanallar() const;
     QVariantList filmler() const;
     QVariantList diziler() const;
+    // The newest movies or series are still on their way: the strip keeps
+    // its place (no "İçerik yok") until they are in.
+    bool filmlerGeliyor() const;
+    bool dizilerGeliyor() const;
     QString bitis() const;
 
     bool tus(int tus, int degistiriciler, bool tekrar, const QString &metin = {}) override;
@@ -65,8 +71,14 @@ public Q_SLOTS:
 Q_SIGNALS:
     void seciliDegisti();
     void yenilendi();
+    // The newest movies, or series, have come in since the screen was made
+    // (each strip apart, so that one filling leaves the other as it is).
+    void filmlerGeldi();
+    void dizilerGeldi();
 
 private:
+    QCoro::Task<> _afisleriBekle(bool dizi);
+
     Baglam m_baglam;
     int m_secili = 0;
     QTimer m_guncelleme;

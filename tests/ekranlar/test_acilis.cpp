@@ -92,7 +92,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(anaEkranda(), 20000);
         QCOMPARE(m_durumlar.first(), u"Yenileniyor…"_s);
         QVERIFY(m_durumlar.contains(u"Lütfen bekleyin, içerik yükleniyor…"_s));
-        QCOMPARE(ilerlemeler, (QList<double>{-1, 0, 0.2, 0.4, 0.6, 0.8, 1.0}));
+        QCOMPARE(ilerlemeler, (QList<double>{-1, 0, 1.0 / 3, 2.0 / 3, 1.0}));
     }
 
     void kayitsizCihazBekler()
@@ -205,7 +205,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("yavas");
         QTest::addColumn<bool>("katalogda");
         QTest::newRow("giriş") << u"aktivasyon"_s << false;
-        QTest::newRow("katalog") << u"get_vod_streams"_s << true;
+        QTest::newRow("katalog") << u"get_live_streams"_s << true;
     }
 
     void kaldirilanEkranSonucuBirakir()

@@ -48,6 +48,8 @@ private Q_SLOTS:
         operatoreYonel(m_op);
         Dil::kur(u"tr"_s);
         bekle(m_veri.yukle(bekle(Panel::aktivasyon())));
+        bekle(m_veri.seritBekle(false));
+        bekle(m_veri.seritBekle(true));
         QVERIFY(!m_veri.kanallar().isEmpty());
     }
 
@@ -137,6 +139,31 @@ private Q_SLOTS:
             QVERIFY(a.toMap()[u"puan"_s].toString() != u"0"); // a zero rating shows no tag
         QVERIFY(e->diziler().first().toMap()[u"dizi"_s].toBool());
         QVERIFY(!e->bitis().isEmpty());
+    }
+
+    // The screen comes before the whole movie list: the strip is marked as on
+    // its way (its place kept, no "İçerik yok"), then fills from the same
+    // download, on its own signal.
+    void filmSeridiSonradanDolar()
+    {
+        QVERIFY(m_op.arizaEkle(u"action=get_vod_streams"_s, u"gecikme"_s, 2000) > 0);
+        Veri v(m_ayar);
+        bekle(v.yukle(bekle(Panel::aktivasyon())));
+        auto *e = new AnaEkran({v, m_duzen, m_ayar});
+        Gezgin::ortak().yenidenKur({e});
+        QVERIFY(e->filmlerGeliyor());
+        QVERIFY(e->filmler().isEmpty());
+        QVERIFY(!e->bitis().isEmpty()); // the rest of the screen is there already
+        QSignalSpy filmler(e, &AnaEkran::filmlerGeldi), diziler(e, &AnaEkran::dizilerGeldi),
+            yenilendi(e, &AnaEkran::yenilendi);
+        QTRY_COMPARE_WITH_TIMEOUT(filmler.size(), 1, 30000);
+        QVERIFY(!e->filmlerGeliyor());
+        QCOMPARE(e->filmler().size(), 20);
+        QTRY_VERIFY(!e->dizilerGeliyor());
+        QVERIFY(!e->diziler().isEmpty());
+        QVERIFY(diziler.size() <= 1);  // none when the series were in before the screen was made
+        QCOMPARE(yenilendi.size(), 0); // the rest of the screen is left as it is
+        Gezgin::ortak().yenidenKur({});
     }
 
     void kapananEkranSonrasiYenilenir()

@@ -38,6 +38,15 @@ class TestKatalog : public QObject
         return g;
     }
 
+    // The load and then the strips, which the load does not wait for.
+    void yukleVeSeritler(Veri &v)
+    {
+        bekle(v.yukle(_giris()));
+        bekle(v.seritBekle(false));
+        bekle(v.seritBekle(true));
+        QVERIFY(!v.seritGeliyor(false) && !v.seritGeliyor(true));
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -57,7 +66,7 @@ private Q_SLOTS:
     {
         Veri v(m_ayar);
         QVERIFY(!v.istemci());
-        bekle(v.yukle(_giris()));
+        yukleVeSeritler(v);
         QVERIFY(v.istemci());
         QVERIFY(v.istemci()->taban().endsWith(u'/'));
         QVERIFY(!v.kategoriler().isEmpty());
@@ -100,7 +109,7 @@ private Q_SLOTS:
         Veri v(m_ayar);
         QVERIFY(m_op.arizaEkle(u"password=[^&]*$"_s, u"durum"_s, 500, 0) > 0);    // account record
         QVERIFY(m_op.arizaEkle(u"action=get_vod_streams"_s, u"cop"_s, 0, 0) > 0); // newest movies
-        bekle(v.yukle(_giris()));
+        yukleVeSeritler(v);
         QVERIFY(!v.kanallar().isEmpty());
         QVERIFY(v.hesap().isEmpty());
         QCOMPARE(v.bitis(), QString());
@@ -129,7 +138,7 @@ private Q_SLOTS:
         QFETCH(QString, beklenen);
 
         Veri v(m_ayar);
-        bekle(v.yukle(_giris()));
+        yukleVeSeritler(v);
         const auto istemci = v.istemci();
         const QList<Kanal> kanallar = v.kanallar();
         const QList<Kategori> kategoriler = v.kategoriler();
@@ -211,7 +220,7 @@ private Q_SLOTS:
         QVERIFY(m_op.arizaEkle(u"action=get_vod_streams"_s, u"durum"_s, 500, 2) > 0);
         QVERIFY(m_op.arizaEkle(u"action=get_series_categories"_s, u"durum"_s, 502, 2) > 0);
         Veri v(m_ayar);
-        bekle(v.yukle(_giris()));
+        yukleVeSeritler(v);
         QVERIFY(v.filmler().isEmpty());
         QVERIFY(!v.diziler().isEmpty());
 
@@ -244,7 +253,7 @@ private Q_SLOTS:
         // A successful sign-in serves the lists from its own read.
         QVERIFY(m_op.arizalariTemizle());
         Veri w(m_ayar);
-        bekle(w.yukle(_giris()));
+        yukleVeSeritler(w);
         QVERIFY(m_op.arizaEkle(u"action=get_"_s, u"durum"_s, 500, 0) > 0);
         QCOMPARE(bekle(w.filmListesi()).second.size(), k.second.size());
         QCOMPARE(bekle(w.diziListesi()).second.size(), d.second.size());

@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -37,6 +39,19 @@ void topla(QQuickItem *kok, QStringList &metinler, int &afisler)
         metinler << metin.toString();
     for (QQuickItem *c : kok->childItems())
         topla(c, metinler, afisler);
+}
+
+// Where the visible text item showing `metin` is in the scene (null when none).
+std::optional<QPointF> metinYeri(QQuickItem *kok, const QString &metin)
+{
+    if (!kok->isVisible())
+        return std::nullopt;
+    if (kok->property("text").toString() == metin)
+        return kok->mapToScene(QPointF(0, 0));
+    for (QQuickItem *c : kok->childItems())
+        if (const auto yer = metinYeri(c, metin))
+            return yer;
+    return std::nullopt;
 }
 
 } // namespace
@@ -86,16 +101,28 @@ private Q_SLOTS:
         QDir().mkpath(u"gorunumler"_s);
         m_uygulama.pencere()->grabWindow().save(u"gorunumler/uctan_uca_kayitsiz.png"_s);
 
-        // The operator enters the device; YENİLE signs in and loads.
+        // The operator enters the device; YENİLE signs in and loads. The
+        // whole movie list comes late: the home screen shows before it, with
+        // the movie strip's place kept, and the strip fills without moving
+        // what is below it.
         QVERIFY(m_op.cihazKaydet(Kimlik::mac(), Kimlik::key()));
+        QVERIFY(m_op.arizaEkle(u"action=get_vod_streams"_s, u"gecikme"_s, 4000) > 0);
         auto *acilis = qobject_cast<AcilisEkran *>(Gezgin::ortak().ustteki());
         QVERIFY(acilis);
         acilis->yenile();
         QTRY_COMPARE_WITH_TIMEOUT(Gezgin::ortak().ustteki()->gorunum(), u"AnaEkrani"_s, 30000);
+        auto *ana = qobject_cast<AnaEkran *>(Gezgin::ortak().ustteki());
+        QVERIFY(ana && ana->filmlerGeliyor());
+        QQuickItem *kok = m_uygulama.pencere()->contentItem();
+        const QString diziBasligi = dil(u"Yeni Eklenen Diziler"_s);
+        QTRY_VERIFY(metinYeri(kok, diziBasligi)); // the strips are built over the next frames
+        const QPointF once = *metinYeri(kok, diziBasligi);
+        QVERIFY(!metinler().contains(dil(u"İçerik yok"_s)));
+        QTRY_VERIFY_WITH_TIMEOUT(!ana->filmlerGeliyor(), 20000);
         int afisler = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((metinler(&afisler), afisler >= 10), 10000);
+        QTRY_VERIFY((metinler(&afisler), afisler >= 15)); // both strips (12 series in all)
+        QCOMPARE(*metinYeri(kok, diziBasligi), once);
         QVERIFY(metinler().contains(dil(u"Yeni Eklenen Filmler"_s)));
-        QVERIFY(metinler().contains(dil(u"Yeni Eklenen Diziler"_s)));
         QTest::qWait(1500); // posters arrive
         m_uygulama.pencere()->grabWindow().save(u"gorunumler/uctan_uca_ana.png"_s);
     }
