@@ -2,7 +2,10 @@
 // operator (60k live channels, 200k movies, 30k series): from the call to
 // the filled store, over loopback HTTP, with the interface thread's longest
 // stretch of uninterrupted work measured alongside.
-//   yukle_ms      call to filled store (wall clock)
+//   yukle_ms      call to filled store (wall clock): what the splash screen
+//                 waits for
+//   seritler_ms   call to the whole movie and series lists in, which the
+//                 load starts and does not wait for
 //   takilma_ms    the longest gap between two turns of the event loop
 //                 while the load ran (a 1 ms precise timer notes each turn)
 #include "ag.h"
@@ -30,7 +33,7 @@ YerelOperator *operatoru()
         YerelOperator::Secenekler s;
         s.buyuk = true;
         auto o = std::make_unique<YerelOperator>(s);
-        if (!o->baslat(120000))
+        if (!o->baslat(120000) || !o->katalogBekle())
             o.reset();
         return o;
     }();
@@ -107,7 +110,7 @@ void BM_VeriYukle(benchmark::State &state)
     giris["username"] = Json::stdMetin(op->kullanici());
     giris["password"] = Json::stdMetin(op->sifre());
 
-    double enUzun = 0, toplam = 0;
+    double enUzun = 0, toplam = 0, seritler = 0;
     qsizetype kanal = 0;
     for (auto _ : state) {
         Ayar ayar;
@@ -126,6 +129,9 @@ void BM_VeriYukle(benchmark::State &state)
         nabiz.start();
         bekle(v.yukle(giris));
         const qint64 bitti = saat.nsecsElapsed();
+        bekle(v.seritBekle(false));
+        bekle(v.seritBekle(true));
+        seritler += double(saat.nsecsElapsed()) / 1e6;
         nabiz.stop();
         enBuyukBosluk = std::max(enBuyukBosluk, bitti - onceki);
         toplam += double(bitti) / 1e6;
@@ -134,6 +140,7 @@ void BM_VeriYukle(benchmark::State &state)
         state.SetIterationTime(double(bitti) / 1e9);
     }
     state.counters["yukle_ms"] = toplam / double(state.iterations());
+    state.counters["seritler_ms"] = seritler / double(state.iterations());
     state.counters["takilma_ms"] = enUzun;
     state.counters["kanal"] = double(kanal);
 }

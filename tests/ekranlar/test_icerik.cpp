@@ -143,7 +143,8 @@ class TestIcerik : public QObject
         return e;
     }
 
-    // A fresh store signed in again (it fetches the lists anew).
+    // A fresh store signed in again (it fetches the lists anew), until the
+    // whole lists of that sign-in are in.
     void yenidenGir()
     {
         Gezgin::ortak().yenidenKur({});
@@ -153,6 +154,8 @@ class TestIcerik : public QObject
         giris["username"] = "k";
         giris["password"] = "s";
         bekle(m_o->veri.yukle(giris));
+        bekle(m_o->veri.seritBekle(false));
+        bekle(m_o->veri.seritBekle(true));
     }
 
 private Q_SLOTS:

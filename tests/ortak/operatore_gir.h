@@ -35,10 +35,13 @@ inline void operatoreYonel(const YerelOperator &op)
 }
 
 // After depoVeOperatorHazirla: the panel pointed at the operator, the layout
-// `duzen` loaded, then the sign-in and the catalogue loaded into `veri`.
+// `duzen` loaded, then the sign-in and the catalogue loaded into `veri`, the
+// whole movie and series lists included.
 inline void operatoreGir(const YerelOperator &op, Duzen &duzen, Veri &veri)
 {
     operatoreYonel(op);
     bekle(duzen.yukle());
     bekle(veri.yukle(bekle(Panel::aktivasyon())));
+    bekle(veri.seritBekle(false));
+    bekle(veri.seritBekle(true));
 }
