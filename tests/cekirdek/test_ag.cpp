@@ -164,10 +164,12 @@ void TestAg::sikistirilmisGovdeCozulur()
         if (i.baslik("Accept-Encoding").contains("deflate"))
             DenemeSunucusu::yanitYaz(k, 200, deflate(acik), "Content-Encoding: deflate\r\n");
         else
-            DenemeSunucusu::yanitYaz(k, 200, acik);
+            DenemeSunucusu::yanitYaz(k, 406, "not asked for a compressed answer");
     });
-    const Ag::Yanit y = bekle(Ag::al(s.taban(), Ag::panelKimligi, 5s));
-    QCOMPARE(y.govde, acik);
+    // Both the UI thread's client and the network thread's (which fetches
+    // the catalogues) ask for a compressed answer and decode it.
+    QCOMPARE(bekle(Ag::al(s.taban(), Ag::panelKimligi, 5s)).govde, acik);
+    QCOMPARE(bekle(Ag::alArkada(s.taban(), Ag::yayinKimligi, 5s)).govde, acik);
 }
 
 void TestAg::tumYanitSureyeTabi_data()
