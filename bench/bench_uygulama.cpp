@@ -15,9 +15,12 @@
 //     and every UI-thread stall of 20 ms or more.
 // A timed harness rather than Google Benchmark: each figure happens once per
 // process. Prints one line per figure, for reference the same first-frame
-// figure of an empty window, and last the ratios to the goals. `--acilis <store>` makes one
-// ordinary start that ends at the splash frame, and `--bos` the empty
-// window's, for comparing builds run after run.
+// figure of an empty window, and last the ratios to the goals.
+// `--panel <url>` signs in to an operator already running there instead of
+// a local one (one behind a slow link, bench/yavas_ag.sh: the goal is then
+// 3 s), its large catalogue built. `--acilis <store>` makes one ordinary start that ends at
+// the splash frame, and `--bos` the empty window's, for comparing builds run
+// after run.
 #include "acilis.h"
 #include "dil.h"
 #include "gezgin.h"
@@ -263,8 +266,11 @@ int yonet(int argc, char **argv)
     if (!dizin.isValid())
         return 1;
     const QString depo = dizin.filePath(u"t.sqlite"_s);
+    QStringList olaganArgumanlari{u"--olagan"_s, depo};
+    if (const qsizetype i = QCoreApplication::arguments().indexOf(u"--panel"_s); i > 0)
+        olaganArgumanlari << QCoreApplication::arguments().value(i + 1);
     const auto ilk = cocuk({u"--ilk"_s, depo});
-    const auto olagan = ilk ? cocuk({u"--olagan"_s, depo}) : std::nullopt;
+    const auto olagan = ilk ? cocuk(olaganArgumanlari) : std::nullopt;
     const auto bos = olagan ? cocuk({u"--bos"_s}) : std::nullopt;
     if (!bos)
         return 1;
@@ -272,9 +278,11 @@ int yonet(int argc, char **argv)
     const double bosKare = olcum(*bos, "for reference, an empty window of that size: process start to first frame");
     const double giris = olcum(*olagan, "sign-in to first home frame (large catalogue)");
     const double takilma = olcum(*olagan, "longest UI-thread stall on that path");
-    std::printf("splash %.0f / empty window %.0f ms: %.2f (goal 1.15); sign-in to home %.0f / 1000 ms goal: %.2f; "
+    // Through the slow link the goal is 3 s, on loopback 1 s.
+    const double hedef = olaganArgumanlari.size() > 2 ? 3000 : 1000;
+    std::printf("splash %.0f / empty window %.0f ms: %.2f (goal 1.15); sign-in to home %.0f / %.0f ms goal: %.2f; "
                 "longest stall %.0f / 50 ms goal: %.2f\n",
-                acilis, bosKare, acilis / bosKare, giris, giris / 1000.0, takilma, takilma / 50.0);
+                acilis, bosKare, acilis / bosKare, giris, hedef, giris / hedef, takilma, takilma / 50.0);
     return 0;
 }
 
@@ -282,11 +290,12 @@ int main(int argc, char **argv)
 {
     if (argc == 2 && qstrcmp(argv[1], "--bos") == 0)
         return bosPencere(argc, argv);
-    if (argc != 3)
+    const bool ilkAcilis = argc >= 3 && qstrcmp(argv[1], "--ilk") == 0;
+    const bool yalnizAcilis = ilkAcilis || (argc >= 3 && qstrcmp(argv[1], "--acilis") == 0);
+    if (!yalnizAcilis && (argc < 3 || qstrcmp(argv[1], "--olagan") != 0))
         return yonet(argc, argv);
-    const bool ilkAcilis = qstrcmp(argv[1], "--ilk") == 0;
-    const bool yalnizAcilis = ilkAcilis || qstrcmp(argv[1], "--acilis") == 0;
     const QString depo = QString::fromLocal8Bit(argv[2]);
+    const QByteArray uzakPanel = argc > 3 ? QByteArray(argv[3]) : QByteArray();
 
     uygulamadanOnceAyarla();
     QGuiApplication uygulama(argc, argv);
@@ -316,11 +325,11 @@ int main(int argc, char **argv)
     // Once the splash screen is whole: the operator, then a sign-in from the
     // splash screen.
     const auto girisiBaslat = [&] {
-        if (!op.baslat(60000) || !op.katalogBekle()) {
+        if (uzakPanel.isEmpty() && (!op.baslat(60000) || !op.katalogBekle())) {
             QGuiApplication::exit(1);
             return;
         }
-        qputenv("ZELVOR_PANEL", op.panelAdresi().toString().toUtf8());
+        qputenv("ZELVOR_PANEL", uzakPanel.isEmpty() ? op.panelAdresi().toString().toUtf8() : uzakPanel);
         auto *bekle = new QTimer(&uygulama);
         QObject::connect(bekle, &QTimer::timeout, &uygulama, [&, bekle] {
             auto *acilis = qobject_cast<AcilisEkran *>(Gezgin::ortak().ustteki());
@@ -346,7 +355,12 @@ int main(int argc, char **argv)
             girisBasi = 0;
             acilis->yenile();
         });
-        bekle->start(10);
+        // With an operator elsewhere, the same second's pause as the local
+        // one's start takes: the program's own start-up after the first
+        // splash frame (the media engine, the first frames; on two cores a
+        // UI-thread stall of about 50 ms) is over before the clock starts,
+        // in both cases.
+        QTimer::singleShot(uzakPanel.isEmpty() ? 0 : 1000, bekle, [bekle] { bekle->start(10); });
     };
 
     Uygulama program;

@@ -157,7 +157,8 @@ int Operator::bagla()
     else
         m_port = m_sunucu->bind_to_port(m_a.adres, m_a.port) ? m_a.port : -1;
     if (m_port > 0)
-        m_katalog->resimTabaniAyarla("http://127.0.0.1:" + std::to_string(m_port));
+        // Pictures are served where the lists are: on the address listened on.
+        m_katalog->resimTabaniAyarla("http://" + m_a.adres + ":" + std::to_string(m_port));
     return m_port;
 }
 
