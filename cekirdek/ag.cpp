@@ -111,7 +111,7 @@ QString etiket(const QUrl &url)
 }
 
 // Notes a request just sent, its answer's head (status, the length and coding
-// on the wire) and its end (the decoded body's length), when someone listens.
+// on the wire) and its end, when someone listens.
 void aktarimiIzle(QNetworkReply *r)
 {
     if (!Iz::acik())
@@ -119,14 +119,14 @@ void aktarimiIzle(QNetworkReply *r)
     const QString ad = etiket(r->url());
     Iz::not_("request"_L1, ad);
     QObject::connect(r, &QNetworkReply::metaDataChanged, r, [r, ad] {
+        const QVariant uzunluk = r->header(QNetworkRequest::ContentLengthHeader);
         Iz::not_("head"_L1,
                  u"%1 %2, %3 B %4"_s.arg(ad)
                      .arg(durumKodu(*r))
-                     .arg(r->header(QNetworkRequest::ContentLengthHeader).toLongLong())
+                     .arg(uzunluk.isValid() ? QString::number(uzunluk.toLongLong()) : u"?"_s)
                      .arg(QString::fromLatin1(r->rawHeader("Content-Encoding"))));
     });
-    QObject::connect(r, &QNetworkReply::finished, r,
-                     [r, ad] { Iz::not_("body in"_L1, u"%1, %2 B decoded"_s.arg(ad).arg(r->bytesAvailable())); });
+    QObject::connect(r, &QNetworkReply::finished, r, [ad] { Iz::not_("body in"_L1, ad); });
 }
 
 // A whole exchange under one deadline: the timer aborts the reply however
@@ -207,16 +207,34 @@ void arkadaAl(std::shared_ptr<QPromise<ArkaSonuc>> soz, QUrl url, QByteArray kim
         *doldu = true;
         ham->abort();
     });
-    QObject::connect(ham, &QNetworkReply::finished, ham, [soz, ham, zaman, doldu, sure] {
+    // The body is gathered as it comes, block by block, into one array that
+    // grows in place: taken whole at the end, a catalogue of tens of
+    // megabytes was one fresh copy that held up every other answer on this
+    // thread for tens of milliseconds.
+    auto govde = std::make_shared<QByteArray>();
+    const auto topla = [ham, govde] {
+        const qint64 n = ham->bytesAvailable();
+        if (n <= 0)
+            return;
+        const qsizetype once = govde->size();
+        govde->resize(once + n);
+        govde->resize(once + qMax<qint64>(0, ham->read(govde->data() + once, n)));
+    };
+    QObject::connect(ham, &QNetworkReply::readyRead, ham, topla);
+    QObject::connect(ham, &QNetworkReply::finished, ham, [soz, ham, zaman, doldu, sure, govde, topla] {
         zaman->stop();
         ArkaSonuc sonuc;
         const int durum = durumKodu(*ham);
-        if (*doldu)
+        if (*doldu) {
             sonuc.hata = Ag::AgHatasi(Ag::AgHatasi::Tur::Sure, sureMetni(sure));
-        else if (aktarimHatasi(ham->error()) || durum == 0)
+        } else if (aktarimHatasi(ham->error()) || durum == 0) {
             sonuc.hata = Ag::AgHatasi(Ag::AgHatasi::Tur::Baglanti, ham->errorString());
-        else
-            sonuc.yanit = Ag::Yanit{durum, ham->readAll()};
+        } else {
+            topla();
+            if (govde->data_ptr().freeSpaceAtEnd() < Ag::govdeBoslugu)
+                govde->reserve(govde->size() + Ag::govdeBoslugu);
+            sonuc.yanit = Ag::Yanit{durum, std::move(*govde)};
+        }
         ham->deleteLater();
         soz->addResult(std::move(sonuc));
         soz->finish();
@@ -238,7 +256,7 @@ QCoro::Task<Yanit> alArkada(QUrl url, QByteArray kimlik, std::chrono::millisecon
         ag.yonetici, [soz, url, kimlik, sure] { arkadaAl(soz, url, kimlik, sure); }, Qt::QueuedConnection);
     ArkaSonuc sonuc = co_await gelecek;
     if (Iz::acik())
-        Iz::not_("handed over"_L1, etiket(url));
+        Iz::not_("handed over"_L1, u"%1, %2 B decoded"_s.arg(etiket(url)).arg(sonuc.yanit.govde.size()));
     if (sonuc.hata)
         throw *sonuc.hata;
     co_return std::move(sonuc.yanit);

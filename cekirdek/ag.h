@@ -81,7 +81,10 @@ QCoro::Task<Yanit> gonder(QUrl url, Form form, QByteArray kimlik, std::chrono::m
 
 // The same GET, run on the network thread: receiving, decompressing and
 // gathering a body of tens of megabytes (a whole catalogue) never stalls the
-// screen. Same limits, same failures.
+// screen. Same limits, same failures. The body has at least govdeBoslugu
+// bytes of room behind it, so a parser that reads past the end (simdjson)
+// takes it without a copy.
+inline constexpr qsizetype govdeBoslugu = 64;
 QCoro::Task<Yanit> alArkada(QUrl url, QByteArray kimlik, std::chrono::milliseconds sure);
 
 // The body of a form: UTF-8, percent-encoded, blanks as "+".

@@ -568,6 +568,9 @@ ListeDegil::ListeDegil(Neden neden, std::string ayrinti)
     , m_ayrinti(std::move(ayrinti))
 {}
 
+// The network thread leaves room for the padding behind a catalogue's body.
+static_assert(Ag::govdeBoslugu >= qsizetype(simdjson::SIMDJSON_PADDING));
+
 QByteArray hazirla(QByteArray govde)
 {
     // The fast check first: nearly every body is valid and is then not copied.
