@@ -89,7 +89,8 @@ void BM_FilmListesiAgi(benchmark::State &state)
     qsizetype boyut = 0;
     for (auto _ : state) {
         Nabiz n;
-        const Ag::Yanit y = bekle(Ag::alArkada(adres, QByteArray(Ag::yayinKimligi), std::chrono::seconds(90)));
+        const Ag::Yanit y
+            = bekle(Ag::alArkada(adres, QByteArray(Ag::yayinKimligi), std::chrono::seconds(90), Ag::Hat::Katalog));
         enUzun = std::max(enUzun, n.bitir());
         boyut = y.govde.size();
         state.SetIterationTime(n.gecen() / 1e3);

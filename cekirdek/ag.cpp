@@ -154,16 +154,16 @@ QCoro::Task<Ag::Yanit> bitir(Reply r, std::chrono::milliseconds sure)
     co_return Ag::Yanit{durum, ham->readAll()};
 }
 
-// The network thread: its own manager, so that big answers are received,
+// A network thread: its own manager, so that big answers are received,
 // decompressed and gathered away from the UI thread. Started on first use,
 // stopped when the application ends.
 struct AgIsParcacigi {
     QThread is;
     QNetworkAccessManager *yonetici = nullptr; // lives on `is`
 
-    AgIsParcacigi()
+    explicit AgIsParcacigi(const QString &ad)
     {
-        is.setObjectName(u"ag"_s);
+        is.setObjectName(ad);
         yonetici = new QNetworkAccessManager;
         yonetici->setAutoDeleteReplies(false);
         yonetici->moveToThread(&is);
@@ -183,10 +183,14 @@ struct AgIsParcacigi {
     }
 };
 
-AgIsParcacigi &agIsParcacigi()
+AgIsParcacigi &agIsParcacigi(Ag::Hat hat)
 {
-    static AgIsParcacigi a;
-    return a;
+    if (hat == Ag::Hat::Katalog) {
+        static AgIsParcacigi katalog(u"ag-katalog"_s);
+        return katalog;
+    }
+    static AgIsParcacigi genel(u"ag"_s);
+    return genel;
 }
 
 // What the network thread hands back: the answer or the failure.
@@ -195,10 +199,11 @@ struct ArkaSonuc {
     std::optional<Ag::AgHatasi> hata;
 };
 
-// Runs on the network thread; fulfils the promise from there.
-void arkadaAl(std::shared_ptr<QPromise<ArkaSonuc>> soz, QUrl url, QByteArray kimlik, std::chrono::milliseconds sure)
+// Runs on the network thread of `yonetici`; fulfils the promise from there.
+void arkadaAl(QNetworkAccessManager *yonetici, std::shared_ptr<QPromise<ArkaSonuc>> soz, QUrl url, QByteArray kimlik,
+              std::chrono::milliseconds sure)
 {
-    QNetworkReply *ham = agIsParcacigi().yonetici->get(istek(url, kimlik));
+    QNetworkReply *ham = yonetici->get(istek(url, kimlik));
     aktarimiIzle(ham);
     auto *zaman = new QTimer(ham);
     zaman->setSingleShot(true);
@@ -246,14 +251,15 @@ void arkadaAl(std::shared_ptr<QPromise<ArkaSonuc>> soz, QUrl url, QByteArray kim
 
 namespace Ag {
 
-QCoro::Task<Yanit> alArkada(QUrl url, QByteArray kimlik, std::chrono::milliseconds sure)
+QCoro::Task<Yanit> alArkada(QUrl url, QByteArray kimlik, std::chrono::milliseconds sure, Hat hat)
 {
     auto soz = std::make_shared<QPromise<ArkaSonuc>>();
     soz->start();
     QFuture<ArkaSonuc> gelecek = soz->future();
-    AgIsParcacigi &ag = agIsParcacigi();
+    QNetworkAccessManager *yonetici = agIsParcacigi(hat).yonetici;
     QMetaObject::invokeMethod(
-        ag.yonetici, [soz, url, kimlik, sure] { arkadaAl(soz, url, kimlik, sure); }, Qt::QueuedConnection);
+        yonetici, [yonetici, soz, url, kimlik, sure] { arkadaAl(yonetici, soz, url, kimlik, sure); },
+        Qt::QueuedConnection);
     ArkaSonuc sonuc = co_await gelecek;
     if (Iz::acik())
         Iz::not_("handed over"_L1, u"%1, %2 B decoded"_s.arg(etiket(url)).arg(sonuc.yanit.govde.size()));

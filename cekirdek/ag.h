@@ -79,13 +79,18 @@ using Form = QList<std::pair<QString, QString>>;
 QCoro::Task<Yanit> al(QUrl url, QByteArray kimlik, std::chrono::milliseconds sure);
 QCoro::Task<Yanit> gonder(QUrl url, Form form, QByteArray kimlik, std::chrono::milliseconds sure);
 
-// The same GET, run on the network thread: receiving, decompressing and
+// Which network thread receives an answer: the whole movie and series lists
+// (tens of megabytes to decompress each) have one of their own, so that they
+// never hold back the answers a screen waits for, the live lists among them.
+enum class Hat { Genel, Katalog };
+
+// The same GET, run on a network thread: receiving, decompressing and
 // gathering a body of tens of megabytes (a whole catalogue) never stalls the
 // screen. Same limits, same failures. The body has at least govdeBoslugu
 // bytes of room behind it, so a parser that reads past the end (simdjson)
 // takes it without a copy.
 inline constexpr qsizetype govdeBoslugu = 64;
-QCoro::Task<Yanit> alArkada(QUrl url, QByteArray kimlik, std::chrono::milliseconds sure);
+QCoro::Task<Yanit> alArkada(QUrl url, QByteArray kimlik, std::chrono::milliseconds sure, Hat hat = Hat::Genel);
 
 // The body of a form: UTF-8, percent-encoded, blanks as "+".
 QByteArray formGovdesi(const Form &form);

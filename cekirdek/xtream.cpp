@@ -143,25 +143,25 @@ QUrl Xtream::adres(const Ag::Form &parametreler) const
     return u;
 }
 
-QCoro::Task<QByteArray> Xtream::_api(Ag::Form parametreler, int sn) const
+QCoro::Task<QByteArray> Xtream::_api(Ag::Form parametreler, int sn, Ag::Hat hat) const
 {
     // Everything from `this` is taken before the first wait: the caller may
     // drop the client while the request runs.
     const QUrl hedef = adres(parametreler);
-    // On the network thread: whole catalogues run to tens of megabytes.
-    const Ag::Yanit y = co_await Ag::alArkada(hedef, QByteArray(Ag::yayinKimligi), std::chrono::seconds(sn));
+    // On a network thread: whole catalogues run to tens of megabytes.
+    const Ag::Yanit y = co_await Ag::alArkada(hedef, QByteArray(Ag::yayinKimligi), std::chrono::seconds(sn), hat);
     y.tamam();
     co_return y.govde;
 }
 
 template <typename F>
-auto Xtream::_liste(QLatin1StringView e, int sn, F okur) const -> QCoro::Task<decltype(okur(QByteArray()))>
+auto Xtream::_liste(QLatin1StringView e, int sn, F okur, Ag::Hat hat) const -> QCoro::Task<decltype(okur(QByteArray()))>
 {
     // In steps, not as one expression: written with the conditional and the
     // inner wait inside the awaited call's arguments, GCC 12's code corrupted
     // the heap here.
     const Ag::Form parametreler = e.isEmpty() ? Ag::Form() : eylem(e);
-    QByteArray govde = co_await _api(parametreler, sn);
+    QByteArray govde = co_await _api(parametreler, sn, hat);
     co_return co_await oku(e, std::move(govde), std::move(okur));
 }
 
@@ -184,7 +184,7 @@ QCoro::Task<QList<Afis>> Xtream::_afisler(QLatin1StringView e, bool dizi) const
 {
     try {
         const auto okur = [dizi](const QByteArray &b) { return XtreamOkur::sonlar(b, dizi); };
-        co_return co_await _liste(e, 60, okur);
+        co_return co_await _liste(e, 60, okur, Ag::Hat::Katalog);
     } catch (const std::exception &) {
         // The newest-items strips are optional content.
         co_return QList<Afis>();
@@ -213,24 +213,24 @@ QCoro::Task<QList<Kategori>> Xtream::diziKategoriler() const
 
 QCoro::Task<QList<Afis>> Xtream::filmler() const
 {
-    return _liste("get_vod_streams"_L1, 90, XtreamOkur::filmler);
+    return _liste("get_vod_streams"_L1, 90, XtreamOkur::filmler, Ag::Hat::Katalog);
 }
 
 QCoro::Task<QList<Afis>> Xtream::diziler() const
 {
-    return _liste("get_series"_L1, 90, XtreamOkur::diziler);
+    return _liste("get_series"_L1, 90, XtreamOkur::diziler, Ag::Hat::Katalog);
 }
 
 QCoro::Task<Xtream::AfisVeSonlar> Xtream::filmlerVeSonlar() const
 {
     const auto okur = [](const QByteArray &b) { return XtreamOkur::afislerVeSonlar(b, false); };
-    return _liste("get_vod_streams"_L1, 90, okur);
+    return _liste("get_vod_streams"_L1, 90, okur, Ag::Hat::Katalog);
 }
 
 QCoro::Task<Xtream::AfisVeSonlar> Xtream::dizilerVeSonlar() const
 {
     const auto okur = [](const QByteArray &b) { return XtreamOkur::afislerVeSonlar(b, true); };
-    return _liste("get_series"_L1, 90, okur);
+    return _liste("get_series"_L1, 90, okur, Ag::Hat::Katalog);
 }
 
 QCoro::Task<Bilgi> Xtream::filmBilgi(QString id) const

@@ -63,11 +63,12 @@ private:
     // operations decode it (malformed UTF-8 replaced) and read it, off the
     // interface thread when it is big, and turn the JSON parser's error
     // into AgHatasi.
-    QCoro::Task<QByteArray> _api(Ag::Form parametreler, int sn = 30) const;
+    QCoro::Task<QByteArray> _api(Ag::Form parametreler, int sn = 30, Ag::Hat hat = Ag::Hat::Genel) const;
     // The list that the action answers with, read by `okur` (an empty action:
     // the account record).
     template <typename F>
-    auto _liste(QLatin1StringView eylem, int sn, F okur) const -> QCoro::Task<decltype(okur(QByteArray()))>;
+    auto _liste(QLatin1StringView eylem, int sn, F okur, Ag::Hat hat = Ag::Hat::Genel) const
+        -> QCoro::Task<decltype(okur(QByteArray()))>;
     QCoro::Task<QList<Afis>> _afisler(QLatin1StringView eylem, bool dizi) const;
 
     QString m_taban;

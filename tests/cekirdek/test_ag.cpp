@@ -166,10 +166,11 @@ void TestAg::sikistirilmisGovdeCozulur()
         else
             DenemeSunucusu::yanitYaz(k, 406, "not asked for a compressed answer");
     });
-    // Both the UI thread's client and the network thread's (which fetches
-    // the catalogues) ask for a compressed answer and decode it.
+    // The UI thread's client and both network threads' (which fetch the
+    // catalogues) ask for a compressed answer and decode it.
     QCOMPARE(bekle(Ag::al(s.taban(), Ag::panelKimligi, 5s)).govde, acik);
     QCOMPARE(bekle(Ag::alArkada(s.taban(), Ag::yayinKimligi, 5s)).govde, acik);
+    QCOMPARE(bekle(Ag::alArkada(s.taban(), Ag::yayinKimligi, 5s, Ag::Hat::Katalog)).govde, acik);
 }
 
 void TestAg::tumYanitSureyeTabi_data()
