@@ -11,6 +11,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -456,7 +457,85 @@ QList<Afis> sonlar(const QByteArray &govde, bool dizi, qsizetype adet)
     return enYeniler.liste(dizi, depo, havuz, puanHavuzu);
 }
 
-std::pair<QList<Afis>, QList<Afis>> afislerVeSonlar(const QByteArray &govde, bool dizi, qsizetype adet)
+namespace {
+
+constexpr bool jsonBoslugu(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Where a list answer may be cut into arrays of whole elements: the spans
+// [bas, son) of its elements, each run about `parca` bytes long, in order.
+// Empty when the answer is not one plain array or a cut could change what it
+// says (an empty element, anything after its end): it is then read whole, and
+// reports its faults as it always did. Every run being a valid array makes
+// the whole answer one (its runs joined by the commas cut away), and in a
+// valid answer the cuts fall on its own top-level commas, so the runs read
+// as the whole would.
+std::vector<std::pair<qsizetype, qsizetype>> kesimler(const QByteArray &govde, qsizetype parca)
+{
+    const char *const b = govde.constData();
+    const qsizetype n = govde.size();
+    qsizetype i = 0;
+    while (i < n && jsonBoslugu(b[i]))
+        ++i;
+    if (i == n || b[i] != '[')
+        return {};
+    std::vector<std::pair<qsizetype, qsizetype>> parcalar;
+    const auto kes = [&](qsizetype bas, qsizetype son) {
+        qsizetype a = bas, z = son;
+        while (a < z && jsonBoslugu(b[a]))
+            ++a;
+        while (z > a && jsonBoslugu(b[z - 1]))
+            --z;
+        if (a == z)
+            return false; // "[,", ",," or ",]": left to the whole answer's reading
+        parcalar.emplace_back(bas, son);
+        return true;
+    };
+    qsizetype bas = ++i;
+    int derinlik = 1;
+    while (i < n) {
+        const char c = b[i];
+        if (c == '"') {
+            // To the closing quote, past escaped characters.
+            ++i;
+            for (;;) {
+                const void *q = std::memchr(b + i, '"', size_t(n - i));
+                if (!q)
+                    return {};
+                qsizetype k = static_cast<const char *>(q) - b;
+                qsizetype ters = 0;
+                while (k - ters - 1 >= i && b[k - ters - 1] == '\\')
+                    ++ters;
+                i = k + 1;
+                if (ters % 2 == 0)
+                    break;
+            }
+            continue;
+        }
+        if (c == '[' || c == '{') {
+            ++derinlik;
+        } else if (c == ']' || c == '}') {
+            if (--derinlik == 0) {
+                if (!kes(bas, i))
+                    return {};
+                for (qsizetype k = i + 1; k < n; ++k)
+                    if (!jsonBoslugu(b[k]))
+                        return {};
+                return parcalar.size() > 1 ? parcalar : decltype(parcalar){};
+            }
+        } else if (c == ',' && derinlik == 1 && i - bas >= parca) {
+            if (!kes(bas, i))
+                return {};
+            bas = i + 1;
+        }
+        ++i;
+    }
+    return {}; // never closed
+}
+
+std::pair<QList<Afis>, QList<Afis>> afislerVeSonlarButun(const QByteArray &govde, bool dizi, qsizetype adet)
 {
     JsonOkuyucu okuyucu(govde);
     QList<Afis> liste;
@@ -477,6 +556,36 @@ std::pair<QList<Afis>, QList<Afis>> afislerVeSonlar(const QByteArray &govde, boo
         [&](qsizetype n) { liste.reserve(n); });
     QList<Afis> yeniler = enYeniler.liste(dizi, depo, havuz, puanHavuzu);
     return {std::move(liste), std::move(yeniler)};
+}
+
+} // namespace
+
+std::pair<QList<Afis>, QList<Afis>> afislerVeSonlar(const QByteArray &govde, bool dizi, qsizetype adet, qsizetype parca)
+{
+    const auto parcalar = kesimler(govde, parca);
+    if (parcalar.empty())
+        return afislerVeSonlarButun(govde, dizi, adet);
+    // Run by run: the parser's index of a whole catalogue takes about as much
+    // memory as the catalogue itself, at the moment its records are built.
+    QList<Afis> liste, adaylar;
+    QByteArray dizisi;
+    for (const auto &[bas, son] : parcalar) {
+        dizisi.clear();
+        dizisi.reserve(son - bas + 2 + qsizetype(simdjson::SIMDJSON_PADDING));
+        dizisi.append('[').append(govde.constData() + bas, son - bas).append(']');
+        auto [kisim, yeniler] = afislerVeSonlarButun(dizisi, dizi, adet);
+        if (liste.isEmpty())
+            liste.reserve(kisim.size() * (govde.size() / std::max<qsizetype>(1, son - bas) + 1));
+        liste.append(std::move(kisim));
+        adaylar.append(std::move(yeniler));
+    }
+    // Each run's newest come in server order among equals, the runs in order:
+    // a stable sort of them all gives the whole list's newest.
+    std::stable_sort(adaylar.begin(), adaylar.end(),
+                     [](const Afis &x, const Afis &y) { return x.eklenme > y.eklenme; });
+    if (adaylar.size() > adet)
+        adaylar.resize(std::max<qsizetype>(adet, 0));
+    return {std::move(liste), std::move(adaylar)};
 }
 
 QVariantMap hesap(const QByteArray &govde)

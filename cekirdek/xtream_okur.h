@@ -71,8 +71,11 @@ QList<Afis> diziler(const QByteArray &govde);
 // `eklenme` (largest first, server order among equals), the first `adet`.
 QList<Afis> sonlar(const QByteArray &govde, bool dizi, qsizetype adet = 20);
 // The whole list (as filmler or diziler read it) and, from the same pass,
-// its newest items (as sonlar reads them).
-std::pair<QList<Afis>, QList<Afis>> afislerVeSonlar(const QByteArray &govde, bool dizi, qsizetype adet = 20);
+// its newest items (as sonlar reads them). A big answer is read in runs of
+// whole elements of about `parca` bytes, with the same result.
+constexpr qsizetype okumaParcasi = 2 * 1024 * 1024;
+std::pair<QList<Afis>, QList<Afis>> afislerVeSonlar(const QByteArray &govde, bool dizi, qsizetype adet = 20,
+                                                    qsizetype parca = okumaParcasi);
 // A copy of "user_info"; empty when the answer or "user_info" is not an object.
 QVariantMap hesap(const QByteArray &govde);
 Bilgi filmBilgi(const QByteArray &govde);

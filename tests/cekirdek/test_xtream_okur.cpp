@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -427,6 +429,69 @@ private Q_SLOTS:
         QVERIFY(liste == (dizi ? XtreamOkur::diziler(b) : XtreamOkur::filmler(b)));
         QCOMPARE(yeniler.size(), 3);
         QVERIFY(yeniler == XtreamOkur::sonlar(b, dizi, 3));
+    }
+
+    // A big answer is read in runs of whole elements: the same records and
+    // the same newest items as read whole, whatever the run length, and the
+    // same refusal of what is not valid (the runs are never more lenient).
+    void parcaParca_data()
+    {
+        QTest::addColumn<QByteArray>("govde");
+        QTest::addColumn<bool>("gecerli");
+        const QByteArray film = "{\"stream_id\":%1,\"name\":\"F%1\",\"added\":\"%2\",\"container_extension\":\"mp4\"}";
+        const auto filmler = [&](int n) -> QByteArray {
+            QByteArray b = " [\n";
+            for (int i = 1; i <= n; ++i) {
+                if (i > 1)
+                    b.append(",\n ");
+                b.append(QByteArray(film)
+                             .replace("%1", QByteArray::number(i))
+                             .replace("%2", QByteArray::number(1000 + (i * 7) % 5)));
+            }
+            b.append("\n] ");
+            return b;
+        };
+        QTest::newRow("plain, equal dates in server order") << filmler(40) << true;
+        QTest::newRow("brackets, commas, quotes and escapes in texts")
+            << QByteArray("[{\"stream_id\":1,\"name\":\"a],[{\\\"b\\\",}\",\"added\":\"5\"},"
+                          "{\"stream_id\":2,\"name\":\"c\\\\\",\"added\":\"6\"},{\"stream_id\":3,\"name\":\"\\\\\\\"],"
+                          "\",\"added\":\"6\"}]")
+            << true;
+        QTest::newRow("an element's end and start inside a text")
+            << QByteArray("[{\"stream_id\":1,\"name\":\"a\\\"},{\\\"b\",\"added\":\"5\"},{\"stream_id\":2}]") << true;
+        QTest::newRow("nested values and other elements")
+            << QByteArray("[{\"stream_id\":1,\"x\":[1,{\"y\":[2,3]}],\"added\":\"1\"},null,7,\"s\",[1,2],"
+                          "{\"stream_id\":2,\"name\":\"n\",\"added\":\"9\"},{}]")
+            << true;
+        QTest::newRow("empty list") << QByteArray("[ ]") << true;
+        QTest::newRow("trailing comma") << QByteArray("[{\"stream_id\":1},{\"stream_id\":2},]") << false;
+        QTest::newRow("leading comma") << QByteArray("[,{\"stream_id\":1},{\"stream_id\":2}]") << false;
+        QTest::newRow("two commas") << QByteArray("[{\"stream_id\":1},,{\"stream_id\":2}]") << false;
+        QTest::newRow("after its end") << QByteArray("[{\"stream_id\":1},{\"stream_id\":2}] x") << false;
+        QTest::newRow("never closed") << QByteArray("[{\"stream_id\":1},{\"stream_id\":2}") << false;
+        QTest::newRow("text never closed") << QByteArray("[{\"stream_id\":1},{\"stream_id\":\"2}]") << false;
+        QTest::newRow("brackets that do not pair") << QByteArray("[{\"stream_id\":1],{\"stream_id\":2}]") << false;
+    }
+
+    void parcaParca()
+    {
+        QFETCH(QByteArray, govde);
+        QFETCH(bool, gecerli);
+        const QByteArray b = XtreamOkur::hazirla(govde);
+        std::optional<std::pair<QList<Afis>, QList<Afis>>> butun;
+        try {
+            butun = XtreamOkur::afislerVeSonlar(b, false, 5, b.size() + 1);
+        } catch (const XtreamOkur::JsonHatasi &) {}
+        QCOMPARE(butun.has_value(), gecerli);
+        for (qsizetype parca : {0, 1, 7, 40, 300}) {
+            if (!butun) {
+                QVERIFY_THROWS_EXCEPTION(XtreamOkur::JsonHatasi, XtreamOkur::afislerVeSonlar(b, false, 5, parca));
+                continue;
+            }
+            const auto [liste, yeniler] = XtreamOkur::afislerVeSonlar(b, false, 5, parca);
+            QVERIFY2(liste == butun->first, qPrintable(u"runs of %1 bytes"_s.arg(parca)));
+            QVERIFY2(yeniler == butun->second, qPrintable(u"runs of %1 bytes"_s.arg(parca)));
+        }
     }
 
     void filmBilgi()

@@ -384,5 +384,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *veri, size_t boyut)
     karsilastir(
         "list and newest", [&] { return XtreamOkur::afislerVeSonlar(govde, true, adet); }, degil,
         std::pair{afisler(o, true), sonlar(o, true, adet)});
+    karsilastir(
+        "list and newest, read in runs",
+        [&] { return XtreamOkur::afislerVeSonlar(govde, false, adet, qsizetype(boyut % 97)); }, degil,
+        std::pair{afisler(o, false), sonlar(o, false, adet)});
     return 0;
 }

@@ -1,12 +1,15 @@
 // Any bytes a stream server could send, through every catalogue reader, the
 // account record and the field rules: they may throw JsonHatasi, nothing
-// else.
+// else; a list read in runs reads as it does whole.
 #include "xtream_okur.h"
 
 #include <QByteArray>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <utility>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *veri, size_t boyut)
@@ -23,6 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *veri, size_t boyut)
     dene([&] { XtreamOkur::filmler(govde); });
     dene([&] { XtreamOkur::diziler(govde); });
     dene([&] { XtreamOkur::sonlar(govde, boyut % 2 == 0, 3); });
+    {
+        // Read in runs of whole elements, a list answer gives what it gives
+        // read whole, and is refused where that is.
+        std::optional<std::pair<QList<Afis>, QList<Afis>>> butun, parcali;
+        dene([&] { butun = XtreamOkur::afislerVeSonlar(govde, false, 3, govde.size() + 1); });
+        dene([&] { parcali = XtreamOkur::afislerVeSonlar(govde, false, 3, qsizetype(boyut % 61)); });
+        if (butun != parcali)
+            std::abort();
+    }
     dene([&] { XtreamOkur::filmBilgi(govde); });
     dene([&] { XtreamOkur::diziBilgi(govde); });
     dene([&] {
