@@ -276,6 +276,17 @@ void BM_SonFilmler(benchmark::State &state)
     hatti(state, [](const QByteArray &b) { return XtreamOkur::sonlar(b, false); });
 }
 
+// The whole movie list with its newest items, as the catalogue reads it:
+// in runs of whole elements (parcali 1) or in one piece (0). tepe_MB is what
+// the reading holds at its peak beside the answer.
+void BM_FilmlerVeSonlar(benchmark::State &state)
+{
+    const bool parcali = state.range(1) != 0;
+    hatti(state, [parcali](const QByteArray &b) {
+        return XtreamOkur::afislerVeSonlar(b, false, 20, parcali ? XtreamOkur::okumaParcasi : b.size() + 1).first;
+    });
+}
+
 } // namespace
 
 BENCHMARK(BM_CiplakAyristirma)->ArgName("belge")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
@@ -283,6 +294,11 @@ BENCHMARK(BM_Kanallar)->ArgName("belge")->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Filmler)->ArgName("belge")->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Diziler)->ArgName("belge")->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SonFilmler)->ArgName("belge")->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilmlerVeSonlar)
+    ->ArgNames({"belge", "parcali"})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
