@@ -4,6 +4,7 @@
 #include "dil.h"
 #include "duzen.h"
 #include "gezgin.h"
+#include "kalanlari_bitir.h"
 #include "ureticiler.h"
 
 #include <QSignalSpy>
@@ -65,6 +66,12 @@ private Q_SLOTS:
     void initTestCase()
     {
         EkranUreticileri::ortak().ayarlar = [this](int sekme) { return new AyarlarEkran(baglam(), sekme); };
+    }
+
+    void cleanup()
+    {
+        Gezgin::ortak().yenidenKur({});
+        kalanlariBitir();
     }
 
     void init()

@@ -16,6 +16,7 @@
 #include "epg.h"
 #include "gezgin.h"
 #include "json.h"
+#include "kalanlari_bitir.h"
 #include "menu.h"
 #include "panel.h"
 #include "pencere.h"
@@ -422,6 +423,7 @@ private Q_SLOTS:
         }
         m_bekleyenCevaplar.clear();
         m_pencereDenetimi.arayuzAyarla(nullptr);
+        kalanlariBitir();
     }
 
     // --- Lists ------------------------------------------------------------------------

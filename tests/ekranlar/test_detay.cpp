@@ -12,6 +12,7 @@
 #include "gezgin.h"
 #include "izleme.h"
 #include "json.h"
+#include "kalanlari_bitir.h"
 #include "ureticiler.h"
 #include "veri.h"
 
@@ -175,6 +176,7 @@ private Q_SLOTS:
     {
         Gezgin::ortak().yenidenKur({});
         EkranUreticileri::ortak().oynatici = {};
+        kalanlariBitir();
     }
 
     void sureYazimi_data()

@@ -12,6 +12,7 @@
 #include "icerik.h"
 #include "izleme.h"
 #include "json.h"
+#include "kalanlari_bitir.h"
 #include "ureticiler.h"
 #include "veri.h"
 
@@ -185,6 +186,7 @@ private Q_SLOTS:
             if (s)
                 s->abort();
         m_bekletilen.clear();
+        kalanlariBitir();
     }
 
     void kategorilerVeSayilar_data()

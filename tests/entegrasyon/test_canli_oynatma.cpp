@@ -14,6 +14,7 @@
 #include "pencere.h"
 #include "veri.h"
 #include "gezgin.h"
+#include "kalanlari_bitir.h"
 #include "sessiz_oturum.h"
 #include "panel.h"
 #include "saat.h"
@@ -32,6 +33,7 @@ using namespace std::chrono_literals;
 namespace {
 
 qint64 ileri = 0; // milliseconds the screen's clock is ahead of the real one
+int uyuyan = 0;   // waits not yet over
 
 // Waits up to 1.2 s for real (what the interlace watcher needs to see
 // frames), the rest only on the screen's clock.
@@ -39,7 +41,9 @@ QCoro::Task<> uyku(std::chrono::milliseconds ms)
 {
     const auto gercek = std::min<std::chrono::milliseconds>(ms, 1200ms);
     ileri += (ms - gercek).count();
+    ++uyuyan;
     co_await QCoro::sleepFor(gercek);
+    --uyuyan;
 }
 
 } // namespace
@@ -90,6 +94,9 @@ private Q_SLOTS:
     {
         Gezgin::ortak().yenidenKur({});
         m_op.arizalariTemizle();
+        // The interlace watch of a closed screen ends at its next wake-up.
+        QTRY_COMPARE(uyuyan, 0);
+        kalanlariBitir();
     }
 
     void cleanupTestCase()
