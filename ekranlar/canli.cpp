@@ -17,8 +17,6 @@
 #include "saat.h"
 #include "veri.h"
 
-#include <QCoroTimer>
-
 using namespace Qt::StringLiterals;
 
 Q_LOGGING_CATEGORY(lcCanli, "tovarin.canli")
@@ -30,12 +28,11 @@ CanliEkran::CanliEkran(Baglam baglam, const QString &kanalSid, const QString &te
     , m_kanalSid(kanalSid)
     , m_tercihKat(tercihKat)
     , m_uretici(std::move(uretici))
-    , m_uyku(uyku ? std::move(uyku) : [](std::chrono::milliseconds ms) { return QCoro::sleepFor(ms); })
     , m_liste(baglam.duzen, baglam.veri, this)
     , m_rehber(baglam.epg, this)
     , m_oynatma(
           oynatmaKurallari(), [this](const QString &sid) { return _adres(sid); },
-          {{u"User-Agent"_s, QString::fromLatin1(Ag::yayinKimligi)}}, m_uyku, this)
+          {{u"User-Agent"_s, QString::fromLatin1(Ag::yayinKimligi)}}, std::move(uyku), this)
 {
     const auto kur = [this](QTimer &t, std::chrono::milliseconds aralik, bool tekSefer, auto isleyici) {
         t.setInterval(aralik);

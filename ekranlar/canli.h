@@ -234,7 +234,6 @@ private:
     const QString m_kanalSid;
     const QString m_tercihKat;
     OynaticiUretici m_uretici;
-    Uyku m_uyku;
 
     KanalListesi m_liste;
     RehberPaneli m_rehber;

@@ -12,8 +12,6 @@
 
 #include <QLocale>
 
-#include <QCoroTimer>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -134,8 +132,7 @@ OynaticiEkran::OynaticiEkran(Baglam baglam, OynaticiUretici uretici, QList<Parca
     // The open is always the current item's.
     , m_oynatma(
           oynatmaKurallari(), [this](const QString &) { return std::optional(_parca().adres); },
-          {{u"User-Agent"_s, QString::fromLatin1(Ag::yayinKimligi)}},
-          uyku ? std::move(uyku) : [](std::chrono::milliseconds ms) { return QCoro::sleepFor(ms); }, this)
+          {{u"User-Agent"_s, QString::fromLatin1(Ag::yayinKimligi)}}, std::move(uyku), this)
 {
     if (m_parcalar.isEmpty())
         m_parcalar.append(Parca{}); // a caller's mistake: an empty item fails to open and says so

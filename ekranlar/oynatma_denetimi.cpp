@@ -87,7 +87,7 @@ OynatmaDenetimi::OynatmaDenetimi(OynatmaKurallari kurallar, Adres adres, Oynatic
     , m_kurallar(std::move(kurallar))
     , m_adres(std::move(adres))
     , m_basliklar(std::move(basliklar))
-    , m_uyku(std::move(uyku))
+    , m_uyku(uyku ? std::move(uyku) : [this](std::chrono::milliseconds ms) { return Saat::bekle(this, ms); })
 {
     m_bekci.setInterval(bekciAraligi);
     connect(&m_bekci, &QTimer::timeout, this, &OynatmaDenetimi::bekciTik);

@@ -96,7 +96,9 @@ public:
     static constexpr std::chrono::milliseconds goruntuAraligi{1500};
     static constexpr int goruntuOkumaSiniri = 8;
 
-    OynatmaDenetimi(OynatmaKurallari kurallar, Adres adres, Oynatici::Basliklar basliklar, Uyku uyku,
+    // Without `uyku`, its waits (and its interlace watch's) are the system's,
+    // ended early when it goes.
+    OynatmaDenetimi(OynatmaKurallari kurallar, Adres adres, Oynatici::Basliklar basliklar, Uyku uyku = {},
                     QObject *ust = nullptr);
 
     // The screen's one player, when it is made.

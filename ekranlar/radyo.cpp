@@ -8,7 +8,6 @@
 #include "veri.h"
 #include "xtream.h"
 
-#include <QCoroTimer>
 #include <QSet>
 #include <QTimer>
 
@@ -127,8 +126,7 @@ RadyoEkran::RadyoEkran(Veri &veri, Ayar &ayar, OynaticiUretici uretici, QObject 
     , m_ayar(ayar)
     , m_oynatma(
           oynatmaKurallari(), [this](const QString &sid) { return _adres(sid); },
-          {{u"User-Agent"_s, QString::fromLatin1(Ag::yayinKimligi)}},
-          uyku ? std::move(uyku) : [](std::chrono::milliseconds ms) { return QCoro::sleepFor(ms); }, this)
+          {{u"User-Agent"_s, QString::fromLatin1(Ag::yayinKimligi)}}, std::move(uyku), this)
 {
     for (auto sinyal :
          {&RadyoEkran::calanDegisti, &RadyoEkran::durumDegisti, &RadyoEkran::sesDegisti, &RadyoEkran::secimDegisti})
