@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs both README commands on a brand-new minimal Debian 12, as a newcomer
 # would meet them: a debootstrap system with nothing but the base, a clone of
-# this repository's HEAD, and an empty environment. Too slow for every CI run
+# this repository's HEAD, and an empty environment. The test command runs in
+# the form CI runs (./tovarin test --tam: the suite, then the suite under the
+# sanitizers), so the sanitizer build is tried on a fresh machine too. Too slow for every CI run
 # (about 1 GB of packages and a build from nothing); run it before a release.
 #
 #   sudo scripts/temiz-makine.sh [DIR]     (default: a new folder under /var/tmp)
@@ -62,9 +64,10 @@ icinde() {
         /bin/bash -c "cd /root/tovarin && $1"
 }
 
-bilgi "./tovarin test (log: $KAYIT/test.log)"
+bilgi "./tovarin test --tam (log: $KAYIT/test.log)"
 b=$SECONDS
-icinde "./tovarin test" >"$KAYIT/test.log" 2>&1 || hata "./tovarin test failed after $((SECONDS - b)) s; see $KAYIT/test.log"
+icinde "./tovarin test --tam" >"$KAYIT/test.log" 2>&1 \
+    || hata "./tovarin test --tam failed after $((SECONDS - b)) s; see $KAYIT/test.log"
 test_s=$((SECONDS - b))
 
 # The demo under a virtual display, as the README says for a machine without
@@ -105,7 +108,7 @@ icinde "rm -rf /root/paket && mkdir -p /root/paket && cd build && cpack -B /root
 cp "$HEDEF/root/kurulu.png" "$KAYIT/kurulu.png"
 
 echo "fresh system: $HEDEF"
-echo "./tovarin test: passed in $test_s s"
+echo "./tovarin test --tam: passed in $test_s s (the suite, then the suite under the sanitizers)"
 echo "./tovarin demo: ran for $demo_s s; screenshot $KAYIT/demo.png"
 echo "Debian package: $(cd "$HEDEF/root/paket" && ls tovarin-tv_*.deb) installed and started; screenshot $KAYIT/kurulu.png"
 grep -E '^(==> Installing|[0-9]+% tests passed|Total Test time)' "$KAYIT/test.log" || true
