@@ -15,7 +15,6 @@
 #include "tercihler.h"
 #include "yerel_operator.h"
 
-#include <QCoroSignal>
 #include <QCoroTimer>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -43,10 +42,13 @@ QCoro::Task<> kisaUyku(std::chrono::milliseconds ms)
         co_await QCoro::sleepFor(ms);
         co_return;
     }
+    // Awaited as a timer, not through its timeout signal: a queued call of
+    // that signal hands its private argument over as a null reference.
     QTimer bitis;
     bitis.setSingleShot(true);
+    bitis.start(std::chrono::hours(1)); // ended by uzunBeklemeleriBitir
     uzunBeklemeler.append(&bitis);
-    co_await qCoro(&bitis, &QTimer::timeout);
+    co_await bitis;
     ileri += ms.count();
 }
 
