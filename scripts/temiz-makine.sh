@@ -3,8 +3,9 @@
 # would meet them: a debootstrap system with nothing but the base, a clone of
 # this repository's HEAD, and an empty environment. The test command runs in
 # the form CI runs (./tovarin test --tam: the suite, then the suite under the
-# sanitizers), so the sanitizer build is tried on a fresh machine too. Too slow for every CI run
-# (about 1 GB of packages and a build from nothing); run it before a release.
+# sanitizers), so the sanitizer build is tried on a fresh machine too. Too
+# slow for every CI run (about 1 GB of packages and a build from nothing);
+# run it before a release.
 #
 #   sudo scripts/temiz-makine.sh [DIR]     (default: a new folder under /var/tmp)
 #
