@@ -98,8 +98,7 @@ public:
         {
             QMutexLocker k(&onbellek().kilit);
             if (const QImage *hazir = onbellek().resimler.object(anahtar(adres, istenen))) {
-                QMetaObject::invokeMethod(
-                    this, [bag = m_bag, resim = *hazir] { bitir(bag, resim, {}); }, Qt::QueuedConnection);
+                bitir(m_bag, *hazir, {});
                 return;
             }
             if (const QByteArray *kayitli = onbellek().dosyalar.object(adres))
@@ -154,6 +153,9 @@ private:
         return true;
     }
 
+    // Told on the response's own thread, so always after the engine has
+    // begun to listen: a picture decoded at once from a kept file could
+    // otherwise finish on a pool thread before the engine connects to it.
     static void bitir(const std::shared_ptr<Bag> &bag, const QImage &resim, const QString &hata)
     {
         QMutexLocker k(&bag->kilit);
@@ -161,7 +163,7 @@ private:
             bag->yanit = nullptr; // told once
             y->m_resim = resim;
             y->m_hata = hata;
-            Q_EMIT y->finished();
+            QMetaObject::invokeMethod(y, &QQuickImageResponse::finished, Qt::QueuedConnection);
         }
     }
 

@@ -4,7 +4,7 @@
 // needs no second download; what does not decode is an error and is not kept;
 // emptying the cache fetches again; a picture the engine no longer wants (its
 // card scrolled away) stops downloading and finishes at once, so that the
-// engine can let it go.
+// engine can let it go; none finishes before the engine listens.
 #include "deneme_resmi.h"
 #include "deneme_sunucusu.h"
 #include "resim_saglayici.h"
@@ -14,6 +14,7 @@
 #include <QQuickTextureFactory>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -36,6 +37,10 @@ class TestResimSaglayici : public QObject
         const QString adres = m_sunucu.tabanMetni() + QString::fromLatin1(yol);
         std::unique_ptr<QQuickImageResponse> y(
             m_saglayici.requestImageResponse(u"0/"_s + QString::fromLatin1(QUrl::toPercentEncoding(adres)), boyut));
+        // The engine connects to a response after asking for it: whatever
+        // work started meanwhile (a kept file decoded at once) must not have
+        // finished it yet.
+        QThreadPool::globalInstance()->waitForDone(5000);
         QSignalSpy bitti(y.get(), &QQuickImageResponse::finished);
         if (!bitti.wait(5000))
             return {{}, u"no answer"_s};
