@@ -114,7 +114,7 @@ int main(int argc, char **argv)
             enUzunTakilma = std::max(enUzunTakilma, gecen);
     });
 
-    double anaEkrandaMb = -1, canliSonrasiMb = -1, kaydirmaSonrasiMb = -1, filmSirasindaMb = -1;
+    double anaEkrandaMb = -1, canliSonrasiMb = -1, kaydirmaSonrasiMb = -1, filmOncesiTepeMb = -1, filmSirasindaMb = -1;
     QHash<QString, qint64> sonHaritalar;
     QTimer adim; // the steps of the walk, one look every 100 ms
     int asama = 0;
@@ -201,6 +201,7 @@ int main(int argc, char **argv)
                 tusTekrari.stop();
                 kaydediliyor = false;
                 kaydirmaSonrasiMb = Bellek::durumMb("VmRSS:");
+                filmOncesiTepeMb = Bellek::durumMb("VmHWM:");
                 tusGonder(pencere, Qt::Key_Return); // the focused film's details
                 asamaSaati.start();
                 asama = 6;
@@ -266,8 +267,8 @@ int main(int argc, char **argv)
     std::printf("longest UI-thread stall while scrolling: %lld ms\n", static_cast<long long>(enUzunTakilma));
     const double tepeMb = Bellek::durumMb("VmHWM:");
     std::printf("resident memory: %.0f MB at the home screen, %.0f MB back from the live screen, %.0f MB after "
-                "scrolling, %.0f MB playing the film, peak %.0f MB\n",
-                anaEkrandaMb, canliSonrasiMb, kaydirmaSonrasiMb, filmSirasindaMb, tepeMb);
+                "scrolling (peak until then %.0f MB), %.0f MB playing the film, peak %.0f MB\n",
+                anaEkrandaMb, canliSonrasiMb, kaydirmaSonrasiMb, filmOncesiTepeMb, filmSirasindaMb, tepeMb);
     std::printf("held while the film played:\n");
     Bellek::sahipleriYaz(sonHaritalar);
     std::printf("opening / %.0f ms goal: %.2f; stall while opening / %.0f ms goal: %.2f; worst frame interval / %.0f "
