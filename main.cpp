@@ -121,7 +121,7 @@ void uygulamadanOnceAyarla()
     // system and go back to it when freed. By default glibc raises that limit
     // after each large block is freed, up to 32 MiB, so later blocks of a few
     // megabytes came from the heaps and stayed resident as holes there once
-    // freed (leaving the live screen kept about 20 MB more).
+    // freed.
     if (!qEnvironmentVariableIsSet("MALLOC_MMAP_THRESHOLD_"))
         mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
 #endif
