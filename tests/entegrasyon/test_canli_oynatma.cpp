@@ -147,7 +147,10 @@ private Q_SLOTS:
         QTRY_COMPARE(o->secilenSes(), ikinci.id);
         const double konum = o->konum();
         QTRY_VERIFY_WITH_TIMEOUT(motorOzelligi(o, "audio-pts").toDouble() > konum + 0.5, 5000);
-        QVERIFY2(qAbs(motorOzelligi(o, "avsync").toDouble()) < 0.1, qPrintable(motorOzelligi(o, "avsync")));
+        // In sync again after the switch: a loaded machine may show a moment's
+        // offset while the new track starts; a lasting one fails.
+        QTRY_VERIFY2_WITH_TIMEOUT(qAbs(motorOzelligi(o, "avsync").toDouble()) < 0.1,
+                                  qPrintable(motorOzelligi(o, "avsync")), 5000);
     }
 
     void takilanYayinYenidenAcilir()

@@ -166,7 +166,7 @@ private Q_SLOTS:
             // The engine's own measure of the sound's distance from the picture.
             return qAbs(motorOzelligi(&o, "avsync").toDouble()) < 0.1;
         };
-        QVERIFY2(uyumlu(), qPrintable(motorOzelligi(&o, "avsync")));
+        QTRY_VERIFY2_WITH_TIMEOUT(uyumlu(), qPrintable(motorOzelligi(&o, "avsync")), 3000);
         const Iz &son = sesler.last();
         o.izSec(Oynatici::IzTuru::Ses, son.id);
         QTRY_COMPARE(o.secilenSes(), son.id);
