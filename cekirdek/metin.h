@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Text rules shared by the core and the screens.
@@ -11,6 +12,9 @@ namespace Metin {
 // İstanbul and ıstanbul all become istanbul; Çay becomes cay. A query
 // matches a name when the folded name contains the folded query.
 QString aramaKatla(const QString &metin);
+// The same folding appended to `hedef` in UTF-8, with no text in between:
+// the browser folds a few hundred thousand names into one buffer.
+void aramaKatlaEkle(const QString &metin, QByteArray &hedef);
 
 // The patterns below must behave as they do in ECMAScript without Unicode
 // mode (where the program's rules were settled), not as PCRE does.

@@ -58,14 +58,21 @@ QList<IcerikKaydi> IcerikDizisi::kayitlar() const
     return l;
 }
 
-KatlanmisAdlar::KatlanmisAdlar(const QList<QString> &adlar)
+KatlanmisAdlar::KatlanmisAdlar(const QList<Afis> &tum, const QList<int> &yerler)
 {
-    m_baslar.reserve(adlar.size() + 1);
-    for (const QString &ad : adlar) {
-        m_baslar.append(int(m_metin.size()));
-        QByteArray k = Metin::aramaKatla(ad).toUtf8();
-        k.replace('\n', ' ');
-        m_metin += k;
+    // Room for names that fold to ASCII, as most do, with no growing.
+    qsizetype uzunluk = 0, enUzun = 0;
+    for (int y : yerler) {
+        uzunluk += tum[y].ad.size();
+        enUzun = std::max(enUzun, tum[y].ad.size());
+    }
+    m_metin.reserve(uzunluk + yerler.size() + 2 * enUzun);
+    m_baslar.reserve(yerler.size() + 1);
+    for (int y : yerler) {
+        const qsizetype bas = m_metin.size();
+        m_baslar.append(int(bas));
+        Metin::aramaKatlaEkle(tum[y].ad, m_metin);
+        std::replace(m_metin.begin() + bas, m_metin.end(), '\n', ' ');
         m_metin += '\n';
     }
     m_baslar.append(int(m_metin.size()));
@@ -212,8 +219,6 @@ IcerikEkran::Hazirlik hazirla(const Veri::Katalog &katalog, const QSet<QString> 
     h.tum = katalog.second;
     const QList<Afis> &tum = h.tum;
     h.icerik.reserve(tum.size());
-    QList<QString> adlar;
-    adlar.reserve(tum.size());
     for (qsizetype i = 0; i < tum.size(); ++i) {
         const Afis &a = tum[i];
         ++h.sayilar[a.katId];
@@ -221,13 +226,12 @@ IcerikEkran::Hazirlik hazirla(const Veri::Katalog &katalog, const QSet<QString> 
             continue;
         h.icerik.append(int(i));
         h.katYerleri[a.katId].append(int(i));
-        adlar.append(a.ad);
     }
     for (const Kategori &k : katalog.first) {
         if (h.sayilar.value(k.id) >= 1 && !yetiskin.contains(k.id))
             h.katlar.append(k);
     }
-    h.adlar = KatlanmisAdlar(adlar);
+    h.adlar = KatlanmisAdlar(h.tum, h.icerik);
     return h;
 }
 

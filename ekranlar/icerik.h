@@ -62,7 +62,8 @@ class KatlanmisAdlar
 {
 public:
     KatlanmisAdlar() = default;
-    explicit KatlanmisAdlar(const QList<QString> &adlar);
+    // The names of the items of `tum` at `yerler`, in that order.
+    KatlanmisAdlar(const QList<Afis> &tum, const QList<int> &yerler);
     // Indexes (in the given list's order) of the names that contain the
     // folded query; only among `adaylar` when given (a narrower query).
     QList<int> ara(const QByteArray &katliSorgu, const QList<int> *adaylar = nullptr) const;

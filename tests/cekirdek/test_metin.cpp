@@ -46,7 +46,12 @@ private Q_SLOTS:
     void aramaKatla()
     {
         QFETCH(QString, metin);
-        QTEST(Metin::aramaKatla(metin), "beklenen");
+        QFETCH(QString, beklenen);
+        QCOMPARE(Metin::aramaKatla(metin), beklenen);
+        // Appended in UTF-8 after what the buffer already holds.
+        QByteArray tampon = "önce\n";
+        Metin::aramaKatlaEkle(metin, tampon);
+        QCOMPARE(tampon, "önce\n" + beklenen.toUtf8());
     }
 
     // The fast path may not drift from the rule for any character of the
@@ -60,6 +65,10 @@ private Q_SLOTS:
             const QString hizli = Metin::aramaKatla(s), kural = kuralla(s);
             if (hizli != kural)
                 QFAIL(qPrintable(u"U+%1: %2 yerine %3"_s.arg(uint(c), 4, 16, QChar(u'0')).arg(kural, hizli)));
+            QByteArray utf8;
+            Metin::aramaKatlaEkle(s, utf8);
+            if (utf8 != kural.toUtf8())
+                QFAIL(qPrintable(u"U+%1: UTF-8 %2"_s.arg(uint(c), 4, 16, QChar(u'0')).arg(QString::fromUtf8(utf8))));
         }
     }
 };
