@@ -13,6 +13,7 @@
 #include <QCoroFuture>
 #include <QPointer>
 #include <QSet>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -200,8 +201,7 @@ void IcerikModeli::kur(const IcerikDizisi &dizi)
 // --- Loading ---------------------------------------------------------------------------
 
 // The server's lists turned into what the screen shows, in one pass over the
-// items: a catalogue of a few hundred thousand takes tens of milliseconds,
-// so this runs on a pool thread and hands back plain values.
+// items, on a thread of its own (below) that hands back plain values.
 struct IcerikEkran::Hazirlik {
     QList<Afis> tum;                       // the server's items, shared with the store
     QList<Kategori> katlar;                // listed categories, server order
@@ -213,23 +213,61 @@ struct IcerikEkran::Hazirlik {
 
 namespace {
 
+// The browser's preparations, off the global pool, where picture decodes
+// and the catalogue readers queue.
+QThreadPool &hazirlikHavuzu()
+{
+    struct Havuz : QThreadPool {
+        Havuz() { setMaxThreadCount(1); }
+    };
+    static Havuz havuz;
+    return havuz;
+}
+
 IcerikEkran::Hazirlik hazirla(const Veri::Katalog &katalog, const QSet<QString> &yetiskin)
 {
     IcerikEkran::Hazirlik h;
     h.tum = katalog.second;
     const QList<Afis> &tum = h.tum;
     h.icerik.reserve(tum.size());
+    // One look-up per category, not three per item: a category's running
+    // count, its adult mark and its positions, found again by its id only
+    // when the id changes from the item before (servers mostly list a category's
+    // items together).
+    struct Kat {
+        QString id;
+        int sayi = 0;
+        bool yetiskin = false;
+        QList<int> yerler;
+    };
+    std::vector<Kat> katlar;
+    QHash<QString, qsizetype> katSirasi;
+    qsizetype k = -1;
     for (qsizetype i = 0; i < tum.size(); ++i) {
         const Afis &a = tum[i];
-        ++h.sayilar[a.katId];
-        if (yetiskin.contains(a.katId))
+        if (k < 0 || a.katId != katlar[size_t(k)].id) {
+            auto it = katSirasi.constFind(a.katId);
+            if (it == katSirasi.cend()) {
+                it = katSirasi.insert(a.katId, qsizetype(katlar.size()));
+                katlar.push_back({a.katId, 0, yetiskin.contains(a.katId), {}});
+            }
+            k = *it;
+        }
+        Kat &kat = katlar[size_t(k)];
+        ++kat.sayi;
+        if (kat.yetiskin)
             continue;
         h.icerik.append(int(i));
-        h.katYerleri[a.katId].append(int(i));
+        kat.yerler.append(int(i));
     }
-    for (const Kategori &k : katalog.first) {
-        if (h.sayilar.value(k.id) >= 1 && !yetiskin.contains(k.id))
-            h.katlar.append(k);
+    for (Kat &kat : katlar) {
+        h.sayilar.insert(kat.id, kat.sayi);
+        if (!kat.yetiskin)
+            h.katYerleri.insert(kat.id, std::move(kat.yerler));
+    }
+    for (const Kategori &kat : katalog.first) {
+        if (h.sayilar.value(kat.id) >= 1 && !yetiskin.contains(kat.id))
+            h.katlar.append(kat);
     }
     h.adlar = KatlanmisAdlar(h.tum, h.icerik);
     return h;
@@ -302,7 +340,7 @@ QCoro::Task<> IcerikEkran::_yukle()
                     yetiskin.insert(k.id);
             }
         }
-        Hazirlik h = co_await QtConcurrent::run(hazirla, std::move(*katalog), std::move(yetiskin));
+        Hazirlik h = co_await QtConcurrent::run(&hazirlikHavuzu(), hazirla, std::move(*katalog), std::move(yetiskin));
         if (!ben || m_nesil != nesil)
             co_return;
         _uygula(std::move(h));
