@@ -201,20 +201,21 @@ void IcerikModeli::kur(const IcerikDizisi &dizi)
 // --- Loading ---------------------------------------------------------------------------
 
 // The server's lists turned into what the screen shows, in one pass over the
-// items, on a thread of its own (below) that hands back plain values.
+// items, on a thread of its own (below) that hands back plain values. The
+// folded names for the search come after it, apart: the grid needs none.
 struct IcerikEkran::Hazirlik {
     QList<Afis> tum;                       // the server's items, shared with the store
     QList<Kategori> katlar;                // listed categories, server order
     QHash<QString, int> sayilar;           // items per category id, over the server's list
     QList<int> icerik;                     // positions in `tum` after the adult rule
     QHash<QString, QList<int>> katYerleri; // positions in `tum` per listed category
-    KatlanmisAdlar adlar;                  // folded names of `icerik`, in its order
 };
 
 namespace {
 
 // The browser's preparations, off the global pool, where picture decodes
-// and the catalogue readers queue.
+// and the catalogue readers queue; one thread, so the folded names of a list
+// follow its grid's lists.
 QThreadPool &hazirlikHavuzu()
 {
     struct Havuz : QThreadPool {
@@ -269,7 +270,6 @@ IcerikEkran::Hazirlik hazirla(const Veri::Katalog &katalog, const QSet<QString> 
         if (h.sayilar.value(kat.id) >= 1 && !yetiskin.contains(kat.id))
             h.katlar.append(kat);
     }
-    h.adlar = KatlanmisAdlar(h.tum, h.icerik);
     return h;
 }
 
@@ -360,6 +360,10 @@ void IcerikEkran::_uygula(Hazirlik h)
     m_hazir = std::make_shared<const Hazirlik>(std::move(h));
     m_sonKatli.clear();
     m_isabetler.clear();
+    m_adlar.reset();
+    m_adlarGorevi
+        = QtConcurrent::run(&hazirlikHavuzu(), [hazir = m_hazir] { return KatlanmisAdlar(hazir->tum, hazir->icerik); });
+    _adlariBekle();
     if (!m_izleme.devamListesi(tur()).isEmpty())
         m_secili = devam;
     if (bos)
@@ -370,6 +374,25 @@ void IcerikEkran::_uygula(Hazirlik h)
     _izgarayiKur();
     _odakla(m_gosterilen.isEmpty() ? Kategoriler : Izgara);
     Q_EMIT basaDonIstendi();
+}
+
+QCoro::Task<> IcerikEkran::_adlariBekle()
+{
+    QPointer<IcerikEkran> ben = this;
+    const quint64 nesil = m_nesil;
+    const QFuture<KatlanmisAdlar> gorev = m_adlarGorevi;
+    co_await gorev;
+    if (!ben || m_nesil != nesil || m_adlar)
+        co_return;
+    _adlariAl();
+}
+
+void IcerikEkran::_adlariAl()
+{
+    // A query typed before the names are folded waits for them; when their
+    // thread has not begun on them yet, they are folded here.
+    m_adlar = m_adlarGorevi.result();
+    m_adlarGorevi = {};
 }
 
 QList<Afis> IcerikEkran::icerik() const
@@ -481,7 +504,9 @@ void IcerikEkran::aramaDegis(const QString &metin)
         // A query that contains the previous one only narrows its hits.
         const QByteArray katli = katliSorgu(m_arama);
         const bool daralir = !m_sonKatli.isEmpty() && katli.contains(m_sonKatli);
-        m_isabetler = m_hazir->adlar.ara(katli, daralir ? &m_isabetler : nullptr);
+        if (!m_adlar)
+            _adlariAl();
+        m_isabetler = m_adlar->ara(katli, daralir ? &m_isabetler : nullptr);
         m_sonKatli = katli;
     } else {
         m_isabetler.clear();

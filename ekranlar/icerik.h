@@ -5,6 +5,7 @@
 
 #include <QAbstractListModel>
 #include <QByteArray>
+#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -235,6 +236,8 @@ Q_SIGNALS:
 private:
     QCoro::Task<> _yukle();
     QCoro::Task<> _ac(Afis afis);
+    QCoro::Task<> _adlariBekle();
+    void _adlariAl();
     void _uygula(Hazirlik h);
     void _izgarayiKur();
     void _kategorileriKur();
@@ -257,6 +260,10 @@ private:
     std::optional<QString> m_hata;
     QString m_arama;
     QString m_aramaMetni;
+    // The folded names of the items, made after the grid is filled: until
+    // they are in, the task that folds them.
+    std::optional<KatlanmisAdlar> m_adlar;
+    QFuture<KatlanmisAdlar> m_adlarGorevi;
     QByteArray m_sonKatli;  // the folded query of the current hits
     QList<int> m_isabetler; // hits, as indexes into the filtered items
     quint64 m_nesil = 0;    // each load supersedes the one before

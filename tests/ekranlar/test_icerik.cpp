@@ -354,6 +354,26 @@ private Q_SLOTS:
         }
     }
 
+    // The folded names come in after the grid is filled: a query typed at
+    // once (in the same turn of the event loop, before they can have come
+    // back) finds every hit all the same.
+    void aramaAdlarGelmedenOnce()
+    {
+        auto *e = new IcerikEkran(false, m_o->veri, m_o->izleme, m_o->ayar);
+        Gezgin::ortak().yenidenKur({new BosEkran, e});
+        QStringList hemen;
+        connect(e, &IcerikEkran::durumDegisti, this, [e, &hemen] {
+            if (e->yukleniyor() || !hemen.isEmpty())
+                return;
+            e->aramaDegis(u"ş"_s);
+            hemen = adlar(e->liste());
+        });
+        QTRY_VERIFY(!e->yukleniyor());
+        const QStringList hepsi{u"Güneş Batarken"_s, u"İstanbul Hatırası"_s, u"Işık Yılı"_s, u"Kış Masalı"_s, u"Sis"_s};
+        QCOMPARE(hemen, hepsi);
+        QCOMPARE(e->sayac(), u"5"_s);
+    }
+
     void kategoriSecimiAramayiBitirir()
     {
         IcerikEkran *e = ac();
