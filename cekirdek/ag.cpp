@@ -193,52 +193,75 @@ AgIsParcacigi &agIsParcacigi(Ag::Hat hat)
     return genel;
 }
 
-// What the network thread hands back: the answer or the failure.
+// How much of a body read as it comes may wait to be read.
+constexpr qint64 akisTamponu = 1024 * 1024;
+
+// What the network thread hands back: the status, or the failure.
 struct ArkaSonuc {
-    Ag::Yanit yanit;
-    std::optional<Ag::AgHatasi> hata;
+    int durum = 0;
+    std::exception_ptr hata;
 };
 
 // Runs on the network thread of `yonetici`; fulfils the promise from there.
+// The body goes to `alici` as it comes, if `herDurum` or the status is 200.
 void arkadaAl(QNetworkAccessManager *yonetici, std::shared_ptr<QPromise<ArkaSonuc>> soz, QUrl url, QByteArray kimlik,
-              std::chrono::milliseconds sure)
+              std::chrono::milliseconds sure, std::shared_ptr<Ag::Alici> alici, bool herDurum)
 {
     QNetworkReply *ham = yonetici->get(istek(url, kimlik));
+    // A body read as it comes is read a run at a time; meanwhile the
+    // transfer waits instead of piling up in the reply (on loopback a whole
+    // catalogue arrived while the first runs were read: 60 MB more held at
+    // the peak).
+    if (!herDurum)
+        ham->setReadBufferSize(akisTamponu);
     aktarimiIzle(ham);
     auto *zaman = new QTimer(ham);
     zaman->setSingleShot(true);
-    auto doldu = std::make_shared<bool>(false);
-    QObject::connect(zaman, &QTimer::timeout, ham, [doldu, ham] {
-        *doldu = true;
+    struct Durum {
+        bool doldu = false;
+        std::exception_ptr aliciHatasi;
+    };
+    auto durum = std::make_shared<Durum>();
+    QObject::connect(zaman, &QTimer::timeout, ham, [durum, ham] {
+        durum->doldu = true;
         ham->abort();
     });
-    // The body is gathered as it comes, block by block, into one array that
-    // grows in place: taken whole at the end, a catalogue of tens of
-    // megabytes was one fresh copy that held up every other answer on this
-    // thread for tens of milliseconds.
-    auto govde = std::make_shared<QByteArray>();
-    const auto topla = [ham, govde] {
-        const qint64 n = ham->bytesAvailable();
-        if (n <= 0)
+    const auto aktar = [ham, alici, herDurum, durum] {
+        if (durum->aliciHatasi || ham->bytesAvailable() <= 0)
             return;
-        const qsizetype once = govde->size();
-        govde->resize(once + n);
-        govde->resize(once + qMax<qint64>(0, ham->read(govde->data() + once, n)));
+        if (!herDurum && durumKodu(*ham) != 200) {
+            ham->skip(ham->bytesAvailable());
+            return;
+        }
+        try {
+            alici->al(*ham);
+        } catch (...) {
+            durum->aliciHatasi = std::current_exception();
+            ham->abort();
+        }
     };
-    QObject::connect(ham, &QNetworkReply::readyRead, ham, topla);
-    QObject::connect(ham, &QNetworkReply::finished, ham, [soz, ham, zaman, doldu, sure, govde, topla] {
+    QObject::connect(ham, &QNetworkReply::readyRead, ham, aktar);
+    QObject::connect(ham, &QNetworkReply::finished, ham, [soz, ham, zaman, durum, sure, alici, herDurum, aktar] {
         zaman->stop();
         ArkaSonuc sonuc;
-        const int durum = durumKodu(*ham);
-        if (*doldu) {
-            sonuc.hata = Ag::AgHatasi(Ag::AgHatasi::Tur::Sure, sureMetni(sure));
-        } else if (aktarimHatasi(ham->error()) || durum == 0) {
-            sonuc.hata = Ag::AgHatasi(Ag::AgHatasi::Tur::Baglanti, ham->errorString());
+        const int kod = durumKodu(*ham);
+        if (durum->aliciHatasi) {
+            sonuc.hata = durum->aliciHatasi;
+        } else if (durum->doldu) {
+            sonuc.hata = std::make_exception_ptr(Ag::AgHatasi(Ag::AgHatasi::Tur::Sure, sureMetni(sure)));
+        } else if (aktarimHatasi(ham->error()) || kod == 0) {
+            sonuc.hata = std::make_exception_ptr(Ag::AgHatasi(Ag::AgHatasi::Tur::Baglanti, ham->errorString()));
         } else {
-            topla();
-            if (govde->data_ptr().freeSpaceAtEnd() < Ag::govdeBoslugu)
-                govde->reserve(govde->size() + Ag::govdeBoslugu);
-            sonuc.yanit = Ag::Yanit{durum, std::move(*govde)};
+            aktar();
+            sonuc.durum = kod;
+            try {
+                if (durum->aliciHatasi)
+                    std::rethrow_exception(durum->aliciHatasi);
+                if (herDurum || kod == 200)
+                    alici->son();
+            } catch (...) {
+                sonuc.hata = std::current_exception();
+            }
         }
         ham->deleteLater();
         soz->addResult(std::move(sonuc));
@@ -247,25 +270,67 @@ void arkadaAl(QNetworkAccessManager *yonetici, std::shared_ptr<QPromise<ArkaSonu
     zaman->start(olcekli(sure));
 }
 
-} // namespace
-
-namespace Ag {
-
-QCoro::Task<Yanit> alArkada(QUrl url, QByteArray kimlik, std::chrono::milliseconds sure, Hat hat)
+QCoro::Task<int> arkada(QUrl url, QByteArray kimlik, std::chrono::milliseconds sure, Ag::Hat hat,
+                        std::shared_ptr<Ag::Alici> alici, bool herDurum)
 {
     auto soz = std::make_shared<QPromise<ArkaSonuc>>();
     soz->start();
     QFuture<ArkaSonuc> gelecek = soz->future();
     QNetworkAccessManager *yonetici = agIsParcacigi(hat).yonetici;
     QMetaObject::invokeMethod(
-        yonetici, [yonetici, soz, url, kimlik, sure] { arkadaAl(yonetici, soz, url, kimlik, sure); },
+        yonetici,
+        [yonetici, soz, url, kimlik, sure, alici, herDurum] {
+            arkadaAl(yonetici, soz, url, kimlik, sure, alici, herDurum);
+        },
         Qt::QueuedConnection);
     ArkaSonuc sonuc = co_await gelecek;
-    if (Iz::acik())
-        Iz::not_("handed over"_L1, u"%1, %2 B decoded"_s.arg(etiket(url)).arg(sonuc.yanit.govde.size()));
     if (sonuc.hata)
-        throw *sonuc.hata;
-    co_return std::move(sonuc.yanit);
+        std::rethrow_exception(sonuc.hata);
+    co_return sonuc.durum;
+}
+
+// The body gathered as it comes, block by block, into one array that grows
+// in place: taken whole at the end, a catalogue of tens of megabytes was one
+// fresh copy that held up every other answer on its thread for tens of
+// milliseconds.
+class Toplayici : public Ag::Alici
+{
+public:
+    QByteArray govde;
+
+    void al(QIODevice &kaynak) override
+    {
+        const qint64 n = kaynak.bytesAvailable();
+        const qsizetype once = govde.size();
+        govde.resize(once + n);
+        govde.resize(once + qMax<qint64>(0, kaynak.read(govde.data() + once, n)));
+    }
+    void son() override
+    {
+        if (govde.data_ptr().freeSpaceAtEnd() < Ag::govdeBoslugu)
+            govde.reserve(govde.size() + Ag::govdeBoslugu);
+    }
+};
+
+} // namespace
+
+namespace Ag {
+
+QCoro::Task<Yanit> alArkada(QUrl url, QByteArray kimlik, std::chrono::milliseconds sure, Hat hat)
+{
+    auto toplayici = std::make_shared<Toplayici>();
+    const int durum = co_await arkada(url, kimlik, sure, hat, toplayici, true);
+    if (Iz::acik())
+        Iz::not_("handed over"_L1, u"%1, %2 B decoded"_s.arg(etiket(url)).arg(toplayici->govde.size()));
+    co_return Yanit{durum, std::move(toplayici->govde)};
+}
+
+QCoro::Task<> alAkarak(QUrl url, QByteArray kimlik, std::chrono::milliseconds sure, Hat hat,
+                       std::shared_ptr<Alici> alici)
+{
+    const int durum = co_await arkada(url, kimlik, sure, hat, alici, false);
+    if (durum != 200)
+        throw AgHatasi::httpDurumu(durum);
 }
 
 AgHatasi::AgHatasi(Tur tur, const QString &metin, int durum)

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <utility>
 
+class QIODevice;
 class QNetworkReply;
 
 // The HTTP layer every remote exchange goes through: the panel, the stream
@@ -91,6 +92,26 @@ enum class Hat { Genel, Katalog };
 // takes it without a copy.
 inline constexpr qsizetype govdeBoslugu = 64;
 QCoro::Task<Yanit> alArkada(QUrl url, QByteArray kimlik, std::chrono::milliseconds sure, Hat hat = Hat::Genel);
+
+// Takes a body as it arrives, on the network thread: al() whenever bytes
+// are waiting in `kaynak` (it reads them all), son() once the whole body is
+// in. Either may throw: the transfer then stops, and the exception reaches
+// the one waiting on alAkarak.
+class Alici
+{
+public:
+    virtual ~Alici() = default;
+    virtual void al(QIODevice &kaynak) = 0;
+    virtual void son() = 0;
+};
+
+// The GET of alArkada with the body handed to `alici` as it comes instead
+// of gathered: a list of tens of megabytes is read while it downloads and
+// never held whole. Only the body of a 200 answer goes to it; any other
+// status throws AgHatasi "HTTP <durum>" once the answer is over. Same
+// limits and failures as alArkada.
+QCoro::Task<> alAkarak(QUrl url, QByteArray kimlik, std::chrono::milliseconds sure, Hat hat,
+                       std::shared_ptr<Alici> alici);
 
 // The body of a form: UTF-8, percent-encoded, blanks as "+".
 QByteArray formGovdesi(const Form &form);

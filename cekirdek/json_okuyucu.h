@@ -185,6 +185,9 @@ Alan anahtar(dom::object o, std::string_view k);
 
 // The thread's on-demand parser, reused as the document one is.
 od::parser &okuyucuAyristirici();
+// Gives back its buffers, several times the size of the biggest answer it
+// has read: after a catalogue, tens of megabytes.
+void ayristiriciyiBirak();
 
 [[noreturn]] void hata(simdjson::error_code e);
 

@@ -6,6 +6,7 @@
 #include "xtream_okur.h"
 
 #include <QCoroFuture>
+#include <QIODevice>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -221,16 +222,66 @@ QCoro::Task<QList<Afis>> Xtream::diziler() const
     return _liste("get_series"_L1, 90, XtreamOkur::diziler, Ag::Hat::Katalog);
 }
 
+namespace {
+
+// A list answer read as it arrives, on the network thread.
+class AfisAlicisi : public Ag::Alici
+{
+public:
+    AfisAlicisi(QLatin1StringView ad, bool dizi)
+        : m_ad(ad)
+        , m_akis(dizi)
+    {}
+
+    void al(QIODevice &kaynak) override
+    {
+        if (!m_basladi && Iz::acik())
+            Iz::not_("read start"_L1, u"%1, as it arrives"_s.arg(m_ad));
+        m_basladi = true;
+        const qint64 n = kaynak.bytesAvailable();
+        m_akis.eklendi(qMax<qint64>(0, kaynak.read(m_akis.yer(n), n)));
+    }
+
+    void son() override
+    {
+        sonuc = m_akis.bitir();
+        if (Iz::acik())
+            Iz::not_("read end"_L1, m_ad);
+    }
+
+    XtreamOkur::AfislerVeSonlar sonuc;
+
+private:
+    QLatin1StringView m_ad;
+    XtreamOkur::AfisAkisi m_akis;
+    bool m_basladi = false;
+};
+
+} // namespace
+
+QCoro::Task<Xtream::AfisVeSonlar> Xtream::_afisAkisi(QLatin1StringView e, bool dizi) const
+{
+    const QUrl hedef = adres(eylem(e));
+    const QByteArray kimlik(Ag::yayinKimligi);
+    auto alici = std::make_shared<AfisAlicisi>(e, dizi);
+    try {
+        co_await Ag::alAkarak(hedef, kimlik, 90s, Ag::Hat::Katalog, alici);
+    } catch (const XtreamOkur::ListeDegil &h) {
+        throw listeHatasi(h);
+    } catch (const XtreamOkur::JsonHatasi &h) {
+        throw Ag::AgHatasi(Ag::AgHatasi::Tur::Bicim, QString::fromStdString(h.what()));
+    }
+    co_return std::move(alici->sonuc);
+}
+
 QCoro::Task<Xtream::AfisVeSonlar> Xtream::filmlerVeSonlar() const
 {
-    const auto okur = [](const QByteArray &b) { return XtreamOkur::afislerVeSonlar(b, false); };
-    return _liste("get_vod_streams"_L1, 90, okur, Ag::Hat::Katalog);
+    return _afisAkisi("get_vod_streams"_L1, false);
 }
 
 QCoro::Task<Xtream::AfisVeSonlar> Xtream::dizilerVeSonlar() const
 {
-    const auto okur = [](const QByteArray &b) { return XtreamOkur::afislerVeSonlar(b, true); };
-    return _liste("get_series"_L1, 90, okur, Ag::Hat::Katalog);
+    return _afisAkisi("get_series"_L1, true);
 }
 
 QCoro::Task<Bilgi> Xtream::filmBilgi(QString id) const

@@ -70,6 +70,9 @@ private:
     auto _liste(QLatin1StringView eylem, int sn, F okur, Ag::Hat hat = Ag::Hat::Genel) const
         -> QCoro::Task<decltype(okur(QByteArray()))>;
     QCoro::Task<QList<Afis>> _afisler(QLatin1StringView eylem, bool dizi) const;
+    // A whole movie or series list, read on the catalogue's network thread
+    // while it downloads.
+    QCoro::Task<AfisVeSonlar> _afisAkisi(QLatin1StringView eylem, bool dizi) const;
 
     QString m_taban;
     QString m_kullanici;

@@ -4,6 +4,7 @@
 #include "json_okuyucu.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <simdjson.h>
 
@@ -464,78 +465,7 @@ constexpr bool jsonBoslugu(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// Where a list answer may be cut into arrays of whole elements: the spans
-// [bas, son) of its elements, each run about `parca` bytes long, in order.
-// Empty when the answer is not one plain array or a cut could change what it
-// says (an empty element, anything after its end): it is then read whole, and
-// reports its faults as it always did. Every run being a valid array makes
-// the whole answer one (its runs joined by the commas cut away), and in a
-// valid answer the cuts fall on its own top-level commas, so the runs read
-// as the whole would.
-std::vector<std::pair<qsizetype, qsizetype>> kesimler(const QByteArray &govde, qsizetype parca)
-{
-    const char *const b = govde.constData();
-    const qsizetype n = govde.size();
-    qsizetype i = 0;
-    while (i < n && jsonBoslugu(b[i]))
-        ++i;
-    if (i == n || b[i] != '[')
-        return {};
-    std::vector<std::pair<qsizetype, qsizetype>> parcalar;
-    const auto kes = [&](qsizetype bas, qsizetype son) {
-        qsizetype a = bas, z = son;
-        while (a < z && jsonBoslugu(b[a]))
-            ++a;
-        while (z > a && jsonBoslugu(b[z - 1]))
-            --z;
-        if (a == z)
-            return false; // "[,", ",," or ",]": left to the whole answer's reading
-        parcalar.emplace_back(bas, son);
-        return true;
-    };
-    qsizetype bas = ++i;
-    int derinlik = 1;
-    while (i < n) {
-        const char c = b[i];
-        if (c == '"') {
-            // To the closing quote, past escaped characters.
-            ++i;
-            for (;;) {
-                const void *q = std::memchr(b + i, '"', size_t(n - i));
-                if (!q)
-                    return {};
-                qsizetype k = static_cast<const char *>(q) - b;
-                qsizetype ters = 0;
-                while (k - ters - 1 >= i && b[k - ters - 1] == '\\')
-                    ++ters;
-                i = k + 1;
-                if (ters % 2 == 0)
-                    break;
-            }
-            continue;
-        }
-        if (c == '[' || c == '{') {
-            ++derinlik;
-        } else if (c == ']' || c == '}') {
-            if (--derinlik == 0) {
-                if (!kes(bas, i))
-                    return {};
-                for (qsizetype k = i + 1; k < n; ++k)
-                    if (!jsonBoslugu(b[k]))
-                        return {};
-                return parcalar.size() > 1 ? parcalar : decltype(parcalar){};
-            }
-        } else if (c == ',' && derinlik == 1 && i - bas >= parca) {
-            if (!kes(bas, i))
-                return {};
-            bas = i + 1;
-        }
-        ++i;
-    }
-    return {}; // never closed
-}
-
-std::pair<QList<Afis>, QList<Afis>> afislerVeSonlarButun(const QByteArray &govde, bool dizi, qsizetype adet)
+AfislerVeSonlar afislerVeSonlarButun(const QByteArray &govde, bool dizi, qsizetype adet)
 {
     JsonOkuyucu okuyucu(govde);
     QList<Afis> liste;
@@ -560,32 +490,186 @@ std::pair<QList<Afis>, QList<Afis>> afislerVeSonlarButun(const QByteArray &govde
 
 } // namespace
 
-std::pair<QList<Afis>, QList<Afis>> afislerVeSonlar(const QByteArray &govde, bool dizi, qsizetype adet, qsizetype parca)
+AfislerVeSonlar afislerVeSonlar(const QByteArray &govde, bool dizi, qsizetype adet, qsizetype parca)
 {
-    const auto parcalar = kesimler(govde, parca);
-    if (parcalar.empty())
-        return afislerVeSonlarButun(govde, dizi, adet);
-    // Run by run: the parser's index of a whole catalogue takes about as much
-    // memory as the catalogue itself, at the moment its records are built.
-    QList<Afis> liste, adaylar;
-    QByteArray dizisi;
-    for (const auto &[bas, son] : parcalar) {
-        dizisi.clear();
-        dizisi.reserve(son - bas + 2 + qsizetype(simdjson::SIMDJSON_PADDING));
-        dizisi.append('[').append(govde.constData() + bas, son - bas).append(']');
-        auto [kisim, yeniler] = afislerVeSonlarButun(dizisi, dizi, adet);
-        if (liste.isEmpty())
-            liste.reserve(kisim.size() * (govde.size() / std::max<qsizetype>(1, son - bas) + 1));
-        liste.append(std::move(kisim));
-        adaylar.append(std::move(yeniler));
+    // Handed over a run at a time, so that no second copy of the whole
+    // answer is made.
+    AfisAkisi akis(dizi, adet, parca);
+    const qsizetype dilim = std::max<qsizetype>(parca, 64 * 1024);
+    for (qsizetype i = 0; i < govde.size(); i += dilim)
+        akis.ekle(QByteArrayView(govde).sliced(i, std::min(dilim, govde.size() - i)));
+    return akis.bitir();
+}
+
+// The cuts: in a valid answer, the runs fall on its own top-level commas,
+// each run and its bracket make an array, and every run being a valid array
+// makes the whole answer one (its runs joined by the commas cut away). A
+// cut that could change what the answer says (an empty element, anything
+// after its end, an end never reached) fails, as the whole answer's reading
+// fails there. Malformed UTF-8 is mended run by run: a comma ends every
+// malformed sequence, so a run's mending is the whole answer's.
+
+AfisAkisi::AfisAkisi(bool dizi, qsizetype adet, qsizetype parca)
+    : m_dizi(dizi)
+    , m_adet(adet)
+    , m_parca(parca)
+{}
+
+AfisAkisi::~AfisAkisi() = default;
+
+void AfisAkisi::ekle(QByteArrayView parca)
+{
+    std::memcpy(yer(parca.size()), parca.data(), size_t(parca.size()));
+    eklendi(parca.size());
+}
+
+char *AfisAkisi::yer(qsizetype n)
+{
+    m_ayrilan = m_bekleyen.size();
+    m_bekleyen.resize(m_ayrilan + n);
+    return m_bekleyen.data() + m_ayrilan;
+}
+
+void AfisAkisi::eklendi(qsizetype m)
+{
+    m_bekleyen.truncate(m_ayrilan + m);
+    // A failed reading leaves nothing behind on this thread (see bitir).
+    auto birak = qScopeGuard(ayristiriciyiBirak);
+    _tara();
+    birak.dismiss();
+}
+
+void AfisAkisi::_tara()
+{
+    const char *b = m_bekleyen.constData();
+    qsizetype n = m_bekleyen.size();
+    qsizetype i = m_tarandi;
+    if (m_durum == Durum::Basta) {
+        while (i < n && jsonBoslugu(b[i]))
+            ++i;
+        if (i == n) {
+            m_bekleyen.clear();
+            m_tarandi = 0;
+            return;
+        }
+        if (b[i] != '[') {
+            m_durum = Durum::Butun;
+        } else {
+            m_durum = Durum::Dizide;
+            m_derinlik = 1;
+            m_bekleyen.remove(0, i); // the run begins with the list's own bracket
+            b = m_bekleyen.constData();
+            n = m_bekleyen.size();
+            i = 1;
+        }
+    }
+    if (m_durum == Durum::Butun) {
+        m_tarandi = n;
+        return;
+    }
+    if (m_durum == Durum::Bitti) {
+        for (; i < n; ++i) {
+            if (!jsonBoslugu(b[i]))
+                throw JsonHatasi("text after the end of the list");
+        }
+        m_bekleyen.clear();
+        m_tarandi = 0;
+        return;
+    }
+    while (i < n) {
+        if (m_metinde) {
+            // To the closing quote, past escaped ones.
+            const void *q = std::memchr(b + i, '"', size_t(n - i));
+            if (!q) {
+                i = n;
+                break;
+            }
+            const qsizetype k = static_cast<const char *>(q) - b;
+            qsizetype ters = 0;
+            while (k - ters - 1 >= m_metinBasi && b[k - ters - 1] == '\\')
+                ++ters;
+            i = k + 1;
+            m_metinde = ters % 2 != 0;
+            continue;
+        }
+        const char c = b[i];
+        if (c == '"') {
+            m_metinde = true;
+            m_metinBasi = i + 1;
+        } else if (c == '[' || c == '{') {
+            ++m_derinlik;
+        } else if (c == ']' || c == '}') {
+            if (--m_derinlik == 0) {
+                if (c != ']')
+                    throw JsonHatasi("the list is closed by a brace");
+                _kosuyuOku(i);
+                m_durum = Durum::Bitti;
+                m_tarandi = 1; // what followed the bracket, now behind the run's
+                _tara();
+                return;
+            }
+        } else if (c == ',' && m_derinlik == 1 && i - 1 >= m_parca) {
+            _kosuyuOku(i);
+            b = m_bekleyen.constData();
+            n = m_bekleyen.size();
+            i = 1;
+            continue;
+        }
+        ++i;
+    }
+    m_tarandi = i;
+}
+
+// Reads the run that the comma or the closing bracket at `son` ends, and
+// keeps what follows behind a fresh bracket.
+void AfisAkisi::_kosuyuOku(qsizetype son)
+{
+    const char *b = m_bekleyen.constData();
+    qsizetype a = 1;
+    while (a < son && jsonBoslugu(b[a]))
+        ++a;
+    const bool bos = a == son;
+    if (bos && (b[son] == ',' || m_kosular > 0))
+        throw JsonHatasi("an empty element in the list"); // "[,", ",," or ",]"
+    QByteArray kalan;
+    kalan.reserve(std::max<qsizetype>(m_bekleyen.size() - son, m_parca + 64 * 1024));
+    kalan.append('[').append(b + son + 1, m_bekleyen.size() - son - 1);
+    if (!bos) {
+        m_bekleyen.truncate(son);
+        m_bekleyen.append(']');
+        auto [kisim, yeniler] = afislerVeSonlarButun(hazirla(std::move(m_bekleyen)), m_dizi, m_adet);
+        if (m_liste.isEmpty())
+            m_liste = std::move(kisim);
+        else
+            m_liste.append(std::move(kisim));
+        m_adaylar.append(std::move(yeniler));
+        ++m_kosular;
+    }
+    m_bekleyen = std::move(kalan);
+    m_tarandi = 1;
+}
+
+AfislerVeSonlar AfisAkisi::bitir()
+{
+    // This thread's parser, sized for a run or for the whole answer, holds
+    // several times that in buffers no later answer here needs.
+    const auto birak = qScopeGuard(ayristiriciyiBirak);
+    switch (m_durum) {
+    case Durum::Basta:
+    case Durum::Butun:
+        return afislerVeSonlarButun(hazirla(std::exchange(m_bekleyen, {})), m_dizi, m_adet);
+    case Durum::Dizide:
+        throw JsonHatasi("the list never ends");
+    case Durum::Bitti:
+        break;
     }
     // Each run's newest come in server order among equals, the runs in order:
     // a stable sort of them all gives the whole list's newest.
-    std::stable_sort(adaylar.begin(), adaylar.end(),
+    std::stable_sort(m_adaylar.begin(), m_adaylar.end(),
                      [](const Afis &x, const Afis &y) { return x.eklenme > y.eklenme; });
-    if (adaylar.size() > adet)
-        adaylar.resize(std::max<qsizetype>(adet, 0));
-    return {std::move(liste), std::move(adaylar)};
+    if (m_adaylar.size() > m_adet)
+        m_adaylar.resize(std::max<qsizetype>(m_adet, 0));
+    return {std::exchange(m_liste, {}), std::exchange(m_adaylar, {})};
 }
 
 QVariantMap hesap(const QByteArray &govde)

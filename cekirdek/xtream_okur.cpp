@@ -270,6 +270,11 @@ od::parser &okuyucuAyristirici()
     return p;
 }
 
+void ayristiriciyiBirak()
+{
+    okuyucuAyristirici() = od::parser{};
+}
+
 [[noreturn]] void hata(simdjson::error_code e)
 {
     throw JsonHatasi(simdjson::error_message(e));
@@ -346,7 +351,7 @@ JsonOkuyucu::~JsonOkuyucu()
     // answers keep their parser, and so its pages.
     constexpr size_t buyukGovde = 4 * 1024 * 1024;
     if (okuyucuAyristirici().capacity() > buyukGovde)
-        okuyucuAyristirici() = od::parser{};
+        ayristiriciyiBirak();
 }
 
 std::string_view JsonOkuyucu::nesneyiDiziyeCevir()

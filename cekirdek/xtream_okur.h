@@ -74,8 +74,54 @@ QList<Afis> sonlar(const QByteArray &govde, bool dizi, qsizetype adet = 20);
 // its newest items (as sonlar reads them). A big answer is read in runs of
 // whole elements of about `parca` bytes, with the same result.
 constexpr qsizetype okumaParcasi = 2 * 1024 * 1024;
-std::pair<QList<Afis>, QList<Afis>> afislerVeSonlar(const QByteArray &govde, bool dizi, qsizetype adet = 20,
-                                                    qsizetype parca = okumaParcasi);
+using AfislerVeSonlar = std::pair<QList<Afis>, QList<Afis>>;
+AfislerVeSonlar afislerVeSonlar(const QByteArray &govde, bool dizi, qsizetype adet = 20,
+                                qsizetype parca = okumaParcasi);
+
+// The same reading of a movie or series list as its bytes arrive, in pieces
+// of any size: each run of whole elements is read once it is complete, so
+// the answer is never held whole (a catalogue runs to tens of megabytes).
+// The result and the failures are those of reading the whole answer at
+// once: ekle() throws JsonHatasi as soon as the bytes so far cannot begin a
+// valid list, bitir() whatever the whole answer's reading would throw. An
+// answer that is no array is gathered and read whole at its end. Used on
+// one thread at a time.
+class AfisAkisi
+{
+public:
+    explicit AfisAkisi(bool dizi, qsizetype adet = 20, qsizetype parca = okumaParcasi);
+    ~AfisAkisi();
+    AfisAkisi(const AfisAkisi &) = delete;
+    AfisAkisi &operator=(const AfisAkisi &) = delete;
+
+    void ekle(QByteArrayView parca);
+    // Room for `n` more bytes at the end of what is kept, to be filled by
+    // the caller (a network read without a copy) and then handed on with
+    // eklendi(m), m <= n.
+    char *yer(qsizetype n);
+    void eklendi(qsizetype m);
+    AfislerVeSonlar bitir();
+
+private:
+    enum class Durum { Basta, Dizide, Bitti, Butun };
+    void _tara();
+    void _kosuyuOku(qsizetype son);
+
+    const bool m_dizi;
+    const qsizetype m_adet;
+    const qsizetype m_parca;
+    Durum m_durum = Durum::Basta;
+    // The bytes not read yet: once the list has begun, "[" and the run so
+    // far (whole elements and the start of the next).
+    QByteArray m_bekleyen;
+    qsizetype m_tarandi = 0; // how much of m_bekleyen the scan has seen
+    qsizetype m_ayrilan = 0; // where the room yer() made begins
+    int m_derinlik = 0;
+    bool m_metinde = false;    // the scan is inside a text
+    qsizetype m_metinBasi = 0; // where that text's letters start
+    qsizetype m_kosular = 0;   // runs read so far
+    QList<Afis> m_liste, m_adaylar;
+};
 // A copy of "user_info"; empty when the answer or "user_info" is not an object.
 QVariantMap hesap(const QByteArray &govde);
 Bilgi filmBilgi(const QByteArray &govde);

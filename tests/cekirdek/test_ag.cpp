@@ -31,6 +31,31 @@ QByteArray deflate(const QByteArray &veri)
     return qCompress(veri).mid(4);
 }
 
+// Gathers what a streamed body hands over, on the network thread; throws
+// once it has `sinir` bytes, when told to.
+class DenemeAlici : public Ag::Alici
+{
+public:
+    explicit DenemeAlici(qsizetype sinir = -1)
+        : m_sinir(sinir)
+    {}
+
+    void al(QIODevice &kaynak) override
+    {
+        alinan += kaynak.readAll();
+        ++bloklar;
+        if (m_sinir >= 0 && alinan.size() >= m_sinir)
+            throw std::runtime_error("enough");
+    }
+    void son() override { ++sonlar; }
+
+    QByteArray alinan;
+    int bloklar = 0, sonlar = 0;
+
+private:
+    qsizetype m_sinir;
+};
+
 } // namespace
 
 class TestAg : public QObject
@@ -49,6 +74,7 @@ private Q_SLOTS:
     void tumYanitSureyeTabi_data();
     void tumYanitSureyeTabi();
     void baglantiYok();
+    void akarakAlinir();
     void indirmeBloklari();
     void indirmeBlokGecikirse();
     void indirmeBirakilincaBaglantiKapanir();
@@ -162,7 +188,7 @@ void TestAg::sikistirilmisGovdeCozulur()
     DenemeSunucusu s;
     s.cevapla({}, [&](const DenemeIstegi &i, QTcpSocket *k) {
         if (i.baslik("Accept-Encoding").contains("deflate"))
-            DenemeSunucusu::yanitYaz(k, 200, deflate(acik), "Content-Encoding: deflate\r\n");
+            DenemeSunucusu::yanitYaz(k, 200, acik);
         else
             DenemeSunucusu::yanitYaz(k, 406, "not asked for a compressed answer");
     });
@@ -216,6 +242,52 @@ void TestAg::baglantiYok()
     QVERIFY(h.has_value());
     QCOMPARE(h->tur(), Ag::AgHatasi::Tur::Baglanti);
     QCOMPARE(h->metin(), u"Connection refused"_s);
+}
+
+void TestAg::akarakAlinir()
+{
+    // Bigger than what may wait in the reply: it comes in pieces, whole and
+    // in order, compressed or not.
+    QByteArray acik;
+    for (int i = 0; acik.size() < 3 * 1024 * 1024; ++i)
+        acik += QByteArray::number(i) + ',';
+    DenemeSunucusu s;
+    s.cevapla("/liste", [&](const DenemeIstegi &, QTcpSocket *k) { DenemeSunucusu::yanitYaz(k, 200, acik); });
+    s.cevapla("/sikistirilmis", [&](const DenemeIstegi &, QTcpSocket *k) {
+        DenemeSunucusu::yanitYaz(k, 200, deflate(acik), "Content-Encoding: deflate\r\n");
+    });
+    s.cevapla("/yok", DenemeSunucusu::sabit(404, "not here"));
+    for (const QString &yol : {u"liste"_s, u"sikistirilmis"_s}) {
+        auto alici = std::make_shared<DenemeAlici>();
+        bekle(Ag::alAkarak(s.taban().resolved(QUrl(yol)), Ag::yayinKimligi, 5s, Ag::Hat::Katalog, alici));
+        QCOMPARE(alici->alinan, acik);
+        QCOMPARE(alici->sonlar, 1);
+        if (yol == u"liste")
+            QVERIFY(alici->bloklar > 1);
+    }
+
+    // Another status: an HTTP failure, and no body taken for the list.
+    auto alici = std::make_shared<DenemeAlici>();
+    auto h = hataAl(Ag::alAkarak(s.taban().resolved(QUrl(u"yok"_s)), Ag::yayinKimligi, 5s, Ag::Hat::Katalog, alici));
+    QVERIFY(h.has_value());
+    QCOMPARE(h->tur(), Ag::AgHatasi::Tur::Durum);
+    QCOMPARE(h->durum(), 404);
+    QVERIFY(alici->alinan.isEmpty());
+    QCOMPARE(alici->sonlar, 0);
+
+    // The receiver gives up: its failure reaches the caller, the transfer
+    // stops (the server sees the connection go), the end is never told.
+    DenemeSunucusu damla;
+    damla.cevapla({}, DenemeSunucusu::damla(100000, 5));
+    alici = std::make_shared<DenemeAlici>(10);
+    try {
+        bekle(Ag::alAkarak(damla.taban(), Ag::yayinKimligi, 5s, Ag::Hat::Katalog, alici));
+        QFAIL("the receiver's failure was lost");
+    } catch (const std::runtime_error &e) {
+        QCOMPARE(e.what(), "enough");
+    }
+    QCOMPARE(alici->sonlar, 0);
+    QTRY_COMPARE(damla.kopanlar, 1);
 }
 
 void TestAg::indirmeBloklari()

@@ -471,6 +471,10 @@ private Q_SLOTS:
         QTest::newRow("never closed") << QByteArray("[{\"stream_id\":1},{\"stream_id\":2}") << false;
         QTest::newRow("text never closed") << QByteArray("[{\"stream_id\":1},{\"stream_id\":\"2}]") << false;
         QTest::newRow("brackets that do not pair") << QByteArray("[{\"stream_id\":1],{\"stream_id\":2}]") << false;
+        QTest::newRow("closed by a brace") << QByteArray("[{\"stream_id\":1},{\"stream_id\":2}}") << false;
+        QTest::newRow("an object keyed by index")
+            << QByteArray("{\"1\":{\"stream_id\":2,\"added\":\"3\"},\"0\":{\"stream_id\":1,\"added\":\"3\"}}") << true;
+        QTest::newRow("nothing") << QByteArray(" ") << false;
     }
 
     void parcaParca()
@@ -491,6 +495,25 @@ private Q_SLOTS:
             const auto [liste, yeniler] = XtreamOkur::afislerVeSonlar(b, false, 5, parca);
             QVERIFY2(liste == butun->first, qPrintable(u"runs of %1 bytes"_s.arg(parca)));
             QVERIFY2(yeniler == butun->second, qPrintable(u"runs of %1 bytes"_s.arg(parca)));
+        }
+        // As it comes from the network: in pieces that cut texts, escapes
+        // and brackets anywhere.
+        for (qsizetype parca : {0, 7, 300}) {
+            for (qsizetype blok : {1, 2, 5, 64}) {
+                const QString ne = u"runs of %1 bytes, pieces of %2"_s.arg(parca).arg(blok);
+                XtreamOkur::AfisAkisi akis(false, 5, parca);
+                std::optional<XtreamOkur::AfislerVeSonlar> sonuc;
+                try {
+                    for (qsizetype i = 0; i < govde.size(); i += blok)
+                        akis.ekle(QByteArrayView(govde).sliced(i, std::min(blok, govde.size() - i)));
+                    sonuc = akis.bitir();
+                } catch (const XtreamOkur::JsonHatasi &) {}
+                QVERIFY2(sonuc.has_value() == gecerli, qPrintable(ne));
+                if (sonuc) {
+                    QVERIFY2(sonuc->first == butun->first, qPrintable(ne));
+                    QVERIFY2(sonuc->second == butun->second, qPrintable(ne));
+                }
+            }
         }
     }
 

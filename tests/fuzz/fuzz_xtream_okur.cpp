@@ -1,10 +1,11 @@
 // Any bytes a stream server could send, through every catalogue reader, the
 // account record and the field rules: they may throw JsonHatasi, nothing
-// else; a list read in runs reads as it does whole.
+// else; a list read in runs, or as it arrives, reads as it does whole.
 #include "xtream_okur.h"
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -27,12 +28,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *veri, size_t boyut)
     dene([&] { XtreamOkur::diziler(govde); });
     dene([&] { XtreamOkur::sonlar(govde, boyut % 2 == 0, 3); });
     {
-        // Read in runs of whole elements, a list answer gives what it gives
-        // read whole, and is refused where that is.
-        std::optional<std::pair<QList<Afis>, QList<Afis>>> butun, parcali;
-        dene([&] { butun = XtreamOkur::afislerVeSonlar(govde, false, 3, govde.size() + 1); });
+        // Read in runs of whole elements, and as the bytes arrive in pieces
+        // (mended run by run), a list answer gives what the plain readers
+        // give, and is refused where they refuse it.
+        std::optional<XtreamOkur::AfislerVeSonlar> butun, parcali, akarak;
+        dene([&] { butun.emplace(XtreamOkur::filmler(govde), XtreamOkur::sonlar(govde, false, 3)); });
         dene([&] { parcali = XtreamOkur::afislerVeSonlar(govde, false, 3, qsizetype(boyut % 61)); });
-        if (butun != parcali)
+        dene([&] {
+            XtreamOkur::AfisAkisi akis(false, 3, qsizetype(boyut % 61));
+            const qsizetype blok = qsizetype(boyut % 13) + 1;
+            for (qsizetype i = 0; i < ham.size(); i += blok)
+                akis.ekle(QByteArrayView(ham).sliced(i, std::min(blok, ham.size() - i)));
+            akarak = akis.bitir();
+        });
+        if (butun != parcali || butun != akarak)
             std::abort();
     }
     dene([&] { XtreamOkur::filmBilgi(govde); });
