@@ -276,14 +276,15 @@ void BM_SonFilmler(benchmark::State &state)
     hatti(state, [](const QByteArray &b) { return XtreamOkur::sonlar(b, false); });
 }
 
-// The whole movie list with its newest items, as the catalogue reads it:
-// in runs of whole elements (parcali 1) or in one piece (0). tepe_MB is what
-// the reading holds at its peak beside the answer.
+// The whole movie list with its newest items, as the catalogue reads it
+// while it downloads: in runs of whole elements, handed over in blocks
+// (parcali 1); against the list read in one piece (0, without the newest).
+// tepe_MB is what the reading holds at its peak beside the answer.
 void BM_FilmlerVeSonlar(benchmark::State &state)
 {
     const bool parcali = state.range(1) != 0;
     hatti(state, [parcali](const QByteArray &b) {
-        return XtreamOkur::afislerVeSonlar(b, false, 20, parcali ? XtreamOkur::okumaParcasi : b.size() + 1).first;
+        return parcali ? XtreamOkur::afislerVeSonlar(b, false, 20).first : XtreamOkur::filmler(b);
     });
 }
 

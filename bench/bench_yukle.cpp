@@ -13,6 +13,8 @@
 #include "bekle.h"
 #include "json.h"
 #include "veri.h"
+#include "xtream.h"
+#include "xtream_okur.h"
 #include "yerel_operator.h"
 
 #include <benchmark/benchmark.h>
@@ -20,6 +22,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
 
@@ -99,6 +102,47 @@ void BM_FilmListesiAgi(benchmark::State &state)
     state.counters["govde_MB"] = double(boyut) / 1e6;
 }
 
+// The biggest list as the catalogue gets it, read while it downloads
+// (okunarak 1), against downloading it whole and then reading it on a pool
+// thread (0): the time until the list is ready, and the longest interface
+// stall meanwhile.
+void BM_FilmListesiOkuma(benchmark::State &state)
+{
+    YerelOperator *op = operatoru();
+    if (!op) {
+        state.SkipWithError("the local operator did not start");
+        return;
+    }
+    const bool okunarak = state.range(0) != 0;
+    const Xtream x(op->panelAdresi().toString(), op->kullanici(), op->sifre());
+    const QUrl adres = x.adres({{u"action"_s, u"get_vod_streams"_s}});
+    double enUzun = 0;
+    qsizetype kayit = 0;
+    for (auto _ : state) {
+        Nabiz n;
+        if (okunarak) {
+            Xtream::AfisVeSonlar l = bekle(x.filmlerVeSonlar());
+            kayit = l.first.size();
+            // Freed where the other way frees it, off the interface thread.
+            QFuture<void> birakma = QtConcurrent::run([l = std::move(l)] {});
+            while (!birakma.isFinished())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        } else {
+            const Ag::Yanit y
+                = bekle(Ag::alArkada(adres, QByteArray(Ag::yayinKimligi), std::chrono::seconds(90), Ag::Hat::Katalog));
+            QFuture<qsizetype> okuma
+                = QtConcurrent::run([&y] { return XtreamOkur::afislerVeSonlar(y.govde, false).first.size(); });
+            while (!okuma.isFinished())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            kayit = okuma.result();
+        }
+        enUzun = std::max(enUzun, n.bitir());
+        state.SetIterationTime(n.gecen() / 1e3);
+    }
+    state.counters["takilma_ms"] = enUzun;
+    state.counters["kayit"] = double(kayit);
+}
+
 void BM_VeriYukle(benchmark::State &state)
 {
     YerelOperator *op = operatoru();
@@ -149,6 +193,13 @@ void BM_VeriYukle(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_FilmListesiAgi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FilmListesiOkuma)
+    ->ArgName("okunarak")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_VeriYukle)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv)

@@ -492,10 +492,10 @@ AfislerVeSonlar afislerVeSonlarButun(const QByteArray &govde, bool dizi, qsizety
 
 AfislerVeSonlar afislerVeSonlar(const QByteArray &govde, bool dizi, qsizetype adet, qsizetype parca)
 {
-    // Handed over a run at a time, so that no second copy of the whole
-    // answer is made.
+    // Handed over as a network read would hand it, so that no second copy
+    // of the whole answer is made.
     AfisAkisi akis(dizi, adet, parca);
-    const qsizetype dilim = std::max<qsizetype>(parca, 64 * 1024);
+    constexpr qsizetype dilim = 64 * 1024;
     for (qsizetype i = 0; i < govde.size(); i += dilim)
         akis.ekle(QByteArrayView(govde).sliced(i, std::min(dilim, govde.size() - i)));
     return akis.bitir();
@@ -631,8 +631,10 @@ void AfisAkisi::_kosuyuOku(qsizetype son)
     const bool bos = a == son;
     if (bos && (b[son] == ',' || m_kosular > 0))
         throw JsonHatasi("an empty element in the list"); // "[,", ",," or ",]"
+    // Room for the next run and the piece that ends it, so that it is
+    // gathered without moving.
     QByteArray kalan;
-    kalan.reserve(std::max<qsizetype>(m_bekleyen.size() - son, m_parca + 64 * 1024));
+    kalan.reserve(std::max<qsizetype>(m_bekleyen.size() - son, m_parca + m_parca / 2 + 64 * 1024));
     kalan.append('[').append(b + son + 1, m_bekleyen.size() - son - 1);
     if (!bos) {
         m_bekleyen.truncate(son);
