@@ -44,6 +44,8 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QThread>
+#include <QThreadPool>
+#include <QTimer>
 
 #include <clocale>
 #ifdef __GLIBC__
@@ -328,6 +330,19 @@ QCoro::Task<bool> Uygulama::baslat()
             oynayan = dynamic_cast<MedyaKumandasi *>(g.ekranAt(i));
         m_mpris->kaynakAyarla(oynayan);
     });
+#ifdef __GLIBC__
+    // A screen that closes frees its lists and pictures, one that opens has
+    // freed the work of the way to it, and glibc keeps such pages inside its
+    // heaps until told: 5 to 15 MB stayed resident at each step from the
+    // movie grid to a film. Given back once the new screen has settled (the
+    // walk of the heaps holds them for a few milliseconds, which a screen
+    // building its first frame would feel), on a pool thread.
+    auto *birakma = new QTimer(this);
+    birakma->setSingleShot(true);
+    birakma->setInterval(2000);
+    connect(birakma, &QTimer::timeout, this, [] { QThreadPool::globalInstance()->start([] { malloc_trim(0); }); });
+    connect(&Gezgin::ortak(), &Gezgin::degisti, birakma, qOverload<>(&QTimer::start));
+#endif
 
     // A bad preference file found while the stores loaded is told now, over
     // the splash screen; a write that fails later, over any screen.

@@ -18,13 +18,13 @@ namespace {
 
 // Pictures kept between requests, in two forms. Decoded ones are ready to
 // show at once but take a few hundred kB each at poster size, so only about
-// the last two grids' worth is kept; the files as downloaded take a few kB
+// the last grid's worth is kept; the files as downloaded take a few kB
 // each, so many more are kept, and a card scrolled back into view is decoded
 // again on a pool thread in a millisecond or two instead of waiting for the
 // network.
 struct Onbellek {
     QMutex kilit;
-    QCache<QString, QImage> resimler{16 * 1024 * 1024};    // by address and size
+    QCache<QString, QImage> resimler{8 * 1024 * 1024};     // by address and size
     QCache<QString, QByteArray> dosyalar{8 * 1024 * 1024}; // by address
 };
 Onbellek &onbellek()
