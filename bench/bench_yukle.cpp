@@ -24,7 +24,9 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <cstdio>
 #include <memory>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -102,10 +104,25 @@ void BM_FilmListesiAgi(benchmark::State &state)
     state.counters["govde_MB"] = double(boyut) / 1e6;
 }
 
-// The biggest list as the catalogue gets it, read while it downloads
-// (okunarak 1), against downloading it whole and then reading it on a pool
-// thread (0): the time until the list is ready, and the longest interface
-// stall meanwhile.
+// Waits for work on a pool thread with the event loop running, so that the
+// pulse sees the interface thread free meanwhile.
+template <typename T>
+T donguyleBekle(QFuture<T> f)
+{
+    while (!f.isFinished())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    if constexpr (!std::is_void_v<T>)
+        return f.result();
+}
+
+// The biggest list as the catalogue gets it, read while it downloads,
+// against downloading it whole and then reading it on a pool thread, the two
+// ways taking turns: the time until the list is ready (the iteration's time
+// is both), and the longest interface stall of each.
+struct {
+    double okunarakMs = 0, sonraMs = 0;
+} filmListesiOkuma;
+
 void BM_FilmListesiOkuma(benchmark::State &state)
 {
     YerelOperator *op = operatoru();
@@ -113,34 +130,36 @@ void BM_FilmListesiOkuma(benchmark::State &state)
         state.SkipWithError("the local operator did not start");
         return;
     }
-    const bool okunarak = state.range(0) != 0;
     const Xtream x(op->panelAdresi().toString(), op->kullanici(), op->sifre());
     const QUrl adres = x.adres({{u"action"_s, u"get_vod_streams"_s}});
-    double enUzun = 0;
-    qsizetype kayit = 0;
+    double okunarak = 1e9, sonra = 1e9, okunarakTakilma = 0, sonraTakilma = 0;
     for (auto _ : state) {
         Nabiz n;
-        if (okunarak) {
-            Xtream::AfisVeSonlar l = bekle(x.filmlerVeSonlar());
-            kayit = l.first.size();
-            // Freed where the other way frees it, off the interface thread.
-            QFuture<void> birakma = QtConcurrent::run([l = std::move(l)] {});
-            while (!birakma.isFinished())
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        } else {
-            const Ag::Yanit y
-                = bekle(Ag::alArkada(adres, QByteArray(Ag::yayinKimligi), std::chrono::seconds(90), Ag::Hat::Katalog));
-            QFuture<qsizetype> okuma
-                = QtConcurrent::run([&y] { return XtreamOkur::afislerVeSonlar(y.govde, false).first.size(); });
-            while (!okuma.isFinished())
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-            kayit = okuma.result();
-        }
-        enUzun = std::max(enUzun, n.bitir());
-        state.SetIterationTime(n.gecen() / 1e3);
+        Xtream::AfisVeSonlar l = bekle(x.filmlerVeSonlar());
+        if (l.first.size() != 200000)
+            std::abort();
+        // Freed where the other way frees it, off the interface thread.
+        donguyleBekle(QtConcurrent::run([l = std::move(l)] {}));
+        okunarakTakilma = std::max(okunarakTakilma, n.bitir());
+        const double okunarakSure = n.gecen();
+        okunarak = std::min(okunarak, okunarakSure);
+
+        Nabiz m;
+        const Ag::Yanit y
+            = bekle(Ag::alArkada(adres, QByteArray(Ag::yayinKimligi), std::chrono::seconds(90), Ag::Hat::Katalog));
+        const qsizetype kayit = donguyleBekle(
+            QtConcurrent::run([&y] { return XtreamOkur::afislerVeSonlar(y.govde, false).first.size(); }));
+        if (kayit != 200000)
+            std::abort();
+        sonraTakilma = std::max(sonraTakilma, m.bitir());
+        sonra = std::min(sonra, m.gecen());
+        state.SetIterationTime((okunarakSure + m.gecen()) / 1e3);
     }
-    state.counters["takilma_ms"] = enUzun;
-    state.counters["kayit"] = double(kayit);
+    state.counters["okunarak_ms"] = okunarak;
+    state.counters["okunarak_takilma_ms"] = okunarakTakilma;
+    state.counters["sonra_ms"] = sonra;
+    state.counters["sonra_takilma_ms"] = sonraTakilma;
+    filmListesiOkuma = {okunarak, sonra};
 }
 
 void BM_VeriYukle(benchmark::State &state)
@@ -193,13 +212,7 @@ void BM_VeriYukle(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_FilmListesiAgi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_FilmListesiOkuma)
-    ->ArgName("okunarak")
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK(BM_FilmListesiOkuma)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_VeriYukle)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv)
@@ -210,5 +223,8 @@ int main(int argc, char **argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (filmListesiOkuma.sonraMs > 0)
+        std::printf("movie list ready, read while it downloads / read after it: %.2f\n",
+                    filmListesiOkuma.okunarakMs / filmListesiOkuma.sonraMs);
     return 0;
 }

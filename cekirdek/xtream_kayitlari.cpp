@@ -604,8 +604,7 @@ void AfisAkisi::_tara()
                     throw JsonHatasi("the list is closed by a brace");
                 _kosuyuOku(i);
                 m_durum = Durum::Bitti;
-                m_tarandi = 1; // what followed the bracket, now behind the run's
-                _tara();
+                _tara(); // what followed the bracket
                 return;
             }
         } else if (c == ',' && m_derinlik == 1 && i - 1 >= m_parca) {
