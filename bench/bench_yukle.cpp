@@ -26,6 +26,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 using namespace Qt::StringLiterals;
@@ -78,18 +79,27 @@ private:
     qint64 m_onceki = 0, m_enBuyuk = 0;
 };
 
+// The local operator's stream account; nothing (the benchmark skipped) when
+// the operator did not start.
+std::optional<Xtream> istemci(benchmark::State &state)
+{
+    YerelOperator *op = operatoru();
+    if (!op) {
+        state.SkipWithError("the local operator did not start");
+        return std::nullopt;
+    }
+    return Xtream(op->panelAdresi().toString(), op->kullanici(), op->sifre());
+}
+
 // The HTTP exchange alone for the biggest answer (200k movies), as the
 // catalogue makes it (received and gathered on the network thread), to tell
 // the transport's share of the interface stalls from the reading's.
 void BM_FilmListesiAgi(benchmark::State &state)
 {
-    YerelOperator *op = operatoru();
-    if (!op) {
-        state.SkipWithError("the local operator did not start");
+    const std::optional<Xtream> x = istemci(state);
+    if (!x)
         return;
-    }
-    const Xtream x(op->panelAdresi().toString(), op->kullanici(), op->sifre());
-    const QUrl adres = x.adres({{u"action"_s, u"get_vod_streams"_s}});
+    const QUrl adres = x->adres({{u"action"_s, u"get_vod_streams"_s}});
     double enUzun = 0;
     qsizetype boyut = 0;
     for (auto _ : state) {
@@ -125,17 +135,14 @@ struct {
 
 void BM_FilmListesiOkuma(benchmark::State &state)
 {
-    YerelOperator *op = operatoru();
-    if (!op) {
-        state.SkipWithError("the local operator did not start");
+    const std::optional<Xtream> x = istemci(state);
+    if (!x)
         return;
-    }
-    const Xtream x(op->panelAdresi().toString(), op->kullanici(), op->sifre());
-    const QUrl adres = x.adres({{u"action"_s, u"get_vod_streams"_s}});
+    const QUrl adres = x->adres({{u"action"_s, u"get_vod_streams"_s}});
     double okunarak = 1e9, sonra = 1e9, okunarakTakilma = 0, sonraTakilma = 0;
     for (auto _ : state) {
         Nabiz n;
-        Xtream::AfisVeSonlar l = bekle(x.filmlerVeSonlar());
+        Xtream::AfisVeSonlar l = bekle(x->filmlerVeSonlar());
         if (l.first.size() != 200000)
             std::abort();
         // Freed where the other way frees it, off the interface thread.
