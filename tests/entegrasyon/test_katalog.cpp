@@ -211,6 +211,20 @@ private Q_SLOTS:
         QVERIFY(!v.kanal(v.radyolar().first().sid));
     }
 
+    void kesikListeKabulEdilmez()
+    {
+        // A movie list cut off halfway, its first elements read by then, is
+        // a failure and never a shorter list: the strip stays empty and the
+        // next caller asks again.
+        QVERIFY(m_op.arizaEkle(u"action=get_vod_streams"_s, u"kesik"_s, 0, 1) > 0);
+        Veri v(m_ayar);
+        yukleVeSeritler(v);
+        QVERIFY(v.filmler().isEmpty());
+        QVERIFY(!v.diziler().isEmpty());
+        const Veri::Katalog k = bekle(v.filmListesi());
+        QVERIFY(k.second.size() > 20);
+    }
+
     void katalogPaylasilir()
     {
         // The sign-in reads each whole catalogue once. Two failing answers:
