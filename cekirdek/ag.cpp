@@ -252,15 +252,16 @@ void arkadaAl(QNetworkAccessManager *yonetici, std::shared_ptr<QPromise<ArkaSonu
         } else if (aktarimHatasi(ham->error()) || kod == 0) {
             sonuc.hata = std::make_exception_ptr(Ag::AgHatasi(Ag::AgHatasi::Tur::Baglanti, ham->errorString()));
         } else {
-            aktar();
+            aktar(); // the last bytes
             sonuc.durum = kod;
-            try {
-                if (durum->aliciHatasi)
-                    std::rethrow_exception(durum->aliciHatasi);
-                if (herDurum || kod == 200)
+            if (durum->aliciHatasi) {
+                sonuc.hata = durum->aliciHatasi;
+            } else if (herDurum || kod == 200) {
+                try {
                     alici->son();
-            } catch (...) {
-                sonuc.hata = std::current_exception();
+                } catch (...) {
+                    sonuc.hata = std::current_exception();
+                }
             }
         }
         ham->deleteLater();
